@@ -1,0 +1,119 @@
+// Reading one field line of the definition file into a FieldDefinition.
+#include "definitions/field_definition.h"
+
+#include <array>
+#include <utility>
+
+#include "definitions/definition_reader.h"
+#include "definitions/shift_jis.h"
+#include "definitions/text_area.h"
+
+namespace rowsplit {
+
+namespace {
+
+// A word of a field line as its 50-byte area keeps it.
+std::string_view inWordArea(std::string_view word) {
+  return word.substr(0, FieldDefinition::kWordArea - 1);
+}
+
+constexpr std::array<std::pair<std::string_view, FieldKind>, 9> kKindKeywords = {{
+    {"CHAR", FieldKind::CHAR},
+    {"INT8", FieldKind::INT8},
+    {"INT16", FieldKind::INT16},
+    {"INT32", FieldKind::INT32},
+    {"BIT", FieldKind::BIT},
+    {"FLOAT", FieldKind::FLOAT},
+    {"DOUBLE", FieldKind::DOUBLE},
+    {"LDOUBLE", FieldKind::LDOUBLE},
+    {"BCD", FieldKind::BCD},
+}};
+
+// The display options in the order they are searched for: the last one found decides.
+constexpr std::array<std::pair<char, Display>, 4> kDisplayOptions = {{
+    {'U', Display::unsigned_},
+    {'S', Display::signed_},
+    {'X', Display::hex},
+    {'C', Display::chars},
+}};
+
+// Offset of the first "/" + letter in `text`, stepping over double-byte characters whole, or
+// npos.
+size_t findOption(std::string_view text, char letter) {
+  size_t i = 0;
+  while (i + 1 < text.size()) {
+    if (text[i] == '/' && text[i + 1] == letter) return i;
+    i += isShiftJisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+  }
+  return std::string_view::npos;
+}
+
+// The low 8 bits of the decimal number at the start of `text`, after whitespace and one
+// optional sign; 0 without digits.
+uint8_t readWidth(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isDefinitionWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint32_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<uint32_t>(text[i] - '0');  // wraps modulo 2^32
+  }
+  if (negative) value = 0u - value;
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+int16_t FieldDefinition::readFieldLine(const DefinitionFile& file, int16_t wanted) {
+  DefinitionReader reader(file);
+  kind = FieldKind::none;
+  int16_t found = 0;
+  reader.readLine(kLineArea);  // the header line
+  while (!reader.anyCondition() && found != wanted) {
+    reader.readNumber(found);
+    if (reader.anyCondition()) {
+      // The line's first token is no number, or the file ended: pass the line over.
+      found = 0;
+      reader.clearState();
+    }
+    if (found != wanted) {
+      reader.readLine(kLineArea);
+    } else {
+      readFieldTokens(reader, wanted);
+    }
+  }
+  return 0;
+}
+
+void FieldDefinition::readFieldTokens(DefinitionReader& reader, int16_t wanted) {
+  number = wanted;
+  storeText(name, inWordArea(reader.readWord()));
+  lookupKind(inWordArea(reader.readWord()));
+  reader.readNumber(offset);
+  reader.readNumber(length);
+  reader.readNumber(bitPosition);
+  parseDisplayOptions(reader.readRest(kWordArea));
+}
+
+FieldKind FieldDefinition::lookupKind(std::string_view word) {
+  word = untilZeroByte(word);
+  kind = FieldKind::none;
+  for (const auto& [keyword, keywordKind] : kKindKeywords) {
+    if (word == keyword) kind = keywordKind;
+  }
+  return kind;
+}
+
+int16_t FieldDefinition::parseDisplayOptions(std::string_view optionText) {
+  optionText = untilZeroByte(optionText);
+  for (const auto& [letter, option] : kDisplayOptions) {
+    size_t at = findOption(optionText, letter);
+    if (at == std::string_view::npos) continue;
+    display = option;
+    width = readWidth(optionText.substr(at + 2));
+  }
+  return 0;
+}
+
+}  // namespace rowsplit

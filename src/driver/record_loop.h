@@ -1,0 +1,23 @@
+// The record loop: one record line per record of the data file, and the warning line after a
+// short last record.
+#ifndef ROWSPLIT_DRIVER_RECORD_LOOP_H_
+#define ROWSPLIT_DRIVER_RECORD_LOOP_H_
+
+#include "definitions/record_definition.h"
+#include "driver/data_source.h"
+#include "driver/record_reader.h"
+#include "listing/record_line.h"
+#include "platform/dos_output.h"
+
+namespace rowsplit {
+
+enum class LoopEnd { endOfData, readError, outputFailed };
+
+// Lists every record `reader` takes from `data`, numbered from 1 on, until the data ends, a read
+// fails or the output refuses a line (the loop stops at once then).
+LoopEnd listRecords(const RecordDefinition& definition, RecordLine& line, RecordReader& reader,
+                    DataSource& data, DosOutput& out);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DRIVER_RECORD_LOOP_H_

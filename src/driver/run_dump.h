@@ -1,0 +1,30 @@
+// The run sequence: load the definition, print the two header blocks, list the data file.
+#ifndef ROWSPLIT_DRIVER_RUN_DUMP_H_
+#define ROWSPLIT_DRIVER_RUN_DUMP_H_
+
+#include "definitions/definition_file.h"
+#include "driver/command_line.h"
+#include "driver/data_source.h"
+#include "platform/dos_output.h"
+
+namespace rowsplit {
+
+// Exit codes of the process.
+inline constexpr int kExitSuccess = 0;
+// A named file cannot be opened or read, or standard output cannot be written.
+inline constexpr int kExitFileError = 1;
+// The field table, the buffer or the record size cannot be used.
+inline constexpr int kExitNoMemory = 100;
+
+// Runs the listing of `data` by the definition in `definition`, both named in `command`, onto
+// `out`, and returns the exit code. Every failure is reported by a message line on `out`; a
+// failed write to `out` stops the run with kExitFileError and leaves out.failed() set.
+int runDump(const CommandLine& command, const DefinitionFile& definition, DataSource& data,
+            DosOutput& out);
+
+// The same with the two files of `command` read from disk.
+int runDump(const CommandLine& command, DosOutput& out);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DRIVER_RUN_DUMP_H_

@@ -1,0 +1,35 @@
+// Number texts exactly as the C library's printf conversions write them, written by hand because
+// the record loop makes millions of them: "%*.*d", "%*.*u", "%*.*X", "%*.*f", "%2X" and plain
+// "%lld". Each writes its text at `out`, with no zero byte after it, and returns its end.
+#ifndef ROWSPLIT_FIELDTEXT_NUMBER_TEXT_H_
+#define ROWSPLIT_FIELDTEXT_NUMBER_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rowsplit {
+
+// "%*.*d": blanks up to `width`, "-" for a negative value, leading zeros up to `precision`
+// digits. Precision 0 gives the value 0 no digits at all. REQUIRES: width, precision >= 0.
+char* writeSignedDecimal(char* out, int32_t value, int width, int precision);
+
+// "%*.*u", as above for an unsigned value.
+char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision);
+
+// "%*.*X": upper-case hexadecimal digits, as above.
+char* writeHexadecimal(char* out, uint32_t value, int width, int precision);
+
+// "%*.*f" of a float: `precision` digits after the point, rounded as printf rounds; "nan",
+// "-nan", "inf" and "-inf" where printf writes them. REQUIRES: width >= 0,
+// 0 <= precision <= 1000.
+char* writeFixedPoint(char* out, float value, int width, int precision);
+
+// "%2X": a blank before a single digit, so 0x0A gives " A".
+char* writeHexCell(char* out, uint8_t byte);
+
+// "%*lld": the decimal digits of `value`, "-" before a negative one, blanks up to `width`.
+char* writeDecimal(char* out, int64_t value, int width = 0);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_FIELDTEXT_NUMBER_TEXT_H_

@@ -1,0 +1,46 @@
+// The record line: the record number right-aligned in four positions, then for every listed
+// field a separator ("," in CSV mode, a blank otherwise) and the field's text.
+#ifndef ROWSPLIT_LISTING_RECORD_LINE_H_
+#define ROWSPLIT_LISTING_RECORD_LINE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "definitions/field_definition.h"
+#include "definitions/field_table.h"
+#include "definitions/record_definition.h"
+#include "platform/dos_output.h"
+
+namespace rowsplit {
+
+class RecordLine {
+ public:
+  // Lists the entries 1 to definition.fieldCount of `table` whose number is not 0, in that order.
+  // The entries are written to (a CHAR field's width becomes its length) and must outlive this.
+  RecordLine(const RecordDefinition& definition, FieldTable& table);
+
+  // The most bytes one line can take, and the most that one field (with its separator) can.
+  size_t maxLineLength() const { return maxLineLength_; }
+  size_t maxPieceLength() const { return maxPieceLength_; }
+
+  // Writes the line of `record` numbered `recordNumber` and ends it. Returns false when the
+  // output has failed.
+  bool write(int64_t recordNumber, RecordBytes record, DosOutput& out);
+
+ private:
+  struct Listed {
+    FieldEntry* field;
+    size_t room;  // separator and text
+    bool mayHoldLineFeeds;
+  };
+
+  std::vector<Listed> listed_;
+  char separator_;
+  size_t maxLineLength_;
+  size_t maxPieceLength_;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_LISTING_RECORD_LINE_H_

@@ -1,0 +1,69 @@
+// Standard output as DOS text mode shapes it: every line feed byte (0x0A) the program writes
+// reaches the sink as CR LF (0x0D 0x0A); no other byte is translated. Bytes are collected in one
+// buffer and handed to the sink with one write at each line end.
+#ifndef ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
+#define ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/byte_sink.h"
+
+namespace rowsplit {
+
+class DosOutput {
+ public:
+  static constexpr size_t kDefaultCapacity = 64 * 1024;
+
+  // The buffer holds `capacity` bytes (at least 2); a line longer than that reaches the sink in
+  // several writes.
+  explicit DosOutput(ByteSink& sink, size_t capacity = kDefaultCapacity);
+
+  DosOutput(const DosOutput&) = delete;
+  DosOutput& operator=(const DosOutput&) = delete;
+
+  // Appends `bytes` to the current line, each line feed among them as CR LF.
+  void write(std::string_view bytes);
+
+  // Ends the current line with CR LF and hands everything collected to the sink.
+  // Returns false once the sink has refused a write, and from then on drops all output.
+  bool endLine();
+
+  // True once the sink has refused a write.
+  bool failed() const { return failed_; }
+
+  size_t capacity() const { return capacity_; }
+
+  // Grows the buffer to hold at least `capacity` bytes, keeping what is collected.
+  void ensureCapacity(size_t capacity);
+
+  // For the record loop, which writes its texts in place: returns room for `n` bytes after what
+  // is collected, handing the collected part of an overlong line to the sink first when needed.
+  // REQUIRES: n <= capacity().
+  char* reserve(size_t n) {
+    if (capacity_ - size_ < n) handOver();
+    return buffer_.get() + size_;
+  }
+
+  // Takes the bytes from the last reserve() up to `end` as written.
+  // REQUIRES: they hold no line feed (digits, letters, blanks and quotes).
+  void commitVerbatim(char* end) { size_ = static_cast<size_t>(end - buffer_.get()); }
+
+  // Takes the bytes from the last reserve() up to `end` as written, each line feed among them
+  // as CR LF. REQUIRES: the reservation has room for one more byte per line feed.
+  void commit(char* end);
+
+ private:
+  bool handOver();
+
+  ByteSink& sink_;
+  size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
+  size_t size_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
