@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+namespace rowsplit {
+namespace {
+
+TEST(RunProgram, Placeholder) { SUCCEED(); }
+
+}  // namespace
+}  // namespace rowsplit

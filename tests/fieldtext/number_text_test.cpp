@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+namespace rowsplit {
+namespace {
+
+TEST(NumberText, Placeholder) { SUCCEED(); }
+
+}  // namespace
+}  // namespace rowsplit

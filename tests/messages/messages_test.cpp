@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+namespace rowsplit {
+namespace {
+
+TEST(Messages, Placeholder) { SUCCEED(); }
+
+}  // namespace
+}  // namespace rowsplit

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+namespace rowsplit {
+namespace {
+
+TEST(DosOutput, Placeholder) { SUCCEED(); }
+
+}  // namespace
+}  // namespace rowsplit
