@@ -40,8 +40,9 @@ class FieldDefinition {
 
   // Reads into `value` the BIT field's bits out of `record`: `length` bits from bit
   // `bitPosition` (7 is the most significant) of the byte at `offset` on, first bit most
-  // significant, taken modulo 65536. Reads only the bytes that hold the field's bits. A
-  // `bitPosition` above 7 or a `length` above 24 gives 0. Returns 0.
+  // significant, taken modulo 65536; bits beyond the third byte, or beyond the record, count as
+  // 0. Nothing beyond the record is read. A `bitPosition` above 7 or a `length` above 24 gives
+  // 0. Returns 0.
   virtual int16_t extractBits(RecordBytes record, uint16_t& value) const;
 
   // The element `index` places after this one in a contiguous table of objects of the class

@@ -5,23 +5,35 @@
 
 namespace rowsplit {
 
+namespace {
+
+// The bit window: the three bytes from `first` on, the first one most significant, of which
+// only the first `held` can hold the field's bits. The bytes after those fill only bits that the
+// field's shifts drop, so inside the record all three are read at once; near its end only the
+// bytes that hold bits are read, and those beyond the end count as 0.
+uint32_t bitWindow(RecordBytes record, size_t first, unsigned held) {
+  if (first + 3 <= record.size()) {
+    return uint32_t{record[first]} << 16 | uint32_t{record[first + 1]} << 8 | record[first + 2];
+  }
+  uint32_t window = 0;
+  for (unsigned k = 0; k < 3; ++k) {
+    uint32_t byte = (k < held && first + k < record.size()) ? record[first + k] : 0;
+    window = window << 8 | byte;
+  }
+  return window;
+}
+
+}  // namespace
+
 int16_t FieldDefinition::extractBits(RecordBytes record, uint16_t& value) const {
   value = 0;
   if (bitPosition > 7 || length > 24) return 0;
-  // The field's first byte holds bitPosition + 1 of its bits, each further byte 8; bits that
+  // The first byte holds bitPosition + 1 of the field's bits, each further byte 8; bits that
   // would lie beyond the third byte count as 0.
   unsigned inFirstByte = bitPosition + 1u;
-  unsigned bytesHeld =
-      length == 0 ? 0 : 1 + (length > inFirstByte ? (length - inFirstByte + 7) / 8 : 0);
-  bytesHeld = std::min(bytesHeld, 3u);
-  // The bit window: the three bytes from `offset` on, the first one most significant. Bytes
-  // that hold none of the field's bits, or lie beyond the record, are never read.
-  uint32_t window = 0;
-  for (unsigned k = 0; k < 3; ++k) {
-    size_t at = size_t{offset} + k;
-    uint32_t byte = (k < bytesHeld && at < record.size()) ? record[at] : 0;
-    window = window << 8 | byte;
-  }
+  unsigned held = length == 0 ? 0 : 1 + (length > inFirstByte ? (length - inFirstByte + 7) / 8 : 0);
+  uint32_t window = bitWindow(record, offset, std::min(held, 3u));
+  // Drop the bits above the field's first one, then keep the field's `length` bits.
   window = (window << (7 - bitPosition)) & 0xFFFFFF;
   value = static_cast<uint16_t>(window >> (24 - length));
   return 0;

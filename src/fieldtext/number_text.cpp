@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -23,29 +24,30 @@ constexpr std::array<char, 200> makeDigitPairs() {
 }
 constexpr std::array<char, 200> kDigitPairs = makeDigitPairs();
 
-constexpr std::array<char, 512> makeHexCells() {
-  std::array<char, 512> cells{};
-  for (int i = 0; i < 256; ++i) {
-    cells[2 * i] = i < 16 ? ' ' : kHexDigits[i >> 4];
-    cells[2 * i + 1] = kHexDigits[i & 15];
+constexpr std::array<uint64_t, 20> makePowersOfTen() {
+  std::array<uint64_t, 20> powers{};
+  uint64_t power = 1;
+  for (uint64_t& p : powers) {
+    p = power;
+    power *= 10;
   }
-  return cells;
+  return powers;
 }
-constexpr std::array<char, 512> kHexCells = makeHexCells();
+constexpr std::array<uint64_t, 20> kPowersOfTen = makePowersOfTen();
 
 int decimalDigitCount(uint64_t value) {
-  int count = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++count;
-  }
-  return count;
+  if (value < 10) return 1;
+  // 1233 / 4096 is just above log10(2): a first guess from the bit count, one too high at most.
+  int guess = static_cast<int>((std::bit_width(value) * 1233) >> 12);
+  return guess + 1 - (value < kPowersOfTen[guess] ? 1 : 0);
 }
 
 // Writes the decimal digits of `value` so that they end at `end`, two at a time.
-void writeDecimalDigits(char* end, uint64_t value) {
+template <typename Unsigned>
+void writeDecimalDigits(char* end, Unsigned value) {
   while (value >= 100) {
-    std::memcpy(end -= 2, &kDigitPairs[2 * (value % 100)], 2);
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
     value /= 100;
   }
   if (value >= 10) {
@@ -55,13 +57,12 @@ void writeDecimalDigits(char* end, uint64_t value) {
   }
 }
 
-int hexDigitCount(uint32_t value) {
-  int count = 1;
-  while (value >= 16) {
-    value >>= 4;
-    ++count;
-  }
-  return count;
+int hexDigitCount(uint32_t value) { return std::max((static_cast<int>(std::bit_width(value)) + 3) / 4, 1); }
+
+// `count` bytes `c` at `out`; a plain loop, as the counts are mostly a few bytes.
+char* fill(char* out, char c, int count) {
+  for (int i = 0; i < count; ++i) out[i] = c;
+  return out + (count > 0 ? count : 0);
 }
 
 // Blanks, the sign, zeros up to `precision` digits, then `digits` digits made by `writeDigits`
@@ -71,13 +72,9 @@ char* writeInteger(char* out, bool negative, int digits, int width, int precisio
                    WriteDigits writeDigits) {
   int zeros = std::max(precision - digits, 0);
   int length = (negative ? 1 : 0) + zeros + digits;
-  if (width > length) {
-    std::memset(out, ' ', static_cast<size_t>(width - length));
-    out += width - length;
-  }
+  out = fill(out, ' ', width - length);
   if (negative) *out++ = '-';
-  std::memset(out, '0', static_cast<size_t>(zeros));
-  out += zeros + digits;
+  out = fill(out, '0', zeros) + digits;
   writeDigits(out);
   return out;
 }
@@ -87,7 +84,12 @@ char* writeDecimalInteger(char* out, bool negative, uint64_t magnitude, int widt
   // printf gives the value 0 no digit at all when the precision is 0.
   int digits = (magnitude == 0 && precision == 0) ? 0 : decimalDigitCount(magnitude);
   return writeInteger(out, negative, digits, width, precision, [&](char* end) {
-    if (digits > 0) writeDecimalDigits(end, magnitude);
+    if (digits == 0) return;
+    if (magnitude <= UINT32_MAX) {
+      writeDecimalDigits(end, static_cast<uint32_t>(magnitude));  // cheaper division
+    } else {
+      writeDecimalDigits(end, magnitude);
+    }
   });
 }
 
@@ -130,11 +132,6 @@ char* writeFixedPoint(char* out, float value, int width, int precision) {
   }
   std::memcpy(out, text, static_cast<size_t>(length));
   return out + length;
-}
-
-char* writeHexCell(char* out, uint8_t byte) {
-  std::memcpy(out, &kHexCells[2 * byte], 2);
-  return out + 2;
 }
 
 char* writeDecimal(char* out, int64_t value, int width) {

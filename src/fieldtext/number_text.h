@@ -4,8 +4,10 @@
 #ifndef ROWSPLIT_FIELDTEXT_NUMBER_TEXT_H_
 #define ROWSPLIT_FIELDTEXT_NUMBER_TEXT_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace rowsplit {
 
@@ -24,8 +26,25 @@ char* writeHexadecimal(char* out, uint32_t value, int width, int precision);
 // 0 <= precision <= 1000.
 char* writeFixedPoint(char* out, float value, int width, int precision);
 
-// "%2X": a blank before a single digit, so 0x0A gives " A".
-char* writeHexCell(char* out, uint8_t byte);
+namespace detail {
+constexpr std::array<char, 512> makeHexCells() {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::array<char, 512> cells{};
+  for (int i = 0; i < 256; ++i) {
+    cells[2 * i] = i < 16 ? ' ' : kDigits[i >> 4];
+    cells[2 * i + 1] = kDigits[i & 15];
+  }
+  return cells;
+}
+inline constexpr std::array<char, 512> kHexCells = makeHexCells();
+}  // namespace detail
+
+// "%2X": a blank before a single digit, so 0x0A gives " A". Inline: CHAR fields make one per
+// byte.
+inline char* writeHexCell(char* out, uint8_t byte) {
+  std::memcpy(out, &detail::kHexCells[2 * byte], 2);
+  return out + 2;
+}
 
 // "%*lld": the decimal digits of `value`, "-" before a negative one, blanks up to `width`.
 char* writeDecimal(char* out, int64_t value, int width = 0);

@@ -10,35 +10,35 @@
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "fieldtext/field_writer.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
 
 class RecordLine {
  public:
-  // Lists the entries 1 to definition.fieldCount of `table` whose number is not 0, in that order.
-  // The entries are written to (a CHAR field's width becomes its length) and must outlive this.
+  // Lists the entries 1 to definition.fieldCount of `table` whose number is not 0, in that order,
+  // for records of definition.recordSize bytes. The entries are written to (a CHAR field's width
+  // becomes its length) and must outlive this.
   RecordLine(const RecordDefinition& definition, FieldTable& table);
+
+  RecordLine(const RecordLine&) = delete;
+  RecordLine& operator=(const RecordLine&) = delete;
 
   // The most bytes one line can take, and the most that one field (with its separator) can.
   size_t maxLineLength() const { return maxLineLength_; }
   size_t maxPieceLength() const { return maxPieceLength_; }
 
   // Writes the line of `record` numbered `recordNumber` and ends it. Returns false when the
-  // output has failed.
+  // output has failed. REQUIRES: record.size() is the record size.
   bool write(int64_t recordNumber, RecordBytes record, DosOutput& out);
 
  private:
-  struct Listed {
-    FieldEntry* field;
-    size_t room;  // separator and text
-    bool mayHoldLineFeeds;
-  };
-
-  std::vector<Listed> listed_;
-  char separator_;
+  ByteTextTables tables_;
+  std::vector<FieldWriter> writers_;
   size_t maxLineLength_;
   size_t maxPieceLength_;
+  bool mayHoldLineFeeds_ = false;
 };
 
 }  // namespace rowsplit

@@ -1,0 +1,74 @@
+#include "fieldtext/field_writer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rowsplit {
+
+namespace {
+
+// True when `field`'s text depends on the byte at its offset and on nothing else of the record.
+bool showsOneByte(const FieldDefinition& field) {
+  switch (field.kind) {
+    case FieldKind::INT8:
+      return true;
+    case FieldKind::FLOAT:
+      return field.display == Display::hex;
+    case FieldKind::BIT:
+      // Within the first byte, or out of range and so shown empty.
+      return field.bitPosition > 7 || field.length <= field.bitPosition + 1u;
+    default:
+      return false;
+  }
+}
+
+bool sameShape(const FieldDefinition& a, const FieldDefinition& b) {
+  return a.kind == b.kind && a.display == b.display && a.width == b.width && a.csv == b.csv &&
+         a.length == b.length && a.bitPosition == b.bitPosition;
+}
+
+}  // namespace
+
+const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char separator) {
+  FieldDefinition shape = field;
+  shape.offset = 0;
+  if (shape.kind != FieldKind::BIT) {
+    // Only BIT fields read their length and bit position.
+    shape.length = 0;
+    shape.bitPosition = 0;
+  }
+  for (const Entry& entry : entries_) {
+    if (entry.separator == separator && sameShape(entry.shape, shape)) return entry.texts.get();
+  }
+  // Up to 6 bytes wide, 12 hexadecimal digits, every text fits a slot with its separator and
+  // quotes.
+  if (entries_.size() >= kMaxTables || shape.width > 6) return nullptr;
+  auto texts = std::make_unique<ByteTexts>();
+  std::array<char, 64> text;
+  static_assert(ByteTexts::kSlot >= 1 + 2 * 6 + 2);
+  for (unsigned value = 0; value < 256; ++value) {
+    const uint8_t byte[1] = {static_cast<uint8_t>(value)};
+    text[0] = separator;
+    char* end = shape.appendText(RecordBytes(byte, 1), text.data() + 1);
+    size_t length = static_cast<size_t>(end - text.data());
+    if (length > ByteTexts::kSlot) return nullptr;
+    ByteTexts::Text& slot = texts->texts[value];
+    std::fill(std::begin(slot.bytes), std::end(slot.bytes), '\0');
+    std::copy_n(text.data(), length, slot.bytes);
+    slot.length = static_cast<uint8_t>(length);
+  }
+  entries_.push_back({shape, separator, std::move(texts)});
+  return entries_.back().texts.get();
+}
+
+FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSize,
+                         ByteTextTables& tables)
+    : field_(&field),
+      offset_(field.offset),
+      room_(std::max<size_t>(1 + field.maxTextLength(), ByteTexts::kSlot)),
+      separator_(separator),
+      mayHoldLineFeeds_(field.mayHoldLineFeeds()) {
+  if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
+}
+
+}  // namespace rowsplit

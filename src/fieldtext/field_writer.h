@@ -1,0 +1,84 @@
+// A listed field's separator and text as the record loop writes them, prepared once per run. A
+// field whose text depends on one byte of the record alone (INT8, FLOAT in hex, a BIT field
+// within one byte) copies it from a table of its 256 texts, made in advance by the formatter
+// itself; every other field is formatted anew for each record.
+#ifndef ROWSPLIT_FIELDTEXT_FIELD_WRITER_H_
+#define ROWSPLIT_FIELDTEXT_FIELD_WRITER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "definitions/field_definition.h"
+
+namespace rowsplit {
+
+// The 256 texts, separator first, of one way of showing a single byte.
+struct ByteTexts {
+  static constexpr size_t kSlot = 15;
+  struct Text {
+    char bytes[kSlot];
+    uint8_t length;
+  };
+  Text texts[256];
+};
+
+// The tables of a run, shared by the fields that show alike, so that a few of them serve
+// thousands of fields.
+class ByteTextTables {
+ public:
+  // Beyond this many different ways of showing a byte, fields are formatted anew.
+  static constexpr size_t kMaxTables = 64;
+
+  // The table of `field`'s texts after `separator`, or null when the field's texts do not fit
+  // a table's slots or there are too many tables already.
+  // REQUIRES: the field's text depends on the byte at its offset alone.
+  const ByteTexts* tableFor(const FieldDefinition& field, char separator);
+
+ private:
+  struct Entry {
+    FieldDefinition shape;  // the field at offset 0
+    char separator;
+    std::unique_ptr<ByteTexts> texts;
+  };
+  std::vector<Entry> entries_;
+};
+
+class FieldWriter {
+ public:
+  // Prepares `field` for records of `recordSize` bytes, with `separator` before its text.
+  // REQUIRES: `field` and `tables` outlive the writer.
+  FieldWriter(FieldDefinition& field, char separator, size_t recordSize, ByteTextTables& tables);
+
+  // The most bytes write() needs at its `out`.
+  size_t room() const { return room_; }
+
+  // True when the text may hold line feeds, which the output still has to turn into CR LF.
+  bool mayHoldLineFeeds() const { return mayHoldLineFeeds_; }
+
+  // Writes the separator and the field's text for `record` at `out`; returns their end.
+  // REQUIRES: record.size() is the record size given above; room() bytes at `out`.
+  char* write(RecordBytes record, char* out) const {
+    if (texts_ != nullptr) {
+      const ByteTexts::Text& text = texts_->texts[record[offset_]];
+      std::memcpy(out, text.bytes, ByteTexts::kSlot);
+      return out + text.length;
+    }
+    *out++ = separator_;
+    return field_->appendText(record, out);
+  }
+
+ private:
+  FieldDefinition* field_;
+  const ByteTexts* texts_ = nullptr;
+  size_t offset_;
+  size_t room_;
+  char separator_;
+  bool mayHoldLineFeeds_;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_FIELDTEXT_FIELD_WRITER_H_
