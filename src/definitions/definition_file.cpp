@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,7 +44,12 @@ DefinitionFile DefinitionFile::fromBytes(std::string_view raw) {
   file.open_ = true;
   raw = raw.substr(0, raw.find(kEndOfText));
   file.text_.reserve(raw.size());
-  std::remove_copy(raw.begin(), raw.end(), std::back_inserter(file.text_), kCarriageReturn);
+  // Copy the runs between carriage returns whole.
+  for (size_t start = 0; start < raw.size();) {
+    size_t end = std::min(raw.find(kCarriageReturn, start), raw.size());
+    file.text_.append(raw.substr(start, end - start));
+    start = end + 1;
+  }
   return file;
 }
 

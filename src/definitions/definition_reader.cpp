@@ -105,19 +105,20 @@ std::string_view DefinitionReader::readWord() {
 std::string_view DefinitionReader::readLine(size_t capacity) {
   if (!mayRead()) return {};
   size_t start = position_;
-  for (size_t consumed = 0; consumed + 1 < capacity; ++consumed) {
-    if (atEnd()) {
-      endOfFile_ = true;
-      if (position_ == start) failed_ = true;
-      break;
-    }
-    if (peek() == '\n') {
-      ++position_;
-      return text_.substr(start, position_ - 1 - start);
-    }
-    ++position_;
+  size_t limit = capacity > 0 ? capacity - 1 : 0;
+  std::string_view piece = text_.substr(start, limit);
+  size_t newline = piece.find('\n');
+  if (newline != std::string_view::npos) {
+    position_ = start + newline + 1;
+    return piece.substr(0, newline);
   }
-  return text_.substr(start, position_ - start);
+  position_ = start + piece.size();
+  // The end of the file ends the read only when it comes before `limit` bytes.
+  if (piece.size() < limit) {
+    endOfFile_ = true;
+    if (piece.empty()) failed_ = true;
+  }
+  return piece;
 }
 
 std::string_view DefinitionReader::readRest(size_t capacity) {

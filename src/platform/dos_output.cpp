@@ -19,27 +19,33 @@ void DosOutput::ensureCapacity(size_t capacity) {
 
 void DosOutput::write(std::string_view bytes) {
   while (!bytes.empty()) {
-    // Two bytes of room let a line feed become CR LF in one step.
-    char* out = reserve(2);
-    char* limit = buffer_.get() + capacity_;
-    size_t i = 0;
-    while (i < bytes.size() && limit - out >= 2) {
-      char c = bytes[i++];
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
+    // A run up to the next line feed, or what fits, and then the line feed as CR LF.
+    size_t run = std::min(bytes.find('\n'), bytes.size());
+    char* out = reserve(1);
+    size_t room = capacity_ - size_;
+    size_t copied = std::min(run, room);
+    std::memcpy(out, bytes.data(), copied);
+    commitVerbatim(out + copied);
+    bytes.remove_prefix(copied);
+    if (copied == run && !bytes.empty()) {
+      out = reserve(2);
+      out[0] = '\r';
+      out[1] = '\n';
+      commitVerbatim(out + 2);
+      bytes.remove_prefix(1);
     }
-    commitVerbatim(out);
-    bytes.remove_prefix(i);
   }
 }
 
 void DosOutput::commit(char* end) {
   char* begin = buffer_.get() + size_;
-  size_t lineFeeds = static_cast<size_t>(std::count(begin, end, '\n'));
-  if (lineFeeds == 0) {
+  // Most texts hold no line feed: look for a first one quickly.
+  auto* first = static_cast<char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+  if (first == nullptr) {
     commitVerbatim(end);
     return;
   }
+  size_t lineFeeds = 1 + static_cast<size_t>(std::count(first + 1, end, '\n'));
   // Spread the bytes out from the back, so that each one moves once.
   char* from = end;
   char* to = end + lineFeeds;
