@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds rowsplit and the floor, makes the workloads once, and prints the comparison table.
+# Usage: bench/compare.sh [RUNS]    (workloads go to build-bench/workloads)
+set -eu
+cd "$(dirname "$0")/.."
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DROWSPLIT_BUILD_TESTS=OFF > /dev/null
+cmake --build "$build" -j --target rowsplit bench_floor > /dev/null
+work="$build/workloads"
+[ -f "$work/W1x10.dat" ] || python3 bench/generate.py "$work"
+python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}"

@@ -1,0 +1,54 @@
+// Loading a definition of 262 and of 2620 fields: the header line, then every field line.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "definitions/definition_file.h"
+#include "definitions/field_lines.h"
+#include "definitions/field_table.h"
+#include "definitions/record_definition.h"
+
+namespace rowsplit {
+namespace {
+
+std::string wideDefinition(int fields) {
+  std::string text = "4 WIDE 2620 0 " + std::to_string(fields) + "\r\n";
+  for (int n = 1; n <= fields; ++n) {
+    text += std::to_string(n) + " F" + std::to_string(n) + " INT8 " + std::to_string(n - 1) +
+            " 1 0 /U3 a comment\r\n";
+  }
+  return text;
+}
+
+void loadDefinition(benchmark::State& state) {
+  std::string text = wideDefinition(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    DefinitionFile file = DefinitionFile::fromBytes(text);
+    RecordDefinition definition;
+    definition.readHeaderLine(file);
+    auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+    readFieldLines(file, definition, *table);
+    benchmark::DoNotOptimize(table);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(loadDefinition)->Arg(262)->Arg(2620)->Unit(benchmark::kMicrosecond);
+
+// Each field number looked up by scanning the file from its start, for comparison.
+void lookUpEachField(benchmark::State& state) {
+  std::string text = wideDefinition(static_cast<int>(state.range(0)));
+  DefinitionFile file = DefinitionFile::fromBytes(text);
+  for (auto _ : state) {
+    RecordDefinition definition;
+    definition.readHeaderLine(file);
+    auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+    for (int i = 1; i <= definition.fieldCount; ++i) {
+      (*table)[static_cast<uint16_t>(i)].readFieldLine(file, static_cast<int16_t>(i));
+    }
+    benchmark::DoNotOptimize(table);
+  }
+}
+BENCHMARK(lookUpEachField)->Arg(262)->Arg(2620)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rowsplit
