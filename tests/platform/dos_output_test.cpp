@@ -1,9 +1,239 @@
+#include "platform/dos_output.h"
+
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_sink.h"
 
 namespace rowsplit {
 namespace {
 
-TEST(DosOutput, Placeholder) { SUCCEED(); }
+using namespace std::string_literals;
+
+// Takes `writesTaken` writes and refuses every later one, as a full disk would.
+class RefusingSink final : public ByteSink {
+ public:
+  explicit RefusingSink(size_t writesTaken) : writesTaken_(writesTaken) {}
+
+  bool write(const char* data, size_t size) override {
+    if (++attempts > writesTaken_) return false;
+    bytes.append(data, size);
+    return true;
+  }
+
+  std::string bytes;
+  size_t attempts = 0;
+
+ private:
+  size_t writesTaken_;
+};
+
+// `text` with every line feed as CR LF, the one translation the output makes.
+std::string withCrLf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Copies `bytes` into the room the output reserves for them.
+char* place(DosOutput& out, std::string_view bytes, size_t room) {
+  char* at = out.reserve(room);
+  std::memcpy(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
+TEST(DosOutput, TurnsEveryLineFeedIntoCrLfAndNothingElse) {
+  struct Case {
+    std::string written;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abc", "abc\r\n"},     {"", "\r\n"},
+      {"a\nb", "a\r\nb\r\n"}, {"\n\n", "\r\n\r\n\r\n"},
+      {"\r", "\r\r\n"},  // a carriage return alone passes unchanged
+      {"\r\n", "\r\r\n\r\n"}, {"\x1A\0\xFF\x81\x40"s, "\x1A\0\xFF\x81\x40\r\n"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.written));
+    StringSink sink;
+    DosOutput out(sink);
+    out.write(c.written);
+    EXPECT_TRUE(out.endLine());
+    EXPECT_EQ(sink.bytes, c.expected);
+  }
+}
+
+TEST(DosOutput, EveryByteValuePassesUnchangedButLineFeed) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  StringSink sink;
+  DosOutput out(sink);
+  out.write(all);
+  out.endLine();
+  EXPECT_EQ(sink.bytes, withCrLf(all) + "\r\n");
+}
+
+TEST(DosOutput, HandsEachLineToTheSinkWithOneWriteAtItsEnd) {
+  StringSink sink;
+  DosOutput out(sink);
+  out.write("SAMPLE(");
+  out.write("186");
+  out.write(")recordsize:8");
+  EXPECT_EQ(sink.writeCount, 0u);  // nothing before the line end
+  EXPECT_TRUE(out.endLine());
+  EXPECT_EQ(sink.writeCount, 1u);
+  EXPECT_EQ(sink.bytes, "SAMPLE(186)recordsize:8\r\n");
+  EXPECT_TRUE(out.endLine());  // an empty line is a write of its own
+  out.write("a\nb");           // a line feed inside a text does not hand anything over
+  EXPECT_EQ(sink.writeCount, 2u);
+  EXPECT_TRUE(out.endLine());
+  EXPECT_EQ(sink.writeCount, 3u);
+  EXPECT_EQ(sink.bytes, "SAMPLE(186)recordsize:8\r\n\r\na\r\nb\r\n");
+  EXPECT_FALSE(out.failed());
+}
+
+TEST(DosOutput, CommitTranslatesLineFeedsInPlace) {
+  struct Case {
+    std::string before;  // written before the reservation
+    std::string placed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "1234", "1234\r\n"},
+      {"", "\n", "\r\n\r\n"},
+      {"x", "\n1\n2", "x\r\n1\r\n2\r\n"},
+      {"rec", "A\nB\n\nC\r\x1A", "recA\r\nB\r\n\r\nC\r\x1A\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.placed));
+    StringSink sink;
+    DosOutput out(sink);
+    out.write(c.before);
+    out.commit(place(out, c.placed, 2 * c.placed.size()));
+    out.endLine();
+    EXPECT_EQ(sink.bytes, c.expected);
+  }
+}
+
+TEST(DosOutput, CommitVerbatimTakesTheBytesAsPlaced) {
+  StringSink sink;
+  DosOutput out(sink);
+  out.write("a\n");
+  out.commitVerbatim(place(out, "  42,\"FF\"\r\x1A", 16));
+  out.write("b");
+  out.endLine();
+  EXPECT_EQ(sink.bytes,
+            "a\r\n  42,\"FF\"\r\x1A"
+            "b\r\n");
+  EXPECT_EQ(sink.writeCount, 1u);
+}
+
+TEST(DosOutput, ALineLongerThanTheBufferReachesTheSinkInPiecesIntact) {
+  const std::string line = "ab\ncd\n\nefghij\nklmnopqrstuvwxyz\n\n0123456789";
+  for (size_t capacity = 2; capacity <= 12; ++capacity) {
+    SCOPED_TRACE(capacity);
+    StringSink sink;
+    DosOutput out(sink, capacity);
+    out.write(line.substr(0, 5));
+    out.write(line.substr(5));
+    EXPECT_TRUE(out.endLine());
+    EXPECT_EQ(sink.bytes, withCrLf(line) + "\r\n");
+    EXPECT_GT(sink.writeCount, 1u);
+  }
+}
+
+TEST(DosOutput, ReserveHandsTheCollectedPartOfAnOverlongLineOver) {
+  StringSink sink;
+  DosOutput out(sink, 8);
+  out.commitVerbatim(place(out, "1234", 4));
+  out.commitVerbatim(place(out, "5678", 4));
+  EXPECT_EQ(sink.writeCount, 0u);
+  out.commit(place(out, "9\nA", 4));  // no room left: the first 8 bytes go first
+  EXPECT_EQ(sink.bytes, "12345678");
+  out.commitVerbatim(place(out, "BC", 4));
+  out.endLine();
+  EXPECT_EQ(sink.bytes, "123456789\r\nABC\r\n");
+  EXPECT_EQ(sink.writeCount, 2u);
+}
+
+TEST(DosOutput, EnsureCapacityGrowsTheBufferAndKeepsWhatIsCollected) {
+  StringSink sink;
+  DosOutput out(sink, 8);
+  out.write("abc\n");
+  out.ensureCapacity(100);
+  EXPECT_GE(out.capacity(), 100u);
+  out.write(std::string(80, 'x'));
+  out.ensureCapacity(10);  // never shrinks
+  EXPECT_GE(out.capacity(), 100u);
+  out.endLine();
+  EXPECT_EQ(sink.bytes, "abc\r\n" + std::string(80, 'x') + "\r\n");
+  EXPECT_EQ(sink.writeCount, 1u);
+}
+
+TEST(DosOutput, TheBufferHoldsAtLeastTwoBytes) {
+  StringSink sink;
+  DosOutput out(sink, 0);
+  EXPECT_EQ(out.capacity(), 2u);
+  out.write("a\nb");
+  out.endLine();
+  EXPECT_EQ(sink.bytes, "a\r\nb\r\n");
+}
+
+TEST(DosOutput, ARefusedWriteFailsTheLineAndDropsAllLaterOutput) {
+  struct Case {
+    size_t writesTaken;
+    std::string delivered;
+    size_t attempts;
+  };
+  const Case cases[] = {
+      {0, "", 1},
+      {1, "one\r\n", 2},
+      {2, "one\r\ntwo\r\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.writesTaken);
+    RefusingSink sink(c.writesTaken);
+    DosOutput out(sink);
+    bool results[4];
+    int i = 0;
+    for (std::string_view line : {"one", "two", "three", "four"}) {
+      out.write(line);
+      results[i++] = out.endLine();
+    }
+    for (size_t line = 0; line < 4; ++line) EXPECT_EQ(results[line], line < c.writesTaken);
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(sink.bytes, c.delivered);
+    EXPECT_EQ(sink.attempts, c.attempts);  // no write is tried after the refused one
+  }
+}
+
+TEST(DosOutput, ARefusedWriteInsideAnOverlongLineFailsThatLine) {
+  RefusingSink sink(0);
+  DosOutput out(sink, 4);
+  out.write("abcdefghij");
+  EXPECT_TRUE(out.failed());
+  EXPECT_FALSE(out.endLine());
+  out.commitVerbatim(place(out, "xy", 2));
+  EXPECT_FALSE(out.endLine());
+  EXPECT_EQ(sink.attempts, 1u);
+  EXPECT_EQ(sink.bytes, "");
+}
+
+TEST(DosOutput, NotFailedWhileTheSinkTakesEveryWrite) {
+  StringSink sink;
+  DosOutput out(sink, 4);
+  EXPECT_FALSE(out.failed());
+  out.write("a long line in many pieces");
+  EXPECT_TRUE(out.endLine());
+  EXPECT_FALSE(out.failed());
+}
 
 }  // namespace
 }  // namespace rowsplit

@@ -1,0 +1,111 @@
+#include "definitions/field_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "definitions/definition_file.h"
+#include "definitions/field_definition.h"
+#include "definitions/field_table.h"
+#include "definitions/record_definition.h"
+#include "definitions/text_area.h"
+
+namespace rowsplit {
+namespace {
+
+void expectSameEntry(const FieldDefinition& field, const FieldDefinition& expected) {
+  EXPECT_EQ(field.number, expected.number);
+  EXPECT_EQ(textOf(field.name), textOf(expected.name));
+  EXPECT_EQ(static_cast<int>(field.kind), static_cast<int>(expected.kind));
+  EXPECT_EQ(static_cast<int>(field.display), static_cast<int>(expected.display));
+  EXPECT_EQ(field.width, expected.width);
+  EXPECT_EQ(field.csv, expected.csv);
+  EXPECT_EQ(field.length, expected.length);
+  EXPECT_EQ(field.offset, expected.offset);
+  EXPECT_EQ(field.bitPosition, expected.bitPosition);
+}
+
+// Fills a table from `raw` in one pass and checks every entry against what its own
+// readFieldLine search, followed by the copy of the CSV flag, gives.
+void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv) {
+  DefinitionFile file = DefinitionFile::fromBytes(raw);
+  RecordDefinition definition;
+  definition.readHeaderLine(file);
+  definition.csv = csv;
+  std::optional<FieldTable> table =
+      FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  ASSERT_TRUE(table.has_value());
+  readFieldLines(file, definition, *table);
+  for (int16_t i = 1; i <= definition.fieldCount; ++i) {
+    SCOPED_TRACE(i);
+    FieldEntry expected;
+    expected.readFieldLine(file, i);
+    expected.csv = static_cast<uint8_t>(csv);
+    expectSameEntry((*table)[static_cast<uint16_t>(i)], expected);
+  }
+  if (table->size() > 0) expectSameEntry((*table)[0], FieldEntry());  // never loaded
+}
+
+TEST(ReadFieldLines, FillsEveryEntryAsItsOwnSearchWould) {
+  struct Case {
+    std::string name;
+    std::string raw;
+  };
+  const Case cases[] = {
+      {"worked example",
+       "186 SAMPLE 8 0 4\n1 CODE CHAR 0 4 0 /C\n2 QTY INT16 4 2 0\n// 3 OLD INT8 6 1 0\n"
+       "4 FLG BIT 7 3 5 /X\n"},
+      {"duplicates, any order, comments",
+       "1 T 8 0 5\n5 E INT8 0 1 0\n2 B CHAR 0 2 0 /C\n//1 X\n\n2 DUP INT8 0 1 0\n"
+       "1 A INT16 0 2 0 /U3 /X\n3 C INT32 0 4 0 /S\n5 DUP INT8 0 1 0\n"},
+      {"tokens running on", "1 T 8 0 3\n1 A INT8 0 1\n2 B INT16 1 2 0 /X\n3\nC\nBIT 0 1 7 /U1\n"},
+      {"number forms",
+       "1 T 8 0 9\n0x3 H CHAR 0 1 0\n03 O CHAR\n010 E INT8 0 1 0\n08 Z\n"
+       "65539 W\n-3 N\n0 Z\n3FOO CHAR 0 1 0\n9"},
+      {"blank first line", "\n5 TITLE 8 0 5\n1 A CHAR 0 1 0\n"},
+      {"split header", "186 SAMPLE\n8 0 9\n1 A CHAR 0 1 0\n"},
+      {"long lines", "1 T 8 0 8\n//" + std::string(252, 'x') + "7 LONG CHAR 0 1 0\n" + "5" +
+                         std::string(254, '.') + "8 NEXT INT8 0 1 0\n" + "6 L" +
+                         std::string(60, 'N') + " " + std::string(60, 'K') + " 1 2 3" +
+                         std::string(60, ' ') + "/X\n"},
+      {"failed tokens", "1 T 8 0 4\n1 A INT8 x 1 0\n2 B INT8 0 - 1\n3 C\n4 D CHAR 0 1 0x"},
+      {"Ctrl-Z and CR LF", "1 T 8 0 3\r\n1 A CHAR 0 1 0 /C\r\n2 B\rC INT8 0 1 0\x1A\n3 C\n"},
+      {"no field lines", "1 T 8 0 3\n"},
+      {"field count 0", "1 T 8 0 0\n1 A CHAR 0 1 0\n"},
+      {"field count -1", "1 T 8 0 -1\n1 A CHAR 0 1 0\n"},
+      {"empty file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectSameAsOneSearchPerField(c.raw, 0);
+  }
+}
+
+TEST(ReadFieldLines, GivesEveryEntryTheLowByteOfTheCsvFlag) {
+  const std::string raw = "1 T 8 0 3\n1 A CHAR 0 1 0\n3 C INT8 0 1 0\n";
+  for (uint16_t csv : {0, 1, 0x0101, 0x0100}) {
+    SCOPED_TRACE(csv);
+    expectSameAsOneSearchPerField(raw, csv);
+  }
+}
+
+TEST(ReadFieldLines, AnUnopenedFileLeavesEveryEntryUndefined) {
+  RecordDefinition definition;
+  definition.fieldCount = 3;
+  definition.csv = 1;
+  std::optional<FieldTable> table = FieldTable::create(4);
+  ASSERT_TRUE(table.has_value());
+  readFieldLines(DefinitionFile::unopened(), definition, *table);
+  for (uint16_t i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((*table)[i].number, 0);
+    EXPECT_EQ(static_cast<int>((*table)[i].kind), static_cast<int>(FieldKind::none));
+    EXPECT_EQ((*table)[i].csv, 1);
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit
