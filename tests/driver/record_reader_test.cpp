@@ -1,0 +1,164 @@
+#include "driver/record_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/data_source.h"
+
+namespace rowsplit {
+namespace {
+
+// One record as the reader delivered it: all recordSize bytes, and how many of them were read.
+struct Record {
+  std::string bytes;
+  size_t bytesRead;
+
+  bool operator==(const Record&) const = default;
+};
+
+void PrintTo(const Record& record, std::ostream* os) {
+  *os << "{" << ::testing::PrintToString(record.bytes) << ", " << record.bytesRead << "}";
+}
+
+struct Reading {
+  std::vector<Record> records;
+  bool failed;
+};
+
+Reading readAll(DataSource& data, size_t recordSize) {
+  std::optional<RecordReader> reader = RecordReader::create(recordSize);
+  EXPECT_TRUE(reader);
+  Reading reading{{}, false};
+  if (!reader) return reading;
+  RecordBytes record;
+  size_t bytesRead = 0;
+  while (reader->next(data, record, bytesRead)) {
+    EXPECT_EQ(record.size(), recordSize);
+    reading.records.push_back(
+        {std::string(reinterpret_cast<const char*>(record.data()), record.size()), bytesRead});
+  }
+  reading.failed = reader->failed();
+  return reading;
+}
+
+// A source that counts the reads asked of it.
+class CountingData final : public DataSource {
+ public:
+  explicit CountingData(DataSource& data) : data_(data) {}
+  bool open() override { return data_.open(); }
+  ptrdiff_t read(uint8_t* buffer, size_t size) override {
+    ++reads;
+    return data_.read(buffer, size);
+  }
+  size_t reads = 0;
+
+ private:
+  DataSource& data_;
+};
+
+TEST(RecordReader, CutsWholeRecords) {
+  MemoryData data("ABCDEFGHIJKL");
+  Reading reading = readAll(data, 4);
+  EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"IJKL", 4}}));
+  EXPECT_FALSE(reading.failed);
+}
+
+TEST(RecordReader, EmptyDataGivesNoRecord) {
+  MemoryData data("");
+  Reading reading = readAll(data, 4);
+  EXPECT_TRUE(reading.records.empty());
+  EXPECT_FALSE(reading.failed);
+}
+
+TEST(RecordReader, ShortLastRecordKeepsThePreviousRecordsBytesBeyondThoseRead) {
+  MemoryData data("ABCDEFGHxy");
+  Reading reading = readAll(data, 4);
+  EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"xyGH", 2}}));
+  EXPECT_FALSE(reading.failed);
+}
+
+TEST(RecordReader, ShortFirstRecordShowsZerosBeyondTheBytesRead) {
+  MemoryData data("ab");
+  Reading reading = readAll(data, 5);
+  EXPECT_EQ(reading.records, (std::vector<Record>{{std::string("ab\0\0\0", 5), 2}}));
+}
+
+// A pipe or a terminal delivers the data in pieces of any size; only the end of the data may
+// cut a record short.
+TEST(RecordReader, FillsRecordsAcrossShortReads) {
+  const std::vector<Record> expected = {{"ABCDEFGH", 8}, {"IJKLMNOP", 8}, {"QRSTUVWP", 7}};
+  for (size_t pieceSize : {1, 2, 3, 5, 7, 8, 9, 16, 22, 23}) {
+    SCOPED_TRACE(pieceSize);
+    MemoryData data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
+    EXPECT_EQ(readAll(data, 8).records, expected);
+  }
+}
+
+// Records whose bytes tell them apart: record i holds the byte i + 1 (mod 256) in every place.
+std::string numberedRecords(size_t count, size_t recordSize) {
+  std::string bytes;
+  for (size_t i = 0; i < count; ++i) bytes.append(recordSize, static_cast<char>(i + 1));
+  return bytes;
+}
+
+// Past the reader's first block the records are cut from later blocks, whose first record may
+// have been begun in the block before it.
+TEST(RecordReader, CutsRecordsAcrossBlocks) {
+  constexpr size_t kRecordSize = 7;
+  constexpr size_t kRecords = 2 * RecordReader::kBlockSize / kRecordSize + 3;
+  const std::string whole = numberedRecords(kRecords, kRecordSize) + "xyz";
+  for (size_t pieceSize : {SIZE_MAX, size_t{1000}, size_t{4093}}) {
+    SCOPED_TRACE(pieceSize);
+    MemoryData data(whole, pieceSize);
+    Reading reading = readAll(data, kRecordSize);
+    ASSERT_EQ(reading.records.size(), kRecords + 1);
+    for (size_t i = 0; i < kRecords; ++i) {
+      ASSERT_EQ(reading.records[i], (Record{whole.substr(i * kRecordSize, kRecordSize), 7}))
+          << "record " << i + 1;
+    }
+    std::string last = "xyz" + std::string(4, static_cast<char>(kRecords));
+    EXPECT_EQ(reading.records.back(), (Record{last, 3}));
+  }
+}
+
+TEST(RecordReader, ReadsInLargeBlocksNotRecordByRecord) {
+  const std::string whole = numberedRecords(10000, 8);
+  MemoryData memory(whole);
+  CountingData data(memory);
+  EXPECT_EQ(readAll(data, 8).records.size(), 10000u);
+  EXPECT_LE(data.reads, 2u);
+}
+
+TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
+  struct Case {
+    const char* name;
+    size_t failAfter;
+    std::vector<Record> records;
+  };
+  const Case cases[] = {
+      {"before any byte", 0, {}},
+      {"inside the first record", 3, {}},
+      {"at a record's end", 8, {{"ABCD", 4}, {"EFGH", 4}}},
+      {"inside a later record", 10, {{"ABCD", 4}, {"EFGH", 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (size_t pieceSize : {1, 3, 64}) {
+      SCOPED_TRACE(pieceSize);
+      MemoryData data("ABCDEFGHIJKLMNOP", pieceSize);
+      data.failAfter(c.failAfter);
+      Reading reading = readAll(data, 4);
+      EXPECT_EQ(reading.records, c.records);
+      EXPECT_TRUE(reading.failed);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit

@@ -1,0 +1,412 @@
+#include "driver/run_dump.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "definitions/definition_file.h"
+#include "driver/command_line.h"
+#include "driver/data_source.h"
+#include "driver/expected_texts.h"
+#include "driver/failing_sink.h"
+#include "platform/byte_sink.h"
+#include "platform/dos_output.h"
+#include "support/shift_jis_text.h"
+
+namespace rowsplit {
+namespace {
+
+using testing::dosOutput;
+
+// The data in memory, counting what the run asks of it.
+class CountingData final : public DataSource {
+ public:
+  explicit CountingData(std::string_view bytes, size_t pieceSize = SIZE_MAX)
+      : data_(bytes, pieceSize) {}
+  void refuseToOpen() { data_.refuseToOpen(); }
+  void failAfter(size_t bytes) { data_.failAfter(bytes); }
+
+  bool open() override {
+    ++opens;
+    return data_.open();
+  }
+  ptrdiff_t read(uint8_t* buffer, size_t size) override {
+    ++reads;
+    return data_.read(buffer, size);
+  }
+
+  size_t opens = 0;
+  size_t reads = 0;
+
+ private:
+  MemoryData data_;
+};
+
+struct Outcome {
+  int exitCode;
+  std::string output;
+  size_t writes;
+};
+
+const CommandLine kTextMode{"a.dat", "a.cfg", false};
+const CommandLine kCsvMode{"a.dat", "a.cfg", true};
+
+Outcome runInMemory(const DefinitionFile& definition, DataSource& data,
+                    const CommandLine& command = kTextMode) {
+  StringSink sink;
+  DosOutput out(sink);
+  int exitCode = runDump(command, definition, data, out);
+  EXPECT_FALSE(out.failed());
+  return {exitCode, sink.bytes, sink.writeCount};
+}
+
+Outcome runInMemory(std::string_view definition, std::string_view data,
+                    const CommandLine& command = kTextMode) {
+  MemoryData source(data);
+  return runInMemory(DefinitionFile::fromBytes(definition), source, command);
+}
+
+// The lines of `output` without their CR LF ends.
+std::vector<std::string> linesOf(const std::string& output) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = output.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(output.substr(start, end - start));
+  }
+  EXPECT_EQ(start, output.size()) << "output ends inside a line";
+  return lines;
+}
+
+constexpr std::string_view kRule =
+    "-----------------------------------------------------------------------\n";
+
+TEST(RunDump, ListsTheSampleInTextMode) {
+  Outcome run = runInMemory(testing::kSampleDefinition, testing::kSampleData);
+  EXPECT_EQ(run.exitCode, kExitSuccess);
+  EXPECT_EQ(run.output, dosOutput(testing::kSampleListing));
+}
+
+TEST(RunDump, ListsTheSampleInCsvMode) {
+  Outcome run = runInMemory(testing::kSampleDefinition, testing::kSampleData, kCsvMode);
+  EXPECT_EQ(run.exitCode, kExitSuccess);
+  EXPECT_EQ(run.output, dosOutput(testing::kSampleCsvListing));
+}
+
+TEST(RunDump, HandsEachLineOverWithOneWrite) {
+  Outcome text = runInMemory(testing::kSampleDefinition, testing::kSampleData);
+  EXPECT_EQ(text.writes, 8u);
+  Outcome csv = runInMemory(testing::kSampleDefinition, testing::kSampleData, kCsvMode);
+  EXPECT_EQ(csv.writes, 6u);
+}
+
+TEST(RunDump, ListsTheSameWhateverPiecesTheDataArrivesIn) {
+  for (size_t pieceSize : {1, 2, 3, 7, 8, 9, 15}) {
+    SCOPED_TRACE(pieceSize);
+    MemoryData data(testing::kSampleData, pieceSize);
+    Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data);
+    EXPECT_EQ(run.exitCode, kExitSuccess);
+    EXPECT_EQ(run.output, dosOutput(testing::kSampleListing));
+  }
+}
+
+// Records of 4 bytes: two characters and a 16-bit number in hexadecimal.
+constexpr std::string_view kSmallDefinition =
+    "7 T 4 0 2\n"
+    "1 C CHAR  0 2 0 /C\n"
+    "2 N INT16 2 2 0 /X\n";
+
+constexpr std::string_view kSmallHeader =
+    "T(7)recordsize:4\n"
+    "-----------------------------------------------------------------------\n"
+    "field:C N \n"
+    "-----------------------------------------------------------------------\n";
+
+TEST(RunDump, ListsEveryRecordAndWarnsOnlyAfterAShortOne) {
+  struct Case {
+    const char* name;
+    std::string_view data;
+    std::string_view records;
+  };
+  const Case cases[] = {
+      {"no byte at all", "", ""},
+      {"whole records only",
+       "AB\x01\x02"
+       "CD\x03\x04"
+       "EF\x05\x06",
+       "   1 AB 0201\n"
+       "   2 CD 0403\n"
+       "   3 EF 0605\n"},
+      {"a short record after whole ones",
+       "AB\x01\x02"
+       "CD\x03\x04"
+       "EF\x05\x06"
+       "GH\x07",
+       "   1 AB 0201\n"
+       "   2 CD 0403\n"
+       "   3 EF 0605\n"
+       "   4 GH 0607\n"
+       "警告:レコード 4 は、4バイトのはずが3バイトしかありませんでした。\n"},
+      {"fewer bytes than one record", "A",
+       "   1 A  0000\n"
+       "警告:レコード 1 は、4バイトのはずが1バイトしかありませんでした。\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome run = runInMemory(kSmallDefinition, c.data);
+    EXPECT_EQ(run.exitCode, kExitSuccess);
+    EXPECT_EQ(run.output, dosOutput(std::string(kSmallHeader) + std::string(c.records)));
+  }
+}
+
+TEST(RunDump, FieldsWithoutALineLeaveNoTrace) {
+  struct Case {
+    const char* name;
+    std::string_view definition;
+    std::string_view listing;
+  };
+  const Case cases[] = {
+      {"field count 0",
+       "7 T 4 0 0\n"
+       "1 C CHAR 0 2 0 /C\n",
+       "T(7)recordsize:4\n"
+       "RULE"
+       "field:\n"
+       "RULE"
+       "   1\n"
+       "   2\n"},
+      {"field count -1",
+       "7 T 4 0 -1\n"
+       "1 C CHAR 0 2 0 /C\n",
+       "T(7)recordsize:4\n"
+       "RULE"
+       "field:\n"
+       "RULE"
+       "   1\n"
+       "   2\n"},
+      {"no field has a line",
+       "7 T 4 0 3\n"
+       "//1 C CHAR 0 2 0 /C\n",
+       "T(7)recordsize:4\n"
+       "RULE"
+       "field:\n"
+       "RULE"
+       "   1\n"
+       "   2\n"},
+      {"the fields around a missing one close up",
+       "7 T 4 0 3\n"
+       "3 N INT16 2 2 0 /X\n"
+       "1 C CHAR  0 2 0 /C\n",
+       "T(7)recordsize:4\n"
+       "RULE"
+       "field:C N \n"
+       "RULE"
+       "   1 AB 0201\n"
+       "   2 CD 0403\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string listing(c.listing);
+    for (size_t at; (at = listing.find("RULE")) != std::string::npos;) {
+      listing.replace(at, 4, kRule);
+    }
+    Outcome run = runInMemory(c.definition,
+                              "AB\x01\x02"
+                              "CD\x03\x04");
+    EXPECT_EQ(run.exitCode, kExitSuccess);
+    EXPECT_EQ(run.output, dosOutput(listing));
+  }
+}
+
+TEST(RunDump, CountsRecordsPast32767WithoutWrapping) {
+  Outcome run = runInMemory("1 T 2 0 0\n", std::string(2 * 32769 + 1, 'x'));
+  EXPECT_EQ(run.exitCode, kExitSuccess);
+  std::vector<std::string> lines = linesOf(run.output);
+  ASSERT_EQ(lines.size(), 4 + 32770 + 1u);
+  EXPECT_EQ(lines[4], "   1");
+  EXPECT_EQ(lines[4 + 9998], "9999");
+  EXPECT_EQ(lines[4 + 9999], "10000");
+  EXPECT_EQ(lines[4 + 32766], "32767");
+  EXPECT_EQ(lines[4 + 32767], "32768");
+  EXPECT_EQ(lines[4 + 32768], "32769");
+  EXPECT_EQ(lines[4 + 32769], "32770");
+  EXPECT_EQ(lines.back() + "\r\n",
+            dosOutput("警告:レコード 32770 は、2バイトのはずが1バイトしかありませんでした。\n"));
+}
+
+TEST(RunDump, FieldCountLimitIs2620) {
+  struct Case {
+    const char* name;
+    std::string_view definition;
+  };
+  const Case refused[] = {
+      {"2621 fields", "1 T 2 0 2621\n"},
+      {"32767 fields", "1 T 2 0 32767\n"},
+      {"-2 fields, 65535 elements", "1 T 2 0 -2\n"},
+      {"-32768 fields", "1 T 2 0 -32768\n"},
+      {"the field count is checked before the record size", "1 T 0 0 2621\n"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    CountingData data("ab");
+    Outcome run = runInMemory(DefinitionFile::fromBytes(c.definition), data);
+    EXPECT_EQ(run.exitCode, kExitNoMemory);
+    EXPECT_EQ(run.output, dosOutput(testing::kTooManyFieldsMessage));
+    EXPECT_EQ(data.opens, 0u);
+  }
+
+  Outcome run = runInMemory(
+      "1 T 2 0 2620\n"
+      "1 A INT8 0 1 0 /X\n"
+      "2620 Z INT8 1 1 0 /X\n",
+      "\x01\x02");
+  EXPECT_EQ(run.exitCode, kExitSuccess);
+  EXPECT_EQ(run.output, dosOutput(std::string("T(1)recordsize:2\n") + std::string(kRule) +
+                                  "field:A Z \n" + std::string(kRule) + "   1 01 02\n"));
+}
+
+TEST(RunDump, RecordSizeLimitIs21844) {
+  const std::string_view refused[] = {"1 T 21845 0 1\n", "1 T 32767 0 1\n", "1 T 0x7fff 0 1\n"};
+  for (std::string_view definition : refused) {
+    SCOPED_TRACE(definition);
+    CountingData data("ab");
+    Outcome run = runInMemory(DefinitionFile::fromBytes(definition), data);
+    EXPECT_EQ(run.exitCode, kExitNoMemory);
+    EXPECT_EQ(run.output, dosOutput(testing::kRecordSizeTooLargeMessage));
+    EXPECT_EQ(data.opens, 0u);
+  }
+
+  std::string record(21844, '\0');
+  record.front() = '\xAA';
+  record.back() = '\xBB';
+  Outcome run = runInMemory(
+      "1 T 21844 0 2\n"
+      "1 A INT8 0 1 0 /X\n"
+      "2 Z INT8 21843 1 0 /X\n",
+      record + record + "\xCC");
+  EXPECT_EQ(run.exitCode, kExitSuccess);
+  EXPECT_EQ(run.output,
+            dosOutput(std::string("T(1)recordsize:21844\n") + std::string(kRule) + "field:A Z \n" +
+                      std::string(kRule) +
+                      "   1 AA BB\n"
+                      "   2 AA BB\n"
+                      "   3 CC BB\n"
+                      "警告:レコード 3 は、21844バイトのはずが1バイトしかありませんでした。\n"));
+}
+
+TEST(RunDump, RecordSizeBelowOneIsRefused) {
+  struct Case {
+    const char* name;
+    std::string_view definition;
+  };
+  const Case cases[] = {
+      {"record size 0", "1 T 0 0 1\n1 A INT8 0 1 0\n"},
+      {"record size -1", "1 T -1 0 1\n1 A INT8 0 1 0\n"},
+      {"record size -32768", "1 T -32768 0 1\n"},
+      {"0x10000 keeps its low 16 bits, 0", "1 T 0x10000 0 1\n"},
+      {"no record size", "1 T\n"},
+      {"a word for the record size", "1 T size 0 1\n"},
+      {"an empty definition file", ""},
+      {"a blank definition file", " \n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingData data("ab");
+    Outcome run = runInMemory(DefinitionFile::fromBytes(c.definition), data);
+    EXPECT_EQ(run.exitCode, kExitNoMemory);
+    EXPECT_EQ(run.output, dosOutput(testing::kRecordSizeInvalidMessage));
+    EXPECT_EQ(data.opens, 0u);
+  }
+}
+
+TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
+  for (std::string name : {"a.cfg", ""}) {
+    SCOPED_TRACE(name);
+    CountingData data(testing::kSampleData);
+    Outcome run = runInMemory(DefinitionFile::unopened(), data, CommandLine{"a.dat", name, false});
+    EXPECT_EQ(run.exitCode, kExitFileError);
+    EXPECT_EQ(run.output, dosOutput(testing::definitionCannotOpenMessage(name)));
+    EXPECT_EQ(data.opens, 0u);
+  }
+}
+
+TEST(RunDump, NamesTheDefinitionFileByteForByte) {
+  CountingData data(testing::kSampleData);
+  Outcome run = runInMemory(DefinitionFile::unopened(), data,
+                            CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});
+  EXPECT_EQ(run.output,
+            dosOutput("定義ファイル ") + "\x92\xE8\x8B\x60.cfg" + dosOutput(" を開けません。\n"));
+}
+
+std::string sampleHeader() {
+  std::string_view listing = testing::kSampleListing;
+  size_t end = 0;
+  for (int line = 0; line < 4; ++line) end = listing.find('\n', end) + 1;
+  return std::string(listing.substr(0, end));
+}
+
+TEST(RunDump, DataThatCannotBeOpenedEndsAfterTheHeaderBlocks) {
+  CountingData data(testing::kSampleData);
+  data.refuseToOpen();
+  Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data,
+                            CommandLine{"b.dat", "a.cfg", false});
+  EXPECT_EQ(run.exitCode, kExitFileError);
+  EXPECT_EQ(run.output, dosOutput(sampleHeader() + testing::dataCannotOpenMessage("b.dat")));
+  EXPECT_EQ(data.reads, 0u);
+}
+
+TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
+  struct Case {
+    const char* name;
+    size_t failAfter;
+    std::string_view records;
+  };
+  const Case cases[] = {
+      {"before any byte", 0, ""},
+      {"at a record's end", 16, "   1 A001  01234 0A\n   2 B002 -01234 FF\n"},
+      {"inside a record", 20, "   1 A001  01234 0A\n   2 B002 -01234 FF\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (size_t pieceSize : {1, 8, 64}) {
+      SCOPED_TRACE(pieceSize);
+      CountingData data(testing::kSampleData, pieceSize);
+      data.failAfter(c.failAfter);
+      Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data);
+      EXPECT_EQ(run.exitCode, kExitFileError);
+      EXPECT_EQ(run.output, dosOutput(sampleHeader() + std::string(c.records) +
+                                      testing::dataReadErrorMessage("a.dat")));
+    }
+  }
+}
+
+TEST(RunDump, RefusedWriteStopsTheRunAtOnce) {
+  // Records of 1 byte, one line each, read one at a time.
+  const std::string data(1000, 'x');
+  for (size_t writesTaken : {0, 1, 3, 6}) {
+    SCOPED_TRACE(writesTaken);
+    testing::FailingSink sink(writesTaken);
+    DosOutput out(sink);
+    CountingData source(data, 1);
+    int exitCode = runDump(kTextMode, DefinitionFile::fromBytes("1 T 1 0 0\n"), source, out);
+    EXPECT_EQ(exitCode, kExitFileError);
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(sink.attempts, writesTaken + 1);
+    EXPECT_LE(source.reads, 3u);
+  }
+}
+
+TEST(RunDump, RefusedWriteOfAMessageGivesExitCode1) {
+  testing::FailingSink sink(0);
+  DosOutput out(sink);
+  CountingData data("ab");
+  EXPECT_EQ(runDump(kTextMode, DefinitionFile::fromBytes("1 T 2 0 2621\n"), data, out),
+            kExitFileError);
+  EXPECT_TRUE(out.failed());
+}
+
+}  // namespace
+}  // namespace rowsplit

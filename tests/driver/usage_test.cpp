@@ -1,0 +1,43 @@
+#include "driver/usage.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/expected_texts.h"
+#include "driver/failing_sink.h"
+#include "platform/byte_sink.h"
+#include "platform/dos_output.h"
+#include "support/shift_jis_text.h"
+
+namespace rowsplit {
+namespace {
+
+using testing::dosOutput;
+
+TEST(Usage, WritesTwelveShiftJisLinesEachEndedByCrLf) {
+  StringSink sink;
+  DosOutput out(sink);
+  printUsage(out);
+  EXPECT_EQ(sink.bytes, dosOutput(testing::kUsageScreen));
+}
+
+TEST(Usage, HandsEachLineOverWithOneWrite) {
+  StringSink sink;
+  DosOutput out(sink);
+  printUsage(out);
+  EXPECT_EQ(sink.writeCount, 12u);
+}
+
+TEST(Usage, StopsAtTheFirstRefusedWrite) {
+  testing::FailingSink sink(3);
+  DosOutput out(sink);
+  printUsage(out);
+  EXPECT_TRUE(out.failed());
+  EXPECT_EQ(sink.attempts, 4u);
+  EXPECT_EQ(sink.bytes,
+            dosOutput("Rowsplit : $Revision: 1.4 $May  4 1995  02:39:33\n"
+                      "Rowspilt:  ファイルをレコード単位でフィールド毎に区切りダンプする。\n"
+                      "Ex.\n"));
+}
+
+}  // namespace
+}  // namespace rowsplit

@@ -1,0 +1,206 @@
+#include "e2e/process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace rowsplit::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A pipe whose two ends are closed on exec and when the object goes.
+struct Pipe {
+  int read = -1;
+  int write = -1;
+
+  Pipe() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "pipe2: " << std::strerror(errno);
+      return;
+    }
+    read = fds[0];
+    write = fds[1];
+  }
+  ~Pipe() {
+    closeRead();
+    closeWrite();
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  void closeRead() {
+    if (read >= 0) ::close(read);
+    read = -1;
+  }
+  void closeWrite() {
+    if (write >= 0) ::close(write);
+    write = -1;
+  }
+};
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void execChild(const std::vector<char*>& argv, const ProcessOptions& options,
+                            int stdinFd, int stdoutFd, int stderrFd) {
+  ::signal(SIGPIPE, SIG_DFL);
+  if (::dup2(stdinFd, STDIN_FILENO) < 0 || ::dup2(stdoutFd, STDOUT_FILENO) < 0 ||
+      ::dup2(stderrFd, STDERR_FILENO) < 0) {
+    ::_exit(126);
+  }
+  if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) {
+    ::_exit(126);
+  }
+  ::execv(argv[0], argv.data());
+  ::_exit(127);
+}
+
+void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// Appends what `fd` has to `to`; false once it reached its end.
+bool drain(int fd, std::string& to) {
+  char block[64 * 1024];
+  for (;;) {
+    ssize_t got = ::read(fd, block, sizeof block);
+    if (got > 0) {
+      to.append(block, static_cast<size_t>(got));
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    return got < 0 && errno == EAGAIN;
+  }
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const ProcessOptions& options) {
+  // A child that ends before it has read all its input must not take the test down with it.
+  ::signal(SIGPIPE, SIG_IGN);
+  ProcessResult result;
+
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  Pipe input;
+  Pipe output;
+  Pipe errors;
+  bool feeding = !options.stdinPieces.empty();
+  int stdinFd = feeding ? input.read : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int stdoutFd = output.write;
+  if (!options.stdoutPath.empty()) {
+    stdoutFd = ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (stdoutFd < 0) ADD_FAILURE() << options.stdoutPath << ": " << std::strerror(errno);
+    output.closeRead();
+  } else if (options.stdoutClosed) {
+    output.closeRead();
+  }
+  if (stdinFd < 0 || stdoutFd < 0 || errors.write < 0) return result;
+
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork: " << std::strerror(errno);
+    return result;
+  }
+  if (pid == 0) execChild(argv, options, stdinFd, stdoutFd, errors.write);
+
+  // The child holds its own copies of its ends now.
+  input.closeRead();
+  output.closeWrite();
+  errors.closeWrite();
+  if (!feeding) {
+    ::close(stdinFd);
+    input.closeWrite();
+  }
+  if (!options.stdoutPath.empty()) ::close(stdoutFd);
+  if (feeding) setNonBlocking(input.write);
+  if (output.read >= 0) setNonBlocking(output.read);
+  setNonBlocking(errors.read);
+
+  const Clock::time_point deadline = Clock::now() + options.timeLimit;
+  size_t piece = 0;
+  size_t written = 0;
+  Clock::time_point nextPiece = Clock::now() + options.pieceDelay;
+
+  while (output.read >= 0 || errors.read >= 0) {
+    Clock::time_point now = Clock::now();
+    if (now >= deadline) {
+      result.timedOut = true;
+      break;
+    }
+    pollfd fds[3];
+    nfds_t count = 0;
+    if (output.read >= 0) fds[count++] = {output.read, POLLIN, 0};
+    if (errors.read >= 0) fds[count++] = {errors.read, POLLIN, 0};
+    Clock::time_point wakeUp = deadline;
+    bool waitingForOutput = options.feedAfterFirstOutput && result.out.empty() && piece == 0;
+    if (input.write >= 0 && !waitingForOutput) {
+      if (now >= nextPiece) {
+        fds[count++] = {input.write, POLLOUT, 0};
+      } else {
+        wakeUp = std::min(wakeUp, nextPiece);
+      }
+    }
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - now).count();
+    if (::poll(fds, count, static_cast<int>(wait)) < 0 && errno != EINTR) {
+      ADD_FAILURE() << "poll: " << std::strerror(errno);
+      break;
+    }
+    for (nfds_t i = 0; i < count; ++i) {
+      if (fds[i].revents == 0) continue;
+      if (fds[i].fd == output.read && !drain(output.read, result.out)) output.closeRead();
+      if (fds[i].fd == errors.read && !drain(errors.read, result.err)) errors.closeRead();
+      if (fds[i].fd == input.write) {
+        const std::string& bytes = options.stdinPieces[piece];
+        ssize_t put = ::write(input.write, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno != EAGAIN && errno != EINTR) {
+          input.closeWrite();  // the child has closed its input
+          continue;
+        }
+        if (put > 0) written += static_cast<size_t>(put);
+        if (written == bytes.size()) {
+          written = 0;
+          nextPiece = Clock::now() + options.pieceDelay;
+          if (++piece == options.stdinPieces.size()) input.closeWrite();
+        }
+      }
+    }
+  }
+  input.closeWrite();
+
+  if (result.timedOut) ::kill(pid, SIGKILL);
+  int status = 0;
+  for (;;) {
+    pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) break;
+    if (ended < 0) {
+      if (errno == EINTR) continue;
+      ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+      return result;
+    }
+    if (!result.timedOut && Clock::now() >= deadline) {
+      result.timedOut = true;
+      ::kill(pid, SIGKILL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
+}  // namespace rowsplit::testing

@@ -1,0 +1,47 @@
+// Runs a program as a child process, feeding its standard input and capturing its standard
+// output and standard error, with a time limit after which the child is killed.
+#ifndef ROWSPLIT_TESTS_E2E_PROCESS_H_
+#define ROWSPLIT_TESTS_E2E_PROCESS_H_
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace rowsplit::testing {
+
+struct ProcessOptions {
+  // The child's working directory; empty for the caller's.
+  std::string workingDirectory;
+  // Written to the child's standard input through a pipe, one piece at a time with `pieceDelay`
+  // before each, then the pipe is closed. Without pieces standard input is /dev/null.
+  std::vector<std::string> stdinPieces;
+  std::chrono::milliseconds pieceDelay{0};
+  // The first piece waits until the child has written something to standard output, so that
+  // a child that reads its input only after its first output line meets every piece alone.
+  bool feedAfterFirstOutput = false;
+  // When set, standard output goes to this file (opened for writing) instead of being captured.
+  std::string stdoutPath;
+  // Standard output is a pipe whose reading end is already closed when the child starts.
+  bool stdoutClosed = false;
+  std::chrono::milliseconds timeLimit{5000};
+};
+
+struct ProcessResult {
+  std::string out;
+  std::string err;
+  // The exit code when the child exited, else -1.
+  int exitCode = -1;
+  // The signal that ended the child, else 0.
+  int signal = 0;
+  // The child ran past the time limit and was killed.
+  bool timedOut = false;
+};
+
+// Runs `program` with `arguments` (the program's own name is put before them). The child
+// starts with the default action for SIGPIPE, whatever the caller's is.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const ProcessOptions& options = {});
+
+}  // namespace rowsplit::testing
+
+#endif  // ROWSPLIT_TESTS_E2E_PROCESS_H_
