@@ -85,6 +85,10 @@ class FieldDefinition {
   // True when the field's text may hold line feeds: the characters of a CHAR field.
   bool mayHoldLineFeeds() const { return kind == FieldKind::CHAR && display == Display::chars; }
 
+  // True when the field's text is its value text in double quotes: in CSV mode, for CHAR fields
+  // and the hex display.
+  bool isQuoted() const;
+
   int16_t number = 0;
   std::array<char, kNameArea> name{};
   FieldKind kind = FieldKind::none;
@@ -97,10 +101,6 @@ class FieldDefinition {
 
  private:
   char* appendValue(RecordBytes record, char* out);
-  char* appendCharField(RecordBytes record, char* out);
-  char* appendNumber(RecordBytes record, char* out) const;
-  int16_t nominalWidth() const;
-  bool isQuoted() const;
 };
 
 // The element type of the field table. It adds nothing but an elementAt that steps by its own

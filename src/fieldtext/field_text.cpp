@@ -3,71 +3,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "fieldtext/number_text.h"
+#include "fieldtext/value_format.h"
 
 namespace rowsplit {
 
 namespace {
-
-enum class Conversion : uint8_t {
-  nothing,          // no value text at all
-  signedDecimal,    // "%*.*d"
-  unsignedDecimal,  // "%*.*u"
-  hexadecimal,      // "%*.*X"
-  fixedPoint,       // "%*.*f"
-};
-
-// A number's conversion with its minimum width w and precision.
-struct NumberFormat {
-  Conversion conversion = Conversion::nothing;
-  int width = 0;
-  int precision = 0;
-};
-
-// Default widths of the decimal displays: for `display`, the width when the field gives none.
-constexpr NumberFormat signedFormat(int defaultWidth, uint8_t width) {
-  int w = width != 0 ? width : defaultWidth;
-  return {Conversion::signedDecimal, w, w - 1};
-}
-constexpr NumberFormat unsignedFormat(int defaultWidth, uint8_t width) {
-  int w = width != 0 ? width : defaultWidth;
-  return {Conversion::unsignedDecimal, w, w};
-}
-// A hexadecimal width counts bytes, two digits each.
-constexpr NumberFormat hexFormat(int defaultDigits, uint8_t width) {
-  int w = width != 0 ? 2 * width : defaultDigits;
-  return {Conversion::hexadecimal, w, w};
-}
-
-// The decimal digits of the largest value of `bits` bits, the default width of a BIT field in
-// the decimal displays. Fields of 17 to 24 bits show their low 16 bits, so they get 5 too.
-constexpr int bitFieldDigits(unsigned bits) {
-  if (bits <= 3) return 1;
-  if (bits <= 6) return 2;
-  if (bits <= 9) return 3;
-  if (bits <= 13) return 4;
-  return 5;
-}
-
-// How the integer kinds show in each display: a conversion by kind and display, with the
-// default widths of the listing format.
-NumberFormat integerFormat(Display display, uint8_t width, int signedWidth, int hexDigits,
-                           int unsignedWidth) {
-  switch (display) {
-    case Display::none:
-    case Display::signed_:
-      return signedFormat(signedWidth, width);
-    case Display::hex:
-      return hexFormat(hexDigits, width);
-    case Display::unsigned_:
-      return unsignedFormat(unsignedWidth, width);
-    case Display::chars:
-      break;
-  }
-  return {};
-}
 
 // The bytes of `record` from `at` on, least significant first, 0 beyond its end.
 uint32_t littleEndian(RecordBytes record, size_t at, size_t count) {
@@ -82,42 +24,219 @@ uint32_t littleEndian(RecordBytes record, size_t at, size_t count) {
   return value;
 }
 
-// The conversion of the number kinds; see the table of default widths in the listing format.
-NumberFormat numberFormat(FieldKind kind, Display display, uint8_t width, uint16_t length,
-                          uint16_t bitPosition) {
-  switch (kind) {
-    case FieldKind::INT8:
-      return integerFormat(display, width, 4, 2, 3);
-    case FieldKind::INT16:
-      return integerFormat(display, width, 6, 4, 5);
-    case FieldKind::INT32:
-      return integerFormat(display, width, 11, 8, 10);
-    case FieldKind::BIT:
-      if (bitPosition > 7 || length > 24) return {};
-      if (display == Display::hex) return hexFormat(length <= 8 ? 2 : 4, width);
-      return unsignedFormat(bitFieldDigits(length), width);
-    case FieldKind::FLOAT:
-      if (display == Display::hex) return hexFormat(8, width);
-      if (display == Display::none || display == Display::signed_) {
-        int w = width != 0 ? width : 4;
-        return {Conversion::fixedPoint, w, w - 1};
-      }
-      return {};
-    default:
-      return {};
+// The number a field takes from `kSource`.
+template <ValueSource kSource>
+uint32_t readNumber(const FieldDefinition& field, RecordBytes record) {
+  if constexpr (kSource == ValueSource::byte) {
+    return littleEndian(record, field.offset, 1);
+  } else if constexpr (kSource == ValueSource::signedWord16) {
+    auto word = static_cast<int16_t>(littleEndian(record, field.offset, 2));
+    return static_cast<uint32_t>(static_cast<int32_t>(word));
+  } else if constexpr (kSource == ValueSource::word16) {
+    return littleEndian(record, field.offset, 2);
+  } else if constexpr (kSource == ValueSource::word32) {
+    return littleEndian(record, field.offset, 4);
+  } else {
+    static_assert(kSource == ValueSource::bits);
+    uint16_t value;
+    field.extractBits(record, value);
+    return value;
   }
+}
+
+// One writer for each pair of source and conversion, so that the record loop makes no choice
+// that the field's format has made once already.
+template <ValueSource kSource, Conversion kConversion>
+char* writeNumber(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
+                  char* out) {
+  uint32_t value = readNumber<kSource>(field, record);
+  if constexpr (kConversion == Conversion::signedDecimal) {
+    return writeSignedDecimal(out, static_cast<int32_t>(value), format.width, format.precision,
+                              format.maxDigits);
+  } else if constexpr (kConversion == Conversion::unsignedDecimal) {
+    return writeUnsignedDecimal(out, value, format.width, format.precision, format.maxDigits);
+  } else if constexpr (kConversion == Conversion::hexadecimal) {
+    return writeHexadecimal(out, value, format.width, format.precision, format.maxDigits);
+  } else {
+    static_assert(kConversion == Conversion::fixedPoint);
+    return writeFixedPoint(out, std::bit_cast<float>(value), format.width, format.precision);
+  }
+}
+
+template <Conversion kConversion>
+ValueWriter numberWriter(ValueSource source) {
+  switch (source) {
+    case ValueSource::byte:
+      return &writeNumber<ValueSource::byte, kConversion>;
+    case ValueSource::signedWord16:
+      return &writeNumber<ValueSource::signedWord16, kConversion>;
+    case ValueSource::word16:
+      return &writeNumber<ValueSource::word16, kConversion>;
+    case ValueSource::word32:
+      return &writeNumber<ValueSource::word32, kConversion>;
+    case ValueSource::bits:
+      return &writeNumber<ValueSource::bits, kConversion>;
+    case ValueSource::none:
+      break;
+  }
+  return nullptr;
+}
+
+// A CHAR field's bytes from its offset on, as many as `format` shows, those beyond the record's
+// end as 0.
+RecordBytes charFieldBytes(const ValueFormat& format, const FieldDefinition& field,
+                           RecordBytes record) {
+  RecordBytes bytes = field.offset < record.size() ? record.subspan(field.offset) : RecordBytes();
+  return bytes.first(std::min(static_cast<size_t>(format.width), bytes.size()));
+}
+
+// "%-*.*s": the bytes up to the first zero byte, padded with blanks to the length.
+char* writeCharacters(const ValueFormat& format, const FieldDefinition& field,
+                      RecordBytes record, char* out) {
+  RecordBytes bytes = charFieldBytes(format, field, record);
+  size_t shown = 0;
+  while (shown < bytes.size() && bytes[shown] != 0) {
+    out[shown] = static_cast<char>(bytes[shown]);
+    ++shown;
+  }
+  return std::fill_n(out + shown, static_cast<size_t>(format.width) - shown, ' ');
+}
+
+char* writeCells(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
+                 char* out) {
+  RecordBytes bytes = charFieldBytes(format, field, record);
+  out = writeHexCells(out, bytes.data(), bytes.size());
+  for (size_t i = bytes.size(); i < static_cast<size_t>(format.width); ++i) {
+    out = writeHexCell(out, 0);
+  }
+  return out;
+}
+
+// The most decimal digits of a number from `source`: 255, 65535 (bit fields included) or
+// 4294967295; hexadecimal numbers have two digits per byte.
+constexpr int decimalDigits(ValueSource source) {
+  switch (source) {
+    case ValueSource::byte:
+      return 3;
+    case ValueSource::word32:
+      return 10;
+    default:
+      return 5;
+  }
+}
+constexpr int hexDigits(ValueSource source) {
+  switch (source) {
+    case ValueSource::byte:
+      return 2;
+    case ValueSource::word32:
+      return 8;
+    default:
+      return 4;
+  }
+}
+
+// The displays' conversions with their default width when the field gives none. A decimal
+// width counts characters, a hexadecimal one bytes (two digits each).
+ValueFormat signedFormat(ValueSource source, int defaultWidth, uint8_t width) {
+  int w = width != 0 ? width : defaultWidth;
+  return {Conversion::signedDecimal, source, w, w - 1, w, decimalDigits(source),
+          numberWriter<Conversion::signedDecimal>(source)};
+}
+ValueFormat unsignedFormat(ValueSource source, int defaultWidth, uint8_t width) {
+  int w = width != 0 ? width : defaultWidth;
+  return {Conversion::unsignedDecimal, source, w, w, w, decimalDigits(source),
+          numberWriter<Conversion::unsignedDecimal>(source)};
+}
+ValueFormat hexFormat(ValueSource source, int defaultDigits, uint8_t width) {
+  int w = width != 0 ? 2 * width : defaultDigits;
+  return {Conversion::hexadecimal, source, w, w, w, hexDigits(source),
+          numberWriter<Conversion::hexadecimal>(source)};
+}
+
+// The decimal digits of the largest value of `bits` bits, the default width of a BIT field in
+// the decimal displays. Fields of 17 to 24 bits show their low 16 bits, so they get 5 too.
+constexpr int bitFieldDigits(unsigned bits) {
+  if (bits <= 3) return 1;
+  if (bits <= 6) return 2;
+  if (bits <= 9) return 3;
+  if (bits <= 13) return 4;
+  return 5;
+}
+
+// The integer kinds: one test for the signed displays, one for hex, one for unsigned; the
+// chars display has no conversion.
+ValueFormat integerFormat(Display display, uint8_t width, ValueSource source,
+                          ValueSource signedSource, int signedWidth, int hexDigits,
+                          int unsignedWidth) {
+  switch (display) {
+    case Display::none:
+    case Display::signed_:
+      return signedFormat(signedSource, signedWidth, width);
+    case Display::hex:
+      return hexFormat(source, hexDigits, width);
+    case Display::unsigned_:
+      return unsignedFormat(source, unsignedWidth, width);
+    case Display::chars:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
 
+ValueFormat valueFormat(const FieldDefinition& field) {
+  switch (field.kind) {
+    case FieldKind::CHAR: {
+      int shown = field.width != 0 ? field.width : field.length;
+      if (field.display == Display::chars) {
+        return {Conversion::characters, ValueSource::none, shown, 0, shown, 0, &writeCharacters};
+      }
+      return {Conversion::hexCells, ValueSource::none, shown, 0, 2 * shown, 0, &writeCells};
+    }
+    case FieldKind::INT8:
+      // A byte shows as 0 to 255 in the signed displays too.
+      return integerFormat(field.display, field.width, ValueSource::byte, ValueSource::byte, 4,
+                           2, 3);
+    case FieldKind::INT16:
+      return integerFormat(field.display, field.width, ValueSource::word16,
+                           ValueSource::signedWord16, 6, 4, 5);
+    case FieldKind::INT32:
+      return integerFormat(field.display, field.width, ValueSource::word32, ValueSource::word32,
+                           11, 8, 10);
+    case FieldKind::BIT:
+      if (field.bitPosition > 7 || field.length > 24) return {};
+      if (field.display == Display::hex) {
+        return hexFormat(ValueSource::bits, field.length <= 8 ? 2 : 4, field.width);
+      }
+      return unsignedFormat(ValueSource::bits, bitFieldDigits(field.length), field.width);
+    case FieldKind::FLOAT:
+      // The hex display shows the first byte alone; the signed ones the IEEE-754 single.
+      if (field.display == Display::hex) return hexFormat(ValueSource::byte, 8, field.width);
+      if (field.display == Display::none || field.display == Display::signed_) {
+        int w = field.width != 0 ? field.width : 4;
+        return {Conversion::fixedPoint, ValueSource::word32, w, w - 1, w, 0,
+                &writeNumber<ValueSource::word32, Conversion::fixedPoint>};
+      }
+      return {};
+    case FieldKind::none:
+    case FieldKind::DOUBLE:
+    case FieldKind::LDOUBLE:
+    case FieldKind::BCD:
+      break;
+  }
+  ValueFormat none;
+  none.nominalWidth = -1;
+  return none;
+}
+
 int16_t FieldDefinition::formatValue(RecordBytes record, char* text) {
   *appendValue(record, text) = '\0';
-  return nominalWidth();
+  return static_cast<int16_t>(valueFormat(*this).nominalWidth);
 }
 
 int16_t FieldDefinition::fieldText(RecordBytes record, char* text) {
   *appendText(record, text) = '\0';
-  return static_cast<int16_t>(nominalWidth() + (isQuoted() ? 2 : 0));
+  return static_cast<int16_t>(valueFormat(*this).nominalWidth + (isQuoted() ? 2 : 0));
 }
 
 char* FieldDefinition::appendText(RecordBytes record, char* out) {
@@ -133,101 +252,21 @@ bool FieldDefinition::isQuoted() const {
 }
 
 char* FieldDefinition::appendValue(RecordBytes record, char* out) {
-  if (kind == FieldKind::CHAR) return appendCharField(record, out);
-  return appendNumber(record, out);
-}
-
-char* FieldDefinition::appendCharField(RecordBytes record, char* out) {
-  if (width != 0) length = width;
-  // Bytes beyond the record's end read as 0.
-  RecordBytes bytes = offset < record.size() ? record.subspan(offset) : RecordBytes();
-  bytes = bytes.first(std::min<size_t>(length, bytes.size()));
-  if (display == Display::chars) {
-    // "%-*.*s": up to the first zero byte, padded with blanks to the length.
-    size_t shown = static_cast<size_t>(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
-    std::copy_n(bytes.begin(), shown, out);
-    std::memset(out + shown, ' ', length - shown);
-    return out + length;
-  }
-  size_t available = bytes.size();
-  for (size_t i = 0; i < available; ++i) out = writeHexCell(out, bytes[i]);
-  for (size_t i = available; i < length; ++i) out = writeHexCell(out, 0);
-  return out;
-}
-
-char* FieldDefinition::appendNumber(RecordBytes record, char* out) const {
-  NumberFormat format = numberFormat(kind, display, width, length, bitPosition);
-  uint32_t value = 0;
-  switch (kind) {
-    case FieldKind::INT8:
-      value = littleEndian(record, offset, 1);
-      break;
-    case FieldKind::INT16:
-      value = littleEndian(record, offset, 2);
-      // The signed displays take the two bytes as a 16-bit signed number.
-      if (format.conversion == Conversion::signedDecimal) {
-        value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(value)));
-      }
-      break;
-    case FieldKind::INT32:
-      value = littleEndian(record, offset, 4);
-      break;
-    case FieldKind::BIT: {
-      uint16_t bits;
-      extractBits(record, bits);
-      value = bits;
-      break;
-    }
-    case FieldKind::FLOAT:
-      // The hex display shows the first byte alone; the decimal ones the IEEE-754 single.
-      value = littleEndian(record, offset, format.conversion == Conversion::hexadecimal ? 1 : 4);
-      break;
-    default:
-      break;
-  }
-  switch (format.conversion) {
-    case Conversion::signedDecimal:
-      return writeSignedDecimal(out, static_cast<int32_t>(value), format.width, format.precision);
-    case Conversion::unsignedDecimal:
-      return writeUnsignedDecimal(out, value, format.width, format.precision);
-    case Conversion::hexadecimal:
-      return writeHexadecimal(out, value, format.width, format.precision);
-    case Conversion::fixedPoint:
-      return writeFixedPoint(out, std::bit_cast<float>(value), format.width, format.precision);
-    case Conversion::nothing:
-      break;
-  }
-  return out;
-}
-
-int16_t FieldDefinition::nominalWidth() const {
-  if (kind == FieldKind::CHAR) {
-    unsigned shown = width != 0 ? width : length;
-    return static_cast<int16_t>(display == Display::chars ? shown : 2 * shown);
-  }
-  switch (kind) {
-    case FieldKind::none:
-    case FieldKind::DOUBLE:
-    case FieldKind::LDOUBLE:
-    case FieldKind::BCD:
-      return -1;
-    default:
-      return static_cast<int16_t>(numberFormat(kind, display, width, length, bitPosition).width);
-  }
+  if (kind == FieldKind::CHAR && width != 0) length = width;
+  return writeValue(valueFormat(*this), *this, record, out);
 }
 
 size_t FieldDefinition::maxTextLength() const {
   constexpr size_t kQuotes = 2;
-  if (kind == FieldKind::CHAR) {
-    // Two bytes per byte shown: a hexadecimal cell, or a character that may be a line feed.
-    size_t shown = width != 0 ? width : length;
-    return 2 * shown + kQuotes;
-  }
+  ValueFormat format = valueFormat(*this);
+  size_t width = static_cast<size_t>(std::max(format.width, 0));
+  // Two bytes for each byte a CHAR field shows: a hexadecimal cell, or a character that may be
+  // a line feed still to become CR LF.
+  if (kind == FieldKind::CHAR) return 2 * width + kQuotes;
   // A number's text is its width, or longer by at most a float's 39 digits before the point,
   // its sign and the point (the precision stays below the width).
   constexpr size_t kBeyondWidth = 48;
-  int w = numberFormat(kind, display, width, length, bitPosition).width;
-  return static_cast<size_t>(w) + kBeyondWidth + kQuotes;
+  return width + kBeyondWidth + kQuotes;
 }
 
 }  // namespace rowsplit

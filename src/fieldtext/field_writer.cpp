@@ -64,10 +64,16 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
 FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSize,
                          ByteTextTables& tables)
     : field_(&field),
+      format_(valueFormat(field)),
+      quoted_(field.isQuoted()),
       offset_(field.offset),
       room_(std::max<size_t>(1 + field.maxTextLength(), ByteTexts::kSlot)),
       separator_(separator),
       mayHoldLineFeeds_(field.mayHoldLineFeeds()) {
+  if (field.kind == FieldKind::CHAR && field.width != 0) {
+    field.length = field.width;
+    format_ = valueFormat(field);
+  }
   if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "definitions/field_definition.h"
+#include "fieldtext/value_format.h"
 
 namespace rowsplit {
 
@@ -48,8 +49,9 @@ class ByteTextTables {
 
 class FieldWriter {
  public:
-  // Prepares `field` for records of `recordSize` bytes, with `separator` before its text.
-  // REQUIRES: `field` and `tables` outlive the writer.
+  // Prepares `field` for records of `recordSize` bytes, with `separator` before its text. A
+  // CHAR field's width becomes its length here, as the formatter would make it on the first
+  // record. REQUIRES: `field` and `tables` outlive the writer.
   FieldWriter(FieldDefinition& field, char separator, size_t recordSize, ByteTextTables& tables);
 
   // The most bytes write() needs at its `out`.
@@ -67,11 +69,17 @@ class FieldWriter {
       return out + text.length;
     }
     *out++ = separator_;
-    return field_->appendText(record, out);
+    if (!quoted_) return writeValue(format_, *field_, record, out);
+    *out++ = '"';
+    out = writeValue(format_, *field_, record, out);
+    *out++ = '"';
+    return out;
   }
 
  private:
   FieldDefinition* field_;
+  ValueFormat format_;
+  bool quoted_;
   const ByteTexts* texts_ = nullptr;
   size_t offset_;
   size_t room_;

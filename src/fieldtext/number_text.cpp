@@ -35,81 +35,141 @@ constexpr std::array<uint64_t, 20> makePowersOfTen() {
 }
 constexpr std::array<uint64_t, 20> kPowersOfTen = makePowersOfTen();
 
-int decimalDigitCount(uint64_t value) {
+template <typename Unsigned>
+int decimalDigitCount(Unsigned value) {
   if (value < 10) return 1;
   // 1233 / 4096 is just above log10(2): a first guess from the bit count, one too high at most.
   int guess = static_cast<int>((std::bit_width(value) * 1233) >> 12);
   return guess + 1 - (value < kPowersOfTen[guess] ? 1 : 0);
 }
 
-// Writes the decimal digits of `value` so that they end at `end`, two at a time.
+// Writes the decimal digits of `value` so that they end at `end`, four and then two at a time.
 template <typename Unsigned>
 void writeDecimalDigits(char* end, Unsigned value) {
-  while (value >= 100) {
+  while (value >= 10000) {
+    auto four = static_cast<uint32_t>(value % 10000);
+    value /= 10000;
+    end -= 4;
+    std::memcpy(end, &kDigitPairs[2 * (four / 100)], 2);
+    std::memcpy(end + 2, &kDigitPairs[2 * (four % 100)], 2);
+  }
+  auto rest = static_cast<uint32_t>(value);
+  if (rest >= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (rest % 100)], 2);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    std::memcpy(end - 2, &kDigitPairs[2 * rest], 2);
+  } else {
+    end[-1] = static_cast<char>('0' + rest);
+  }
+}
+
+// Writes exactly N decimal digits of `value`, leading zeros included, so that they end at `end`.
+template <int N>
+void writeExactDecimalDigits(char* end, uint32_t value) {
+  for (int i = 0; i < N / 2; ++i) {
     end -= 2;
     std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
     value /= 100;
   }
-  if (value >= 10) {
-    std::memcpy(end - 2, &kDigitPairs[2 * value], 2);
-  } else {
-    end[-1] = static_cast<char>('0' + value);
-  }
+  if (N % 2 != 0) end[-1] = static_cast<char>('0' + value);
+}
+
+// Writes exactly N hexadecimal digits of `value` so that they end at `end`.
+template <int N>
+void writeExactHexDigits(char* end, uint32_t value) {
+  for (int i = 0; i < N; ++i, value >>= 4) *--end = kHexDigits[value & 15];
 }
 
 int hexDigitCount(uint32_t value) { return std::max((static_cast<int>(std::bit_width(value)) + 3) / 4, 1); }
 
-// `count` bytes `c` at `out`; a plain loop, as the counts are mostly a few bytes.
+// `count` bytes `c` at `out`, if any; mostly there are none or one.
 char* fill(char* out, char c, int count) {
-  for (int i = 0; i < count; ++i) out[i] = c;
-  return out + (count > 0 ? count : 0);
+  if (count <= 0) return out;
+  if (count == 1) {
+    *out = c;
+    return out + 1;
+  }
+  std::memset(out, c, static_cast<size_t>(count));
+  return out + count;
 }
 
-// Blanks, the sign, zeros up to `precision` digits, then `digits` digits made by `writeDigits`
-// ending at a given place: the shared shape of printf's integer conversions.
-template <typename WriteDigits>
-char* writeInteger(char* out, bool negative, int digits, int width, int precision,
-                   WriteDigits writeDigits) {
+// The shared shape of printf's integer conversions: writes the blanks up to `width`, the sign
+// and the zeros up to `precision` digits that come before an integer's `digits` digits, and
+// returns where those digits are to end.
+char* writeIntegerLead(char* out, bool negative, int digits, int width, int precision) {
   int zeros = std::max(precision - digits, 0);
-  int length = (negative ? 1 : 0) + zeros + digits;
-  out = fill(out, ' ', width - length);
+  out = fill(out, ' ', width - ((negative ? 1 : 0) + zeros + digits));
   if (negative) *out++ = '-';
-  out = fill(out, '0', zeros) + digits;
-  writeDigits(out);
-  return out;
+  return fill(out, '0', zeros) + digits;
 }
 
-char* writeDecimalInteger(char* out, bool negative, uint64_t magnitude, int width,
-                          int precision) {
+template <typename Unsigned>
+char* writeDecimalInteger(char* out, bool negative, Unsigned magnitude, int width, int precision,
+                          int maxDigits) {
+  if (maxDigits > 0 && precision >= maxDigits) {
+    // The digits zero-padded to maxDigits stand where the digits and some leading zeros would.
+    char* end = writeIntegerLead(out, negative, maxDigits, width, precision);
+    switch (maxDigits) {
+      case 3:
+        writeExactDecimalDigits<3>(end, static_cast<uint32_t>(magnitude));
+        break;
+      case 5:
+        writeExactDecimalDigits<5>(end, static_cast<uint32_t>(magnitude));
+        break;
+      default:
+        writeExactDecimalDigits<10>(end, static_cast<uint32_t>(magnitude));
+        break;
+    }
+    return end;
+  }
   // printf gives the value 0 no digit at all when the precision is 0.
   int digits = (magnitude == 0 && precision == 0) ? 0 : decimalDigitCount(magnitude);
-  return writeInteger(out, negative, digits, width, precision, [&](char* end) {
-    if (digits == 0) return;
-    if (magnitude <= UINT32_MAX) {
-      writeDecimalDigits(end, static_cast<uint32_t>(magnitude));  // cheaper division
-    } else {
-      writeDecimalDigits(end, magnitude);
-    }
-  });
+  char* end = writeIntegerLead(out, negative, digits, width, precision);
+  if (digits > 0) writeDecimalDigits(end, magnitude);
+  return end;
 }
 
 }  // namespace
 
-char* writeSignedDecimal(char* out, int32_t value, int width, int precision) {
+char* writeSignedDecimal(char* out, int32_t value, int width, int precision, int maxDigits) {
   // Negate in unsigned arithmetic, so that the most negative value is safe.
   uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  return writeDecimalInteger(out, value < 0, magnitude, width, precision);
+  return writeDecimalInteger(out, value < 0, magnitude, width, precision, maxDigits);
 }
 
-char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision) {
-  return writeDecimalInteger(out, false, value, width, precision);
+char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision, int maxDigits) {
+  return writeDecimalInteger(out, false, value, width, precision, maxDigits);
 }
 
-char* writeHexadecimal(char* out, uint32_t value, int width, int precision) {
+char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int maxDigits) {
+  if (maxDigits > 0 && precision >= maxDigits) {
+    char* end = writeIntegerLead(out, false, maxDigits, width, precision);
+    switch (maxDigits) {
+      case 2:
+        writeExactHexDigits<2>(end, value);
+        break;
+      case 4:
+        writeExactHexDigits<4>(end, value);
+        break;
+      default:
+        writeExactHexDigits<8>(end, value);
+        break;
+    }
+    return end;
+  }
   int digits = (value == 0 && precision == 0) ? 0 : hexDigitCount(value);
-  return writeInteger(out, false, digits, width, precision, [&](char* end) {
-    for (uint32_t rest = value; digits-- > 0; rest >>= 4) *--end = kHexDigits[rest & 15];
-  });
+  char* end = writeIntegerLead(out, false, digits, width, precision);
+  char* digit = end;
+  for (uint32_t rest = value; digits-- > 0; rest >>= 4) *--digit = kHexDigits[rest & 15];
+  return end;
+}
+
+char* writeHexCells(char* out, const uint8_t* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i) out = writeHexCell(out, bytes[i]);
+  return out;
 }
 
 char* writeFixedPoint(char* out, float value, int width, int precision) {
@@ -126,17 +186,14 @@ char* writeFixedPoint(char* out, float value, int width, int precision) {
               .ptr;
   }
   int length = static_cast<int>(end - text);
-  if (width > length) {
-    std::memset(out, ' ', static_cast<size_t>(width - length));
-    out += width - length;
-  }
+  out = fill(out, ' ', width - length);
   std::memcpy(out, text, static_cast<size_t>(length));
   return out + length;
 }
 
 char* writeDecimal(char* out, int64_t value, int width) {
   uint64_t magnitude = value < 0 ? 0u - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  return writeDecimalInteger(out, value < 0, magnitude, width, 1);
+  return writeDecimalInteger(out, value < 0, magnitude, width, 1, 0);
 }
 
 }  // namespace rowsplit

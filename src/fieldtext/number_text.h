@@ -12,14 +12,17 @@
 namespace rowsplit {
 
 // "%*.*d": blanks up to `width`, "-" for a negative value, leading zeros up to `precision`
-// digits. Precision 0 gives the value 0 no digits at all. REQUIRES: width, precision >= 0.
-char* writeSignedDecimal(char* out, int32_t value, int width, int precision);
+// digits. Precision 0 gives the value 0 no digits at all. `maxDigits`, when given, is the most
+// digits the value can have (3, 5 or 10 in decimal, 2, 4 or 8 in hexadecimal): a precision that
+// reaches it spares counting them. REQUIRES: width, precision >= 0; the value within maxDigits.
+char* writeSignedDecimal(char* out, int32_t value, int width, int precision, int maxDigits = 0);
 
 // "%*.*u", as above for an unsigned value.
-char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision);
+char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision,
+                           int maxDigits = 0);
 
 // "%*.*X": upper-case hexadecimal digits, as above.
-char* writeHexadecimal(char* out, uint32_t value, int width, int precision);
+char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int maxDigits = 0);
 
 // "%*.*f" of a float: `precision` digits after the point, rounded as printf rounds; "nan",
 // "-nan", "inf" and "-inf" where printf writes them. REQUIRES: width >= 0,
@@ -45,6 +48,9 @@ inline char* writeHexCell(char* out, uint8_t byte) {
   std::memcpy(out, &detail::kHexCells[2 * byte], 2);
   return out + 2;
 }
+
+// "%2X" for each of `count` bytes, the cells one after the other.
+char* writeHexCells(char* out, const uint8_t* bytes, size_t count);
 
 // "%*lld": the decimal digits of `value`, "-" before a negative one, blanks up to `width`.
 char* writeDecimal(char* out, int64_t value, int width = 0);

@@ -114,6 +114,69 @@ TEST(PrintfDifferential, Hexadecimal) {
   }
 }
 
+// A field's source bounds its digits (255, 65535, 4294967295): the conversions told so skip
+// counting them and must still write printf's text.
+TEST(PrintfDifferential, ConversionsToldTheMostDigits) {
+  struct Bound {
+    int decimalDigits;
+    int hexDigits;
+    uint32_t largest;
+  };
+  for (Bound bound : {Bound{3, 2, 0xFF}, Bound{5, 4, 0xFFFF}, Bound{10, 8, 0xFFFFFFFF}}) {
+    for (uint32_t sample : sampleValues()) {
+      uint32_t value = sample & bound.largest;
+      // A signed 16-bit value has at most 5 digits too, and a byte is never signed.
+      auto signedValue = static_cast<int32_t>(
+          bound.largest == 0xFFFF ? static_cast<int16_t>(value) : static_cast<int32_t>(value));
+      for (int width : kSizes) {
+        for (int precision : kSizes) {
+          SCOPED_TRACE(::testing::Message() << "value " << value << " width " << width
+                                            << " precision " << precision);
+          ASSERT_EQ(converted([&](char* out) {
+                      return writeUnsignedDecimal(out, value, width, precision,
+                                                  bound.decimalDigits);
+                    }),
+                    printed("%*.*u", width, precision, value));
+          ASSERT_EQ(converted([&](char* out) {
+                      return writeHexadecimal(out, value, width, precision, bound.hexDigits);
+                    }),
+                    printed("%*.*X", width, precision, value));
+          if (bound.largest == 0xFF) continue;
+          ASSERT_EQ(converted([&](char* out) {
+                      return writeSignedDecimal(out, signedValue, width, precision,
+                                                bound.decimalDigits);
+                    }),
+                    printed("%*.*d", width, precision, signedValue));
+        }
+      }
+    }
+  }
+}
+
+TEST(PrintfDifferential, HexCellsOfEveryByteInRuns) {
+  // Runs of every length up to 80 bytes at every alignment, so that wide paths and their tails
+  // are all met.
+  std::vector<uint8_t> bytes(512);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  for (size_t start = 0; start < 16; ++start) {
+    for (size_t count = 0; count <= 80; ++count) {
+      std::string expected;
+      for (size_t i = 0; i < count; ++i) {
+        expected += printed("%2X", static_cast<unsigned>(bytes[start + i]));
+      }
+      ASSERT_EQ(converted([&](char* out) { return writeHexCells(out, &bytes[start], count); }),
+                expected)
+          << "from " << start << ", " << count << " bytes";
+    }
+  }
+  std::vector<uint8_t> all(256);
+  for (int i = 0; i < 256; ++i) all[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  std::string expected;
+  for (int i = 0; i < 256; ++i) expected += printed("%2X", static_cast<unsigned>(i));
+  ASSERT_EQ(converted([&](char* out) { return writeHexCells(out, all.data(), all.size()); }),
+            expected);
+}
+
 TEST(PrintfDifferential, HexCellOfEveryByte) {
   for (int byte = 0; byte < 256; ++byte) {
     std::string expected = printed("%2X", static_cast<unsigned>(byte));
