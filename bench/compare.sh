@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DROWSPLIT_BUILD_TESTS=OFF > /dev/null
-cmake --build "$build" -j --target rowsplit bench_floor > /dev/null
+cmake --build "$build" -j --target rowsplit bench_floor bench_measure > /dev/null
 work="$build/workloads"
 [ -f "$work/W1x10.dat" ] || python3 bench/generate.py "$work"
 python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}"

@@ -11,7 +11,6 @@ import argparse
 import os
 import statistics
 import subprocess
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -28,15 +27,13 @@ HEXDUMP_FORMATS = {
 WORKLOADS = ["W1", "W2", "W3", "W4", "W4b"]
 
 
-def run_once(command, output_path):
-    """Wall seconds and peak resident KiB of one run with standard output to a file."""
-    with open(output_path, "wb") as out:
-        start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(process.pid, 0)
-        elapsed = time.perf_counter() - start
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return elapsed, usage.ru_maxrss
+def run_once(measure, command, output_path):
+    """Wall seconds and peak resident KiB of one run with standard output to a fresh file."""
+    fields = subprocess.run([measure, output_path] + command, check=True,
+                            capture_output=True, text=True).stdout.split()
+    if fields[4] != "0":
+        raise RuntimeError("%s ended with status %s" % (command, fields[4]))
+    return float(fields[0]), int(fields[3])
 
 
 def commands_for(name, work, build):
@@ -59,12 +56,13 @@ def commands_for(name, work, build):
     return commands
 
 
-def measure(commands, runs, output_path):
+def measure(commands, runs, output_path, build):
+    launcher = os.path.join(build, "bench", "bench_measure")
     times = {label: [] for label in commands}
     memory = {label: 0 for label in commands}
     for _ in range(runs):
         for label, command in commands.items():
-            elapsed, peak = run_once(command, output_path)
+            elapsed, peak = run_once(launcher, command, output_path)
             times[label].append(elapsed)
             memory[label] = max(memory[label], peak)
     return {label: statistics.median(t) for label, t in times.items()}, memory
@@ -84,7 +82,7 @@ def main():
     print("|---" * (5 + 2 * len(peers)) + "|")
     for name in WORKLOADS:
         medians, memory = measure(commands_for(name, args.work, args.build), args.runs,
-                                  output_path)
+                                  output_path, args.build)
         rowsplit = medians["rowsplit"]
         cells = [name, "%.3f" % rowsplit, "%.3f" % medians["floor"],
                  "%.2f" % (rowsplit / medians["floor"])]
@@ -95,7 +93,7 @@ def main():
 
     # Memory with ten times W1's records, and start-up with a wide and a one-field definition.
     wide = {"rowsplit": commands_for("W1x10", args.work, args.build)["rowsplit"]}
-    _, memory = measure(wide, 1, output_path)
+    _, memory = measure(wide, 1, output_path, args.build)
     print("\nW1x10 peak RSS KiB: %d" % memory["rowsplit"])
     empty = os.path.join(args.work, "empty.dat")
     open(empty, "wb").close()
@@ -107,7 +105,7 @@ def main():
     }
     with open(os.path.join(args.work, "one.cfg"), "w") as f:
         f.write("1 ONE 1 0 1\n1 F INT8 0 1 0\n")
-    medians, _ = measure(startup, max(args.runs * 4, 20), output_path)
+    medians, _ = measure(startup, max(args.runs * 4, 20), output_path, args.build)
     print("start-up, 2620 fields: %.2f ms; 1 field: %.2f ms; ratio %.2f" % (
         medians["2620 fields"] * 1000, medians["1 field"] * 1000,
         medians["2620 fields"] / medians["1 field"]))

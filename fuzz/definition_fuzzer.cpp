@@ -27,9 +27,9 @@ void check(bool condition, const char* what) {
 }
 
 bool sameDefinition(const FieldDefinition& a, const FieldDefinition& b) {
-  return a.number == b.number && a.name == b.name && a.kind == b.kind &&
-         a.display == b.display && a.width == b.width && a.csv == b.csv &&
-         a.length == b.length && a.offset == b.offset && a.bitPosition == b.bitPosition;
+  return a.number == b.number && a.name == b.name && a.kind == b.kind && a.display == b.display &&
+         a.width == b.width && a.csv == b.csv && a.length == b.length && a.offset == b.offset &&
+         a.bitPosition == b.bitPosition;
 }
 
 }  // namespace

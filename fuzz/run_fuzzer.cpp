@@ -18,8 +18,8 @@
 #include "driver/data_source.h"
 #include "driver/run_dump.h"
 #include "fieldtext/number_text.h"
-#include "listing/record_line.h"
 #include "listing/listing_text.h"
+#include "listing/record_line.h"
 #include "messages/messages.h"
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
@@ -54,11 +54,11 @@ std::string recordNumber(int64_t number) {
 
 // What the listing must look like, as far as the definition tells without formatting fields.
 struct Expected {
-  bool usable = false;       // the run gets as far as the listing
-  bool lineFeeds = false;    // some field's text may hold line feeds
-  size_t records = 0;        // record lines
-  size_t shortBytes = 0;     // bytes of a short last record, or 0
-  size_t listingBound = 0;   // most bytes the listing can take
+  bool usable = false;      // the run gets as far as the listing
+  bool lineFeeds = false;   // some field's text may hold line feeds
+  size_t records = 0;       // record lines
+  size_t shortBytes = 0;    // bytes of a short last record, or 0
+  size_t listingBound = 0;  // most bytes the listing can take
 };
 
 Expected expectListing(const DefinitionFile& file, bool csv, size_t dataSize) {

@@ -27,13 +27,18 @@ class RecordReader {
   // and on a read error; the record a read error cuts off is not delivered.
   bool next(DataSource& data, RecordBytes& record, size_t& bytesRead);
 
+  // True when the next call of next() will read from the data source (and may wait for it).
+  bool willRead() const { return end_ - start_ < recordSize_ && !ended_; }
+
   // True when the data ended in a read error.
   bool failed() const { return failed_; }
 
  private:
   RecordReader(size_t recordSize, size_t blockSize, std::unique_ptr<uint8_t[]> block,
                std::unique_ptr<uint8_t[]> current)
-      : recordSize_(recordSize), blockSize_(blockSize), block_(std::move(block)),
+      : recordSize_(recordSize),
+        blockSize_(blockSize),
+        block_(std::move(block)),
         current_(std::move(current)) {}
   // Reads until the block holds a whole record or the data ends.
   void refill(DataSource& data);

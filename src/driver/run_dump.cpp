@@ -35,8 +35,9 @@ int reportFailure(DosOutput& out, int exitCode, std::initializer_list<std::strin
 int runDump(const CommandLine& command, const DefinitionFile& definitionFile, DataSource& data,
             DosOutput& out) {
   if (!definitionFile.isOpen()) {
-    return reportFailure(out, kExitFileError,
-                         {messages::kDefinitionFile, command.definitionFileName, messages::kCannotOpen});
+    return reportFailure(
+        out, kExitFileError,
+        {messages::kDefinitionFile, command.definitionFileName, messages::kCannotOpen});
   }
   RecordDefinition definition;
   if (command.csv) definition.csv = 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "fieldtext/number_text.h"
 #include "fieldtext/value_format.h"
@@ -63,19 +64,60 @@ char* writeNumber(const ValueFormat& format, const FieldDefinition& field, Recor
   }
 }
 
+// The usual shape of a default width: the precision is the most digits that the source can
+// hold, and the width adds only a sign position to signed numbers. The text then has a fixed
+// length: the sign position, then every digit the source can hold, zero-padded.
+template <ValueSource kSource, Conversion kConversion, int kDigits>
+char* writeFixedLengthNumber(const ValueFormat&, const FieldDefinition& field, RecordBytes record,
+                             char* out) {
+  uint32_t value = readNumber<kSource>(field, record);
+  if constexpr (kConversion == Conversion::hexadecimal) {
+    return writeZeroPaddedHex<kDigits>(out, value);
+  } else {
+    if constexpr (kConversion == Conversion::signedDecimal) {
+      bool negative = static_cast<int32_t>(value) < 0;
+      *out++ = negative ? '-' : ' ';
+      if (negative) value = 0u - value;
+    }
+    return writeZeroPaddedDecimal<kDigits>(out, value);
+  }
+}
+
+template <ValueSource kSource, Conversion kConversion>
+constexpr ValueWriter fixedLengthWriter() {
+  constexpr bool kHex = kConversion == Conversion::hexadecimal;
+  if constexpr (kSource == ValueSource::byte) {
+    return &writeFixedLengthNumber < kSource, kConversion, kHex ? 2 : 3 > ;
+  } else if constexpr (kSource == ValueSource::word32) {
+    return &writeFixedLengthNumber < kSource, kConversion, kHex ? 8 : 10 > ;
+  } else {
+    return &writeFixedLengthNumber < kSource, kConversion, kHex ? 4 : 5 > ;
+  }
+}
+
+// The writer of a number from `kSource` in `kConversion`, with width and precision.
+template <ValueSource kSource, Conversion kConversion>
+ValueWriter numberWriter(int width, int precision, int maxDigits) {
+  bool signedNumber = kConversion == Conversion::signedDecimal;
+  if (precision == maxDigits && width == precision + (signedNumber ? 1 : 0)) {
+    return fixedLengthWriter<kSource, kConversion>();
+  }
+  return &writeNumber<kSource, kConversion>;
+}
+
 template <Conversion kConversion>
-ValueWriter numberWriter(ValueSource source) {
+ValueWriter numberWriter(ValueSource source, int width, int precision, int maxDigits) {
   switch (source) {
     case ValueSource::byte:
-      return &writeNumber<ValueSource::byte, kConversion>;
+      return numberWriter<ValueSource::byte, kConversion>(width, precision, maxDigits);
     case ValueSource::signedWord16:
-      return &writeNumber<ValueSource::signedWord16, kConversion>;
+      return numberWriter<ValueSource::signedWord16, kConversion>(width, precision, maxDigits);
     case ValueSource::word16:
-      return &writeNumber<ValueSource::word16, kConversion>;
+      return numberWriter<ValueSource::word16, kConversion>(width, precision, maxDigits);
     case ValueSource::word32:
-      return &writeNumber<ValueSource::word32, kConversion>;
+      return numberWriter<ValueSource::word32, kConversion>(width, precision, maxDigits);
     case ValueSource::bits:
-      return &writeNumber<ValueSource::bits, kConversion>;
+      return numberWriter<ValueSource::bits, kConversion>(width, precision, maxDigits);
     case ValueSource::none:
       break;
   }
@@ -91,13 +133,21 @@ RecordBytes charFieldBytes(const ValueFormat& format, const FieldDefinition& fie
 }
 
 // "%-*.*s": the bytes up to the first zero byte, padded with blanks to the length.
-char* writeCharacters(const ValueFormat& format, const FieldDefinition& field,
-                      RecordBytes record, char* out) {
+char* writeCharacters(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
+                      char* out) {
   RecordBytes bytes = charFieldBytes(format, field, record);
   size_t shown = 0;
-  while (shown < bytes.size() && bytes[shown] != 0) {
-    out[shown] = static_cast<char>(bytes[shown]);
-    ++shown;
+  if (bytes.size() <= 16) {
+    // A few bytes go quicker one by one than through library calls.
+    while (shown < bytes.size() && bytes[shown] != 0) {
+      out[shown] = static_cast<char>(bytes[shown]);
+      ++shown;
+    }
+  } else {
+    const void* zero = std::memchr(bytes.data(), 0, bytes.size());
+    shown = zero != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - bytes.data())
+                            : bytes.size();
+    std::memcpy(out, bytes.data(), shown);
   }
   return std::fill_n(out + shown, static_cast<size_t>(format.width) - shown, ' ');
 }
@@ -139,18 +189,33 @@ constexpr int hexDigits(ValueSource source) {
 // width counts characters, a hexadecimal one bytes (two digits each).
 ValueFormat signedFormat(ValueSource source, int defaultWidth, uint8_t width) {
   int w = width != 0 ? width : defaultWidth;
-  return {Conversion::signedDecimal, source, w, w - 1, w, decimalDigits(source),
-          numberWriter<Conversion::signedDecimal>(source)};
+  return {Conversion::signedDecimal,
+          source,
+          w,
+          w - 1,
+          w,
+          decimalDigits(source),
+          numberWriter<Conversion::signedDecimal>(source, w, w - 1, decimalDigits(source))};
 }
 ValueFormat unsignedFormat(ValueSource source, int defaultWidth, uint8_t width) {
   int w = width != 0 ? width : defaultWidth;
-  return {Conversion::unsignedDecimal, source, w, w, w, decimalDigits(source),
-          numberWriter<Conversion::unsignedDecimal>(source)};
+  return {Conversion::unsignedDecimal,
+          source,
+          w,
+          w,
+          w,
+          decimalDigits(source),
+          numberWriter<Conversion::unsignedDecimal>(source, w, w, decimalDigits(source))};
 }
 ValueFormat hexFormat(ValueSource source, int defaultDigits, uint8_t width) {
   int w = width != 0 ? 2 * width : defaultDigits;
-  return {Conversion::hexadecimal, source, w, w, w, hexDigits(source),
-          numberWriter<Conversion::hexadecimal>(source)};
+  return {Conversion::hexadecimal,
+          source,
+          w,
+          w,
+          w,
+          hexDigits(source),
+          numberWriter<Conversion::hexadecimal>(source, w, w, hexDigits(source))};
 }
 
 // The decimal digits of the largest value of `bits` bits, the default width of a BIT field in
@@ -195,14 +260,14 @@ ValueFormat valueFormat(const FieldDefinition& field) {
     }
     case FieldKind::INT8:
       // A byte shows as 0 to 255 in the signed displays too.
-      return integerFormat(field.display, field.width, ValueSource::byte, ValueSource::byte, 4,
-                           2, 3);
+      return integerFormat(field.display, field.width, ValueSource::byte, ValueSource::byte, 4, 2,
+                           3);
     case FieldKind::INT16:
       return integerFormat(field.display, field.width, ValueSource::word16,
                            ValueSource::signedWord16, 6, 4, 5);
     case FieldKind::INT32:
-      return integerFormat(field.display, field.width, ValueSource::word32, ValueSource::word32,
-                           11, 8, 10);
+      return integerFormat(field.display, field.width, ValueSource::word32, ValueSource::word32, 11,
+                           8, 10);
     case FieldKind::BIT:
       if (field.bitPosition > 7 || field.length > 24) return {};
       if (field.display == Display::hex) {
@@ -214,7 +279,12 @@ ValueFormat valueFormat(const FieldDefinition& field) {
       if (field.display == Display::hex) return hexFormat(ValueSource::byte, 8, field.width);
       if (field.display == Display::none || field.display == Display::signed_) {
         int w = field.width != 0 ? field.width : 4;
-        return {Conversion::fixedPoint, ValueSource::word32, w, w - 1, w, 0,
+        return {Conversion::fixedPoint,
+                ValueSource::word32,
+                w,
+                w - 1,
+                w,
+                0,
                 &writeNumber<ValueSource::word32, Conversion::fixedPoint>};
       }
       return {};

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rowsplit {
 
 namespace {
@@ -77,13 +81,29 @@ void writeExactDecimalDigits(char* end, uint32_t value) {
   if (N % 2 != 0) end[-1] = static_cast<char>('0' + value);
 }
 
-// Writes exactly N hexadecimal digits of `value` so that they end at `end`.
+constexpr std::array<char, 512> makeHexPairs() {
+  std::array<char, 512> pairs{};
+  for (int i = 0; i < 256; ++i) {
+    pairs[2 * i] = kHexDigits[i >> 4];
+    pairs[2 * i + 1] = kHexDigits[i & 15];
+  }
+  return pairs;
+}
+constexpr std::array<char, 512> kHexPairs = makeHexPairs();
+
+// Writes exactly N (2, 4 or 8) hexadecimal digits of `value` so that they end at `end`, a byte
+// at a time.
 template <int N>
 void writeExactHexDigits(char* end, uint32_t value) {
-  for (int i = 0; i < N; ++i, value >>= 4) *--end = kHexDigits[value & 15];
+  for (int i = 0; i < N / 2; ++i, value >>= 8) {
+    end -= 2;
+    std::memcpy(end, &kHexPairs[2 * (value & 0xFF)], 2);
+  }
 }
 
-int hexDigitCount(uint32_t value) { return std::max((static_cast<int>(std::bit_width(value)) + 3) / 4, 1); }
+int hexDigitCount(uint32_t value) {
+  return std::max((static_cast<int>(std::bit_width(value)) + 3) / 4, 1);
+}
 
 // `count` bytes `c` at `out`, if any; mostly there are none or one.
 char* fill(char* out, char c, int count) {
@@ -167,8 +187,52 @@ char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int 
   return end;
 }
 
+template <int kDigits>
+char* writeZeroPaddedDecimal(char* out, uint32_t value) {
+  writeExactDecimalDigits<kDigits>(out + kDigits, value);
+  return out + kDigits;
+}
+template char* writeZeroPaddedDecimal<3>(char* out, uint32_t value);
+template char* writeZeroPaddedDecimal<5>(char* out, uint32_t value);
+template char* writeZeroPaddedDecimal<10>(char* out, uint32_t value);
+
+template <int kDigits>
+char* writeZeroPaddedHex(char* out, uint32_t value) {
+  writeExactHexDigits<kDigits>(out + kDigits, value);
+  return out + kDigits;
+}
+template char* writeZeroPaddedHex<2>(char* out, uint32_t value);
+template char* writeZeroPaddedHex<4>(char* out, uint32_t value);
+template char* writeZeroPaddedHex<8>(char* out, uint32_t value);
+
 char* writeHexCells(char* out, const uint8_t* bytes, size_t count) {
-  for (size_t i = 0; i < count; ++i) out = writeHexCell(out, bytes[i]);
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: each nibble becomes '0' + n, or 'A' + n - 10 above 9, and a high
+  // nibble of 0 a blank.
+  const __m128i lowNibbles = _mm_set1_epi8(0x0F);
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i zeroDigit = _mm_set1_epi8('0');
+  const __m128i letterStep = _mm_set1_epi8('A' - '0' - 10);
+  const __m128i blank = _mm_set1_epi8(' ');
+  auto digits = [&](__m128i nibbles) {
+    __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(nibbles, nine), letterStep);
+    return _mm_add_epi8(_mm_add_epi8(nibbles, zeroDigit), letters);
+  };
+  for (; i + 16 <= count; i += 16) {
+    __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    __m128i high = _mm_and_si128(_mm_srli_epi16(chunk, 4), lowNibbles);
+    __m128i low = _mm_and_si128(chunk, lowNibbles);
+    __m128i highIsZero = _mm_cmpeq_epi8(high, _mm_setzero_si128());
+    __m128i first =
+        _mm_or_si128(_mm_andnot_si128(highIsZero, digits(high)), _mm_and_si128(highIsZero, blank));
+    __m128i second = digits(low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(first, second));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(first, second));
+    out += 32;
+  }
+#endif
+  for (; i < count; ++i) out = writeHexCell(out, bytes[i]);
   return out;
 }
 

@@ -18,11 +18,18 @@ namespace rowsplit {
 char* writeSignedDecimal(char* out, int32_t value, int width, int precision, int maxDigits = 0);
 
 // "%*.*u", as above for an unsigned value.
-char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision,
-                           int maxDigits = 0);
+char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision, int maxDigits = 0);
 
 // "%*.*X": upper-case hexadecimal digits, as above.
 char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int maxDigits = 0);
+
+// "%0*u" and "%0*X" with a fixed digit count: exactly kDigits digits of `value`, leading zeros
+// included, for kDigits of 3, 5 or 10 (decimal) and 2, 4 or 8 (hexadecimal).
+// REQUIRES: `value` has at most kDigits digits.
+template <int kDigits>
+char* writeZeroPaddedDecimal(char* out, uint32_t value);
+template <int kDigits>
+char* writeZeroPaddedHex(char* out, uint32_t value);
 
 // "%*.*f" of a float: `precision` digits after the point, rounded as printf rounds; "nan",
 // "-nan", "inf" and "-inf" where printf writes them. REQUIRES: width >= 0,

@@ -23,11 +23,11 @@ enum class Conversion : uint8_t {
 // Where a number comes from: the bytes at the field's offset, least significant first.
 enum class ValueSource : uint8_t {
   none,
-  byte,           // one byte, 0 to 255
-  signedWord16,   // two bytes as a signed 16-bit number
-  word16,         // two bytes, 0 to 65535
-  word32,         // four bytes
-  bits,           // extractBits
+  byte,          // one byte, 0 to 255
+  signedWord16,  // two bytes as a signed 16-bit number
+  word16,        // two bytes, 0 to 65535
+  word32,        // four bytes
+  bits,          // extractBits
 };
 
 struct ValueFormat;

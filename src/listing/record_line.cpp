@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "fieldtext/number_text.h"
-
 namespace rowsplit {
 
 namespace {
 
-// A record number of up to 19 digits and its sign, and the line end.
-constexpr size_t kRecordNumberRoom = 24;
+constexpr size_t kRecordNumberRoom = RecordNumberText::kRoom;
 constexpr size_t kLineEndRoom = 2;
 
 }  // namespace
@@ -31,16 +28,17 @@ RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
 bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out) {
   if (maxLineLength_ <= out.capacity()) {
     // The whole line fits the buffer: every piece goes in place, and is taken at once.
-    char* end = writeDecimal(out.reserve(maxLineLength_), recordNumber, 4);
+    char* end = number_.write(recordNumber, out.reserve(maxLineLength_));
     for (const FieldWriter& writer : writers_) end = writer.write(record, end);
     if (mayHoldLineFeeds_) {
       out.commit(end);
     } else {
       out.commitVerbatim(end);
     }
-    return out.endLine();
+    out.keepLine();
+    return !out.failed();
   }
-  out.commitVerbatim(writeDecimal(out.reserve(kRecordNumberRoom), recordNumber, 4));
+  out.commitVerbatim(number_.write(recordNumber, out.reserve(kRecordNumberRoom)));
   for (const FieldWriter& writer : writers_) {
     char* end = writer.write(record, out.reserve(writer.room()));
     if (writer.mayHoldLineFeeds()) {
@@ -49,7 +47,8 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
       out.commitVerbatim(end);
     }
   }
-  return out.endLine();
+  out.keepLine();
+  return !out.failed();
 }
 
 }  // namespace rowsplit

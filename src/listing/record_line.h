@@ -11,6 +11,7 @@
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "fieldtext/field_writer.h"
+#include "listing/record_number.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
@@ -29,13 +30,15 @@ class RecordLine {
   size_t maxLineLength() const { return maxLineLength_; }
   size_t maxPieceLength() const { return maxPieceLength_; }
 
-  // Writes the line of `record` numbered `recordNumber` and ends it. Returns false when the
-  // output has failed. REQUIRES: record.size() is the record size.
+  // Writes the line of `record` numbered `recordNumber`, ends it and keeps it for
+  // out.handOverLines(). Returns false when the output has failed.
+  // REQUIRES: record.size() is the record size.
   bool write(int64_t recordNumber, RecordBytes record, DosOutput& out);
 
  private:
   ByteTextTables tables_;
   std::vector<FieldWriter> writers_;
+  RecordNumberText number_;
   size_t maxLineLength_;
   size_t maxPieceLength_;
   bool mayHoldLineFeeds_ = false;

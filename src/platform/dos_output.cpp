@@ -7,7 +7,9 @@
 namespace rowsplit {
 
 DosOutput::DosOutput(ByteSink& sink, size_t capacity)
-    : sink_(sink), capacity_(std::max<size_t>(capacity, 2)), buffer_(new char[capacity_]) {}
+    : sink_(sink), capacity_(std::max<size_t>(capacity, 2)), buffer_(new char[capacity_]) {
+  keptEnds_.reserve(kMaxKeptLines);
+}
 
 void DosOutput::ensureCapacity(size_t capacity) {
   if (capacity <= capacity_) return;
@@ -58,17 +60,42 @@ void DosOutput::commit(char* end) {
 }
 
 bool DosOutput::endLine() {
+  keepLine();
+  return handOverLines();
+}
+
+void DosOutput::keepLine() {
   char* out = reserve(2);
   out[0] = '\r';
   out[1] = '\n';
   commitVerbatim(out + 2);
-  return handOver();
+  keptEnds_.push_back(size_);
+  if (keptEnds_.size() == kMaxKeptLines) handOverLines();
 }
 
-bool DosOutput::handOver() {
-  if (!failed_ && size_ > 0 && !sink_.write(buffer_.get(), size_)) failed_ = true;
-  size_ = 0;
+bool DosOutput::handOverLines() {
+  size_t start = 0;
+  for (size_t end : keptEnds_) {
+    handOver(start, end);
+    start = end;
+  }
+  keptEnds_.clear();
+  // The current line, if begun, moves to the front.
+  std::memmove(buffer_.get(), buffer_.get() + start, size_ - start);
+  size_ -= start;
   return !failed_;
+}
+
+void DosOutput::makeRoom(size_t n) {
+  handOverLines();
+  if (capacity_ - size_ >= n) return;
+  // A line longer than the buffer: what it holds so far goes ahead.
+  handOver(0, size_);
+  size_ = 0;
+}
+
+void DosOutput::handOver(size_t from, size_t to) {
+  if (!failed_ && to > from && !sink_.write(buffer_.get() + from, to - from)) failed_ = true;
 }
 
 }  // namespace rowsplit

@@ -1,12 +1,14 @@
 // Standard output as DOS text mode shapes it: every line feed byte (0x0A) the program writes
 // reaches the sink as CR LF (0x0D 0x0A); no other byte is translated. Bytes are collected in one
-// buffer and handed to the sink with one write at each line end.
+// buffer and every line is handed to the sink with a write of its own, at its line end or, for
+// the record loop, once a run of lines is composed.
 #ifndef ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
 #define ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
 
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/byte_sink.h"
 
@@ -26,9 +28,18 @@ class DosOutput {
   // Appends `bytes` to the current line, each line feed among them as CR LF.
   void write(std::string_view bytes);
 
-  // Ends the current line with CR LF and hands everything collected to the sink.
+  // Ends the current line with CR LF and hands it, after any lines kept before it, to the sink.
   // Returns false once the sink has refused a write, and from then on drops all output.
   bool endLine();
+
+  // Ends the current line with CR LF and keeps it, to be handed over by handOverLines(). The
+  // record loop composes the lines of the records at hand one after another, while the code and
+  // data they need are fresh in the processor's caches, and only then makes the writes.
+  void keepLine();
+
+  // Hands every kept line to the sink, each with a write of its own, in order. Returns false
+  // once the sink has refused a write.
+  bool handOverLines();
 
   // True once the sink has refused a write.
   bool failed() const { return failed_; }
@@ -39,10 +50,10 @@ class DosOutput {
   void ensureCapacity(size_t capacity);
 
   // For the record loop, which writes its texts in place: returns room for `n` bytes after what
-  // is collected, handing the collected part of an overlong line to the sink first when needed.
-  // REQUIRES: n <= capacity().
+  // is collected, handing kept lines, and then the collected part of an overlong line, to the
+  // sink first when needed. REQUIRES: n <= capacity().
   char* reserve(size_t n) {
-    if (capacity_ - size_ < n) handOver();
+    if (capacity_ - size_ < n) makeRoom(n);
     return buffer_.get() + size_;
   }
 
@@ -55,12 +66,19 @@ class DosOutput {
   void commit(char* end);
 
  private:
-  bool handOver();
+  // Lines kept at most before they are handed over.
+  static constexpr size_t kMaxKeptLines = 1024;
+
+  void makeRoom(size_t n);
+  void handOver(size_t from, size_t to);
 
   ByteSink& sink_;
   size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   size_t size_ = 0;
+  // Ends of the kept lines, the first of which starts the buffer; the current line follows the
+  // last of them.
+  std::vector<size_t> keptEnds_;
   bool failed_ = false;
 };
 

@@ -130,8 +130,8 @@ TEST(PrintfDifferential, ConversionsToldTheMostDigits) {
           bound.largest == 0xFFFF ? static_cast<int16_t>(value) : static_cast<int32_t>(value));
       for (int width : kSizes) {
         for (int precision : kSizes) {
-          SCOPED_TRACE(::testing::Message() << "value " << value << " width " << width
-                                            << " precision " << precision);
+          SCOPED_TRACE(::testing::Message()
+                       << "value " << value << " width " << width << " precision " << precision);
           ASSERT_EQ(converted([&](char* out) {
                       return writeUnsignedDecimal(out, value, width, precision,
                                                   bound.decimalDigits);

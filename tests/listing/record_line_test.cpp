@@ -98,6 +98,7 @@ std::string listing(Definition& d, const std::vector<Bytes>& records, StringSink
     }
     ++number;
   }
+  EXPECT_TRUE(out.handOverLines());
   return sink.bytes;
 }
 
@@ -155,6 +156,8 @@ std::string recordLine(Definition& d, const Bytes& record, int64_t number = 1) {
   DosOutput out(sink);
   RecordLine line(d.definition, d.table);
   EXPECT_TRUE(line.write(number, RecordBytes(record), out));
+  EXPECT_EQ(sink.writeCount, 0u);  // kept until handed over
+  EXPECT_TRUE(out.handOverLines());
   EXPECT_EQ(sink.writeCount, 1u);
   return sink.bytes;
 }
@@ -250,6 +253,7 @@ TEST(RecordLine, CharWidthTakesTheLengthForEveryRecord) {
   RecordLine line(d.definition, d.table);
   line.write(1, RecordBytes(Bytes{'A', 'B', 'C', 'D'}), out);
   line.write(2, RecordBytes(Bytes{'E', 'F', 'G', 'H'}), out);
+  out.handOverLines();
   EXPECT_EQ(sink.bytes, "   1 AB\r\n   2 EF\r\n");
   EXPECT_EQ(d.table[1].length, 2);
 }
@@ -276,6 +280,7 @@ TEST(RecordLine, LongestLineFitsMaxLineLengthInOneWrite) {
     StringSink sink;
     DosOutput out(sink, line.maxLineLength());
     EXPECT_TRUE(line.write(123456, RecordBytes(record), out));
+    EXPECT_TRUE(out.handOverLines());
     EXPECT_EQ(sink.writeCount, 1u);
     EXPECT_LE(sink.bytes.size(), line.maxLineLength());
     EXPECT_TRUE(sink.bytes.starts_with("123456"));
@@ -293,6 +298,7 @@ TEST(RecordLine, LineLongerThanTheOutputBufferArrivesWhole) {
   StringSink sink;
   DosOutput out(sink, line.maxPieceLength());
   EXPECT_TRUE(line.write(7, RecordBytes(record), out));
+  EXPECT_TRUE(out.handOverLines());
   EXPECT_EQ(sink.bytes, whole);
   EXPECT_GT(sink.writeCount, 1u);
 }
@@ -357,6 +363,7 @@ TEST(RecordLine, EveryOutputBufferSizeGivesTheComposedLine) {
         expected += composed(mixedFields(), csv, number, record);
         ++number;
       }
+      EXPECT_TRUE(out.handOverLines());
       EXPECT_EQ(sink.bytes, expected);
       if (capacity >= sized.maxLineLength()) {
         EXPECT_EQ(sink.writeCount, records.size());
@@ -375,7 +382,9 @@ TEST(RecordLine, ReportsAFailedOutput) {
   RecordLine line(d.definition, d.table);
   RefusingSink sink;
   DosOutput out(sink);
-  EXPECT_FALSE(line.write(1, RecordBytes(Bytes{0x0A}), out));
+  EXPECT_TRUE(line.write(1, RecordBytes(Bytes{0x0A}), out));  // kept, not yet refused
+  EXPECT_FALSE(out.handOverLines());
+  EXPECT_FALSE(line.write(2, RecordBytes(Bytes{0x0B}), out));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/byte_sink.h"
 
@@ -184,6 +185,82 @@ TEST(DosOutput, TheBufferHoldsAtLeastTwoBytes) {
   out.write("a\nb");
   out.endLine();
   EXPECT_EQ(sink.bytes, "a\r\nb\r\n");
+}
+
+// The sink's writes, each as it came.
+class RecordingSink final : public ByteSink {
+ public:
+  bool write(const char* data, size_t size) override {
+    writes.emplace_back(data, size);
+    return true;
+  }
+  std::vector<std::string> writes;
+};
+
+TEST(DosOutput, KeptLinesGoOutOneWriteEachWhenHandedOver) {
+  RecordingSink sink;
+  DosOutput out(sink);
+  out.write("one");
+  out.keepLine();
+  out.write("two\nlines");
+  out.keepLine();
+  out.keepLine();  // an empty line
+  EXPECT_TRUE(sink.writes.empty());
+  out.write("still being written");
+  EXPECT_TRUE(out.handOverLines());
+  EXPECT_EQ(sink.writes, (std::vector<std::string>{"one\r\n", "two\r\nlines\r\n", "\r\n"}));
+  // The line being written stays and ends up whole.
+  EXPECT_TRUE(out.endLine());
+  EXPECT_EQ(sink.writes.back(), "still being written\r\n");
+  EXPECT_TRUE(out.handOverLines());
+  EXPECT_EQ(sink.writes.size(), 4u);
+}
+
+TEST(DosOutput, EndLineHandsTheKeptLinesOverFirst) {
+  RecordingSink sink;
+  DosOutput out(sink);
+  out.write("kept");
+  out.keepLine();
+  out.write("message");
+  EXPECT_TRUE(out.endLine());
+  EXPECT_EQ(sink.writes, (std::vector<std::string>{"kept\r\n", "message\r\n"}));
+}
+
+TEST(DosOutput, KeptLinesGoOutWhenTheBufferRunsShort) {
+  RecordingSink sink;
+  DosOutput out(sink, 16);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 10; ++i) {
+    std::string line = "line " + std::to_string(i);
+    out.commitVerbatim(place(out, line, line.size()));
+    out.keepLine();
+    expected.push_back(line + "\r\n");
+  }
+  EXPECT_TRUE(out.handOverLines());
+  EXPECT_EQ(sink.writes, expected);  // still one write per line, in order
+}
+
+TEST(DosOutput, AThousandKeptLinesAtMost) {
+  RecordingSink sink;
+  DosOutput out(sink, 1 << 20);
+  for (int i = 0; i < 2500; ++i) out.keepLine();
+  EXPECT_EQ(sink.writes.size(), 2048u);  // two full sets of 1024 went out by themselves
+  EXPECT_TRUE(out.handOverLines());
+  EXPECT_EQ(sink.writes.size(), 2500u);
+}
+
+TEST(DosOutput, ARefusedKeptLineFailsTheOutput) {
+  RefusingSink sink(1);
+  DosOutput out(sink);
+  for (const char* line : {"taken", "refused", "dropped"}) {
+    out.write(line);
+    out.keepLine();
+  }
+  EXPECT_FALSE(out.failed());
+  EXPECT_FALSE(out.handOverLines());
+  EXPECT_TRUE(out.failed());
+  EXPECT_EQ(sink.bytes, "taken\r\n");
+  EXPECT_EQ(sink.attempts, 2u);  // nothing more is tried after the refusal
 }
 
 TEST(DosOutput, ARefusedWriteFailsTheLineAndDropsAllLaterOutput) {
