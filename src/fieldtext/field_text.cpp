@@ -137,17 +137,19 @@ char* writeCharacters(const ValueFormat& format, const FieldDefinition& field, R
                       char* out) {
   RecordBytes bytes = charFieldBytes(format, field, record);
   size_t shown = 0;
-  if (bytes.size() <= 16) {
-    // A few bytes go quicker one by one than through library calls.
-    while (shown < bytes.size() && bytes[shown] != 0) {
-      out[shown] = static_cast<char>(bytes[shown]);
-      ++shown;
-    }
-  } else {
-    const void* zero = std::memchr(bytes.data(), 0, bytes.size());
-    shown = zero != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - bytes.data())
-                            : bytes.size();
-    std::memcpy(out, bytes.data(), shown);
+  // Eight bytes at a time while none of them is zero, then byte by byte.
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  while (shown + 8 <= bytes.size()) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes.data() + shown, 8);
+    if (((eight - kOnes) & ~eight & kHighBits) != 0) break;  // a zero byte among them
+    std::memcpy(out + shown, &eight, 8);
+    shown += 8;
+  }
+  while (shown < bytes.size() && bytes[shown] != 0) {
+    out[shown] = static_cast<char>(bytes[shown]);
+    ++shown;
   }
   return std::fill_n(out + shown, static_cast<size_t>(format.width) - shown, ' ');
 }

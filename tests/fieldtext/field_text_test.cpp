@@ -236,6 +236,21 @@ TEST(FieldText, CharCharacters) {
   for (const Case& c : cases) expectFormatValue(c);
 }
 
+TEST(FieldText, CharCharactersStopAtAZeroByteAnywhereInALongField) {
+  // Long fields are scanned several bytes at a time: a zero byte at every position, and none.
+  Bytes record(40);
+  for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>(0x80 + i);
+  for (size_t zeroAt = 0; zeroAt <= 33; ++zeroAt) {
+    SCOPED_TRACE(zeroAt);
+    Bytes bytes = record;
+    if (zeroAt < 33) bytes[1 + zeroAt] = 0x00;
+    std::string expected(bytes.begin() + 1, bytes.begin() + 1 + std::min<size_t>(zeroAt, 33));
+    expected.resize(33, ' ');
+    FieldDefinition field = makeField({FieldKind::CHAR, Display::chars, 0, 1, 33});
+    EXPECT_EQ(run(field, bytes, Call::formatValue).text, expected);
+  }
+}
+
 TEST(FieldText, CharWidthBecomesTheLengthForGood) {
   const Bytes letters = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'};
   const Bytes early = {'A', 'B', 0, 'D', 'E', 'F', 'G', 'H', 'I', 'J'};
