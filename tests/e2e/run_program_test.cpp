@@ -17,122 +17,16 @@
 
 #include "driver/expected_texts.h"
 #include "e2e/process.h"
+#include "e2e/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
 namespace {
 
+using testing::Case;
 using testing::dosOutput;
-
-// A fresh directory under $TMPDIR (or /tmp), removed with everything in it at the end.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/rowsplit-e2e-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "mkdtemp " << pattern;
-      return;
-    }
-    path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// A file to make in the run's directory before the run; a name ending in "/" makes a
-// directory.
-struct File {
-  std::string name;
-  std::string bytes;
-};
-
-void makeFile(const std::string& directory, const File& file) {
-  std::string path = directory + "/" + file.name;
-  if (file.name.ends_with('/')) {
-    ASSERT_TRUE(std::filesystem::create_directory(path)) << file.name;
-    return;
-  }
-  std::ofstream stream(path, std::ios::binary);
-  stream.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-  ASSERT_TRUE(stream.good()) << file.name;
-}
-
-struct Case {
-  std::string name;
-  std::vector<std::string> arguments{};
-  std::vector<File> files{};
-  std::string out{};
-  std::string err{};
-  int exitCode = 0;
-  // The signal expected to end the run; 0 when it should exit with exitCode.
-  int signal = 0;
-  // Standard input fed through a pipe in these pieces.
-  std::vector<std::string> stdinPieces{};
-  // Standard output sent to this file instead of being captured.
-  std::string stdoutPath{};
-  // Standard output a pipe that nobody reads.
-  bool stdoutClosed = false;
-  // One of `files` that is made unreadable before the run.
-  std::string unreadable{};
-};
-
-// Compares whole outputs. For long ones a failure shows where they first differ instead of the
-// diff of the whole, which GoogleTest would take minutes to make.
-::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  constexpr size_t kShort = 4096;
-  if (actual.size() <= kShort && expected.size() <= kShort) {
-    return ::testing::AssertionFailure() << "\n  actual: " << ::testing::PrintToString(actual)
-                                         << "\nexpected: " << ::testing::PrintToString(expected);
-  }
-  size_t at = static_cast<size_t>(
-      std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first -
-      actual.begin());
-  size_t from = at < 80 ? 0 : at - 80;
-  return ::testing::AssertionFailure()
-         << actual.size() << " bytes where " << expected.size()
-         << " were expected, the first difference at byte " << at
-         << "\n  actual: " << ::testing::PrintToString(actual.substr(from, 160))
-         << "\nexpected: " << ::testing::PrintToString(expected.substr(from, 160));
-}
-
-void runCase(const Case& c) {
-  SCOPED_TRACE(c.name);
-  TemporaryDirectory directory;
-  ASSERT_FALSE(directory.path().empty());
-  for (const File& file : c.files) ASSERT_NO_FATAL_FAILURE(makeFile(directory.path(), file));
-  if (!c.unreadable.empty()) {
-    ASSERT_EQ(::chmod((directory.path() + "/" + c.unreadable).c_str(), 0), 0);
-  }
-  testing::ProcessOptions options;
-  options.workingDirectory = directory.path();
-  options.stdinPieces = c.stdinPieces;
-  // The program reads its data only after the header blocks, so the pieces wait for them.
-  options.pieceDelay = std::chrono::milliseconds(1);
-  options.feedAfterFirstOutput = true;
-  options.stdoutPath = c.stdoutPath;
-  options.stdoutClosed = c.stdoutClosed;
-  testing::ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, c.arguments, options);
-  ASSERT_FALSE(result.timedOut) << "killed after the time limit";
-  EXPECT_EQ(result.signal, c.signal);
-  if (c.signal == 0) {
-    EXPECT_EQ(result.exitCode, c.exitCode);
-  }
-  EXPECT_TRUE(sameBytes(result.out, c.out)) << "standard output";
-  EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
-}
+using testing::File;
+using testing::runCase;
 
 const std::string kExamples = std::string(ROWSPLIT_SOURCE_DIR) + "/examples/";
 
