@@ -237,27 +237,46 @@ TEST(RunDump, CountsRecordsPast32767WithoutWrapping) {
             dosOutput("警告:レコード 32770 は、2バイトのはずが1バイトしかありませんでした。\n"));
 }
 
-TEST(RunDump, FieldCountLimitIs2620) {
+// Every definition whose field count or record size cannot be used: its message alone, exit
+// code 100, and the data file never opened.
+TEST(RunDump, UnusableFieldCountsAndRecordSizesAreRefused) {
   struct Case {
     const char* name;
     std::string_view definition;
+    std::string_view message;
   };
-  const Case refused[] = {
-      {"2621 fields", "1 T 2 0 2621\n"},
-      {"32767 fields", "1 T 2 0 32767\n"},
-      {"-2 fields, 65535 elements", "1 T 2 0 -2\n"},
-      {"-32768 fields", "1 T 2 0 -32768\n"},
-      {"the field count is checked before the record size", "1 T 0 0 2621\n"},
+  const std::string_view tooMany = testing::kTooManyFieldsMessage;
+  const std::string_view tooLarge = testing::kRecordSizeTooLargeMessage;
+  const std::string_view invalid = testing::kRecordSizeInvalidMessage;
+  const Case cases[] = {
+      {"2621 fields", "1 T 2 0 2621\n", tooMany},
+      {"32767 fields", "1 T 2 0 32767\n", tooMany},
+      {"-2 fields, 65535 elements", "1 T 2 0 -2\n", tooMany},
+      {"-32768 fields", "1 T 2 0 -32768\n", tooMany},
+      {"the field count is checked before the record size", "1 T 0 0 2621\n", tooMany},
+      {"record size 21845", "1 T 21845 0 1\n", tooLarge},
+      {"record size 32767", "1 T 32767 0 1\n", tooLarge},
+      {"record size 0x7fff", "1 T 0x7fff 0 1\n", tooLarge},
+      {"record size 0", "1 T 0 0 1\n1 A INT8 0 1 0\n", invalid},
+      {"record size -1", "1 T -1 0 1\n1 A INT8 0 1 0\n", invalid},
+      {"record size -32768", "1 T -32768 0 1\n", invalid},
+      {"0x10000 keeps its low 16 bits, 0", "1 T 0x10000 0 1\n", invalid},
+      {"no record size", "1 T\n", invalid},
+      {"a word for the record size", "1 T size 0 1\n", invalid},
+      {"an empty definition file", "", invalid},
+      {"a blank definition file", " \n\n", invalid},
   };
-  for (const Case& c : refused) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CountingData data("ab");
     Outcome run = runInMemory(DefinitionFile::fromBytes(c.definition), data);
     EXPECT_EQ(run.exitCode, kExitNoMemory);
-    EXPECT_EQ(run.output, dosOutput(testing::kTooManyFieldsMessage));
+    EXPECT_EQ(run.output, dosOutput(c.message));
     EXPECT_EQ(data.opens, 0u);
   }
+}
 
+TEST(RunDump, FieldCount2620Runs) {
   Outcome run = runInMemory(
       "1 T 2 0 2620\n"
       "1 A INT8 0 1 0 /X\n"
@@ -268,17 +287,7 @@ TEST(RunDump, FieldCountLimitIs2620) {
                                   "field:A Z \n" + std::string(kRule) + "   1 01 02\n"));
 }
 
-TEST(RunDump, RecordSizeLimitIs21844) {
-  const std::string_view refused[] = {"1 T 21845 0 1\n", "1 T 32767 0 1\n", "1 T 0x7fff 0 1\n"};
-  for (std::string_view definition : refused) {
-    SCOPED_TRACE(definition);
-    CountingData data("ab");
-    Outcome run = runInMemory(DefinitionFile::fromBytes(definition), data);
-    EXPECT_EQ(run.exitCode, kExitNoMemory);
-    EXPECT_EQ(run.output, dosOutput(testing::kRecordSizeTooLargeMessage));
-    EXPECT_EQ(data.opens, 0u);
-  }
-
+TEST(RunDump, RecordSize21844Runs) {
   std::string record(21844, '\0');
   record.front() = '\xAA';
   record.back() = '\xBB';
@@ -295,31 +304,6 @@ TEST(RunDump, RecordSizeLimitIs21844) {
                       "   2 AA BB\n"
                       "   3 CC BB\n"
                       "警告:レコード 3 は、21844バイトのはずが1バイトしかありませんでした。\n"));
-}
-
-TEST(RunDump, RecordSizeBelowOneIsRefused) {
-  struct Case {
-    const char* name;
-    std::string_view definition;
-  };
-  const Case cases[] = {
-      {"record size 0", "1 T 0 0 1\n1 A INT8 0 1 0\n"},
-      {"record size -1", "1 T -1 0 1\n1 A INT8 0 1 0\n"},
-      {"record size -32768", "1 T -32768 0 1\n"},
-      {"0x10000 keeps its low 16 bits, 0", "1 T 0x10000 0 1\n"},
-      {"no record size", "1 T\n"},
-      {"a word for the record size", "1 T size 0 1\n"},
-      {"an empty definition file", ""},
-      {"a blank definition file", " \n\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CountingData data("ab");
-    Outcome run = runInMemory(DefinitionFile::fromBytes(c.definition), data);
-    EXPECT_EQ(run.exitCode, kExitNoMemory);
-    EXPECT_EQ(run.output, dosOutput(testing::kRecordSizeInvalidMessage));
-    EXPECT_EQ(data.opens, 0u);
-  }
 }
 
 TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
