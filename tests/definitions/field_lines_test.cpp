@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,59 @@ TEST(ReadFieldLines, FillsEveryEntryAsItsOwnSearchWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     expectSameAsOneSearchPerField(c.raw, 0);
+  }
+}
+
+// A definition file made of the pieces that steer the search: field numbers in every form,
+// comments, blank lines, lines cut in 254-byte pieces, tokens that run on to the next line,
+// numbers glued to words, carriage returns, repeated numbers.
+std::string generatedDefinition(std::mt19937& random) {
+  static const char* const kNumbers[] = {"1", "2",     "3",  "4",   "5",   "6",   "7",
+                                         "8", "0x3",   "03", "010", "08",  "09",  "-3",
+                                         "0", "65539", "+2", "0x",  "- 4", "0X7", "5x"};
+  static const char* const kWords[] = {"A",     "NAME",     "TOOLONGNAME", "CHAR",  "INT8",
+                                       "INT16", "INT32",    "BIT",         "FLOAT", "int8",
+                                       "//",    "\x83\x41", "2",           "7Z",    "0x5"};
+  static const char* const kRests[] = {"",         " /X",     "/U3",      " /S /C", " /x",
+                                       " /X4 /U2", " \x83/X", " comment", "\r",     " /C255"};
+  auto pick = [&](const auto& items) { return items[random() % std::size(items)]; };
+  // Appending piece by piece: GCC 12 warns falsely about chains of std::string additions.
+  std::string text = "1 T 8 0 ";
+  text += std::to_string(random() % 9);
+  text += '\n';
+  int lines = static_cast<int>(random() % 12);
+  for (int line = 0; line < lines; ++line) {
+    switch (random() % 8) {
+      case 0:
+        text.append("// ").append(pick(kWords)).append("\n");
+        break;
+      case 1:
+        text += '\n';
+        break;
+      case 2:
+        // A long line: the scan goes on at its 255th byte.
+        text.append(240 + random() % 30, 'x').append(pick(kNumbers)).append(" L CHAR 0 1 0\n");
+        break;
+      default: {
+        text.append(pick(kNumbers)).append(random() % 4 == 0 ? "" : " ").append(pick(kWords));
+        text.append(" ").append(pick(kWords));
+        int numbers = static_cast<int>(random() % 5);  // fewer than 3 run on to the next line
+        for (int n = 0; n < numbers; ++n) text.append(" ").append(std::to_string(random() % 20));
+        text.append(pick(kRests)).append("\n");
+      }
+    }
+  }
+  if (random() % 5 == 0) text += pick(kNumbers);  // a number as the last token
+  return text;
+}
+
+TEST(ReadFieldLines, AgreesWithOneSearchPerFieldOnGeneratedFiles) {
+  std::mt19937 random(2620);
+  for (int i = 0; i < 400; ++i) {
+    std::string raw = generatedDefinition(random);
+    SCOPED_TRACE(raw);
+    expectSameAsOneSearchPerField(raw, static_cast<uint16_t>(i % 2));
+    if (::testing::Test::HasFailure()) break;
   }
 }
 
