@@ -1,0 +1,123 @@
+# Installs the build tree into an empty prefix, as `cmake --install` does for a user, and checks
+# that the prefix holds exactly the program, the man page and the manual, that these are the
+# build's own, that the installed program lists the bundled example as expected, and that
+# removing the files named in install_manifest.txt (the README's way to uninstall) leaves no
+# file behind. The build tree's install_manifest.txt from an earlier install is kept as it was.
+#
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
+#         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
+#         -P clean_install.cmake
+foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+foreach(directory BINDIR MANDIR DOCDIR)
+  if(IS_ABSOLUTE "${${directory}}")
+    message(STATUS "SKIPPED: CMAKE_INSTALL_${directory} is the absolute ${${directory}}, "
+      "so an install cannot be kept inside a test prefix")
+    return()
+  endif()
+endforeach()
+
+# The listing of examples/sample.dat with examples/sample.cfg, as hexadecimal bytes: every line
+# ends in CR LF, and the warning line is Shift-JIS.
+set(rule "-----------------------------------------------------------------------")
+set(expected_listing "")
+foreach(line "SAMPLE(186)recordsize:8" "${rule}" "field:CODE QTY FLG " "${rule}"
+    "   1 A001  01234 0A" "   2 B002 -01234 FF" "   3 C003  00007 01")
+  string(HEX "${line}" hex)
+  string(APPEND expected_listing "${hex}0d0a")
+endforeach()
+# 警告:レコード 3 は、8バイトのはずが7バイトしかありませんでした。
+string(APPEND expected_listing
+  "8c788d903a838c8352815b836820332082cd8141" "38836f8343836782cc82cd82b882aa"
+  "37836f8343836782b582a982a082e882dc82b982f182c582b582bd8142" "0d0a")
+
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(kept_manifest "${PREFIX}.kept_install_manifest.txt")
+set(failure "")
+
+# Everything that can go wrong sets `failure` and returns, so that the manifest is put back.
+function(check_clean_install)
+  file(REMOVE_RECURSE "${PREFIX}")
+  set(install_command "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
+  if(CONFIG)
+    list(APPEND install_command --config "${CONFIG}")
+  endif()
+  execute_process(COMMAND ${install_command} RESULT_VARIABLE status
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    set(failure "cmake --install failed:\n${output}" PARENT_SCOPE)
+    return()
+  endif()
+
+  set(expected "${BINDIR}/rowsplit" "${MANDIR}/man1/rowsplit.1" "${DOCDIR}/rowsplit.doc")
+  list(SORT expected)
+  file(GLOB_RECURSE installed RELATIVE "${PREFIX}" LIST_DIRECTORIES false "${PREFIX}/*")
+  list(SORT installed)
+  if(NOT installed STREQUAL expected)
+    set(failure "the prefix holds\n  ${installed}\nnot\n  ${expected}" PARENT_SCOPE)
+    return()
+  endif()
+
+  foreach(pair "${MANDIR}/man1/rowsplit.1=${SOURCE_DIR}/doc/rowsplit.1"
+      "${DOCDIR}/rowsplit.doc=${MANUAL}")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 installed_file)
+    list(GET pair 1 original)
+    file(SHA256 "${PREFIX}/${installed_file}" installed_hash)
+    file(SHA256 "${original}" original_hash)
+    if(NOT installed_hash STREQUAL original_hash)
+      set(failure "${installed_file} is not ${original}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+
+  set(listing "${PREFIX}.listing")
+  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit" examples/sample.dat examples/sample.cfg
+    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
+    ERROR_VARIABLE errors)
+  file(READ "${listing}" listed HEX)
+  file(REMOVE "${listing}")
+  if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR NOT listed STREQUAL expected_listing)
+    string(CONCAT message "the installed rowsplit (exit ${status}, errors '${errors}') listed\n"
+      "  ${listed}\nnot\n  ${expected_listing}")
+    set(failure "${message}" PARENT_SCOPE)
+    return()
+  endif()
+
+  file(STRINGS "${manifest}" manifest_files)
+  set(installed_paths "")
+  foreach(file IN LISTS expected)
+    list(APPEND installed_paths "${PREFIX}/${file}")
+  endforeach()
+  list(SORT manifest_files)
+  list(SORT installed_paths)
+  if(NOT manifest_files STREQUAL installed_paths)
+    set(failure "install_manifest.txt names\n  ${manifest_files}\nnot\n  ${installed_paths}"
+      PARENT_SCOPE)
+    return()
+  endif()
+  file(REMOVE ${manifest_files})
+  file(GLOB_RECURSE left RELATIVE "${PREFIX}" LIST_DIRECTORIES false "${PREFIX}/*")
+  if(left)
+    set(failure "uninstalling by install_manifest.txt leaves ${left}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+unset(ENV{DESTDIR})
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${kept_manifest}")
+endif()
+check_clean_install()
+file(REMOVE "${manifest}")
+if(EXISTS "${kept_manifest}")
+  file(RENAME "${kept_manifest}" "${manifest}")
+endif()
+
+if(failure)
+  message(FATAL_ERROR "${failure}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+message(STATUS "A clean install holds the program, the man page and the manual, and runs")

@@ -1,0 +1,254 @@
+#include "doc/doc_examples.h"
+
+#include <cctype>
+#include <optional>
+
+namespace rowsplit::testing {
+
+namespace {
+
+constexpr std::string_view kPrompt = "$ ";
+constexpr std::string_view kIconvStage = " | iconv -f CP932 -t UTF-8";
+constexpr std::string_view kExampleOpen = "【例 ";
+constexpr std::string_view kExampleOpenEnd = "】";
+constexpr std::string_view kExampleClose = " ここまで】";
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
+
+size_t indentation(std::string_view line) {
+  size_t spaces = 0;
+  while (spaces < line.size() && line[spaces] == ' ') ++spaces;
+  return spaces;
+}
+
+bool isBlank(std::string_view line) { return indentation(line) == line.size(); }
+
+std::string where(std::string_view document, size_t index) {
+  return std::string(document) + ":" + std::to_string(index + 1) + ": ";
+}
+
+// The number of a line "【例 N】..." (opening) or "【例 N ここまで】" (closing).
+struct Marker {
+  int number = 0;
+  bool closing = false;
+};
+
+std::optional<Marker> exampleMarker(std::string_view line) {
+  line.remove_prefix(indentation(line));
+  if (!line.starts_with(kExampleOpen)) return std::nullopt;
+  line.remove_prefix(kExampleOpen.size());
+  Marker marker;
+  size_t digits = 0;
+  while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) {
+    marker.number = marker.number * 10 + (line[digits] - '0');
+    ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  line.remove_prefix(digits);
+  if (line == kExampleClose) {
+    marker.closing = true;
+    return marker;
+  }
+  if (line.starts_with(kExampleOpenEnd)) return marker;
+  return std::nullopt;
+}
+
+// The words of a command line (after its "$ "), or a problem when it is more than plain words
+// with an optional iconv stage at its end.
+bool parseCommand(std::string_view text, ExampleCommand& command, std::string& problem) {
+  command.text = std::string(text);
+  if (text.ends_with(kIconvStage)) {
+    command.throughIconv = true;
+    text.remove_suffix(kIconvStage.size());
+  }
+  if (text == "echo $?") {
+    command.words = {"echo", "$?"};
+    return true;
+  }
+  if (text.find_first_of("|<>;&'\"`$*?\\") != std::string_view::npos) {
+    problem = "not a plain command: " + command.text;
+    return false;
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) command.words.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (command.words.empty()) {
+    problem = "an empty command";
+    return false;
+  }
+  return true;
+}
+
+// The lines of one example, already without the document's markup: the commands with "$ ",
+// each followed by the lines it shows.
+void readBody(const std::vector<std::string>& body, const std::vector<size_t>& indexes,
+              std::string_view document, Example& example, std::vector<std::string>& problems) {
+  for (size_t i = 0; i < body.size(); ++i) {
+    std::string_view line = body[i];
+    if (line.starts_with(kPrompt)) {
+      ExampleCommand command;
+      command.line = static_cast<int>(indexes[i] + 1);
+      std::string problem;
+      if (!parseCommand(line.substr(kPrompt.size()), command, problem)) {
+        problems.push_back(where(document, indexes[i]) + problem);
+      }
+      example.commands.push_back(std::move(command));
+    } else if (example.commands.empty()) {
+      problems.push_back(where(document, indexes[i]) + "output before the first command");
+      return;
+    } else {
+      example.commands.back().shown.emplace_back(line);
+    }
+  }
+  if (example.commands.empty()) {
+    problems.push_back(example.name + " shows no command");
+  }
+  for (size_t c = 0; c < example.commands.size(); ++c) {
+    const ExampleCommand& command = example.commands[c];
+    if (!showsExitCode(command)) continue;
+    if (c == 0 || example.commands[c - 1].throughIconv || showsExitCode(example.commands[c - 1])) {
+      problems.push_back(where(document, static_cast<size_t>(command.line - 1)) +
+                         "echo $? must follow a command without a pipe");
+    }
+  }
+}
+
+// "\-" and the few other escapes an example's lines use, undone; a problem for any other.
+std::optional<std::string> unescapeRoff(std::string_view line, std::string& problem) {
+  static constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
+      {"\\-", "-"}, {"\\e", "\\"}, {"\\&", ""}, {"\\(dq", "\""}, {"\\(aq", "'"}, {"\\ ", " "},
+  };
+  std::string text;
+  while (!line.empty()) {
+    if (line.front() != '\\') {
+      text += line.front();
+      line.remove_prefix(1);
+      continue;
+    }
+    bool known = false;
+    for (auto [escape, meaning] : kEscapes) {
+      if (line.starts_with(escape)) {
+        text += meaning;
+        line.remove_prefix(escape.size());
+        known = true;
+        break;
+      }
+    }
+    if (!known) {
+      problem = "an escape the example reader does not know: " + std::string(line.substr(0, 4));
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool showsExitCode(const ExampleCommand& command) {
+  return command.words == std::vector<std::string>{"echo", "$?"};
+}
+
+DocumentExamples manualExamples(std::string_view text, std::string_view document) {
+  DocumentExamples found;
+  std::vector<std::string_view> lines = splitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::optional<Marker> opening = exampleMarker(lines[i]);
+    if (!opening) {
+      if (lines[i].substr(indentation(lines[i])).starts_with(kPrompt)) {
+        found.problems.push_back(where(document, i) + "a command outside an example");
+      }
+      continue;
+    }
+    int expected = static_cast<int>(found.examples.size()) + 1;
+    if (opening->closing || opening->number != expected) {
+      found.problems.push_back(where(document, i) + "expected the opening of example " +
+                               std::to_string(expected));
+      continue;
+    }
+    Example example;
+    example.name = std::string(document) + " example " + std::to_string(expected);
+    std::vector<std::string> body;
+    std::vector<size_t> indexes;
+    std::optional<size_t> indent;
+    size_t j = i + 1;
+    for (; j < lines.size(); ++j) {
+      std::optional<Marker> marker = exampleMarker(lines[j]);
+      if (marker) break;
+      std::string_view line = lines[j];
+      if (!indent && !isBlank(line)) indent = indentation(line);
+      if (isBlank(line) && (!indent || line.size() <= *indent)) {
+        body.emplace_back();
+      } else if (indent && indentation(line) >= *indent) {
+        body.emplace_back(line.substr(*indent));
+      } else {
+        found.problems.push_back(where(document, j) + "a line out of its example's indentation");
+        continue;
+      }
+      indexes.push_back(j);
+    }
+    std::optional<Marker> closing = j < lines.size() ? exampleMarker(lines[j]) : std::nullopt;
+    if (!closing || !closing->closing || closing->number != expected) {
+      found.problems.push_back(where(document, i) + example.name + " is not closed");
+      continue;
+    }
+    readBody(body, indexes, document, example, found.problems);
+    found.examples.push_back(std::move(example));
+    i = j;
+  }
+  return found;
+}
+
+DocumentExamples manPageExamples(std::string_view roff, std::string_view document) {
+  DocumentExamples found;
+  std::vector<std::string_view> lines = splitLines(roff);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != ".EX") {
+      if (lines[i].starts_with(kPrompt)) {
+        found.problems.push_back(where(document, i) + "a command outside an example");
+      }
+      continue;
+    }
+    Example example;
+    example.name = std::string(document) + " example " + std::to_string(found.examples.size() + 1);
+    std::vector<std::string> body;
+    std::vector<size_t> indexes;
+    size_t j = i + 1;
+    for (; j < lines.size() && lines[j] != ".EE"; ++j) {
+      std::string_view line = lines[j];
+      std::string problem;
+      if (line.starts_with(".") || line.starts_with("'")) {
+        found.problems.push_back(where(document, j) + "a request inside an example");
+        continue;
+      }
+      std::optional<std::string> text = unescapeRoff(line, problem);
+      if (!text) {
+        found.problems.push_back(where(document, j) + problem);
+        continue;
+      }
+      body.push_back(std::move(*text));
+      indexes.push_back(j);
+    }
+    if (j == lines.size()) {
+      found.problems.push_back(where(document, i) + example.name + " is not closed");
+      break;
+    }
+    readBody(body, indexes, document, example, found.problems);
+    found.examples.push_back(std::move(example));
+    i = j;
+  }
+  return found;
+}
+
+}  // namespace rowsplit::testing
