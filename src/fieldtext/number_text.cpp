@@ -73,12 +73,18 @@ void writeDecimalDigits(char* end, Unsigned value) {
 // Writes exactly N decimal digits of `value`, leading zeros included, so that they end at `end`.
 template <int N>
 void writeExactDecimalDigits(char* end, uint32_t value) {
-  for (int i = 0; i < N / 2; ++i) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
-    value /= 100;
+  if constexpr (N == 10) {
+    // Two halves of five digits, each worked out independently of the other.
+    writeExactDecimalDigits<5>(end - 5, value / 100000);
+    writeExactDecimalDigits<5>(end, value % 100000);
+  } else {
+    for (int i = 0; i < N / 2; ++i) {
+      end -= 2;
+      std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+      value /= 100;
+    }
+    if (N % 2 != 0) end[-1] = static_cast<char>('0' + value);
   }
-  if (N % 2 != 0) end[-1] = static_cast<char>('0' + value);
 }
 
 constexpr std::array<char, 512> makeHexPairs() {

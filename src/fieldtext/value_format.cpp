@@ -10,14 +10,24 @@ namespace rowsplit {
 
 namespace {
 
-// The bytes of `record` from `at` on, least significant first, 0 beyond its end.
-uint32_t littleEndian(RecordBytes record, size_t at, size_t count) {
-  uint32_t value = 0;
-  if (at + count <= record.size()) {
-    for (size_t i = count; i-- > 0;) value = value << 8 | record[at + i];
-    return value;
+// The kCount bytes of `record` from `at` on, least significant first, 0 beyond its end.
+template <size_t kCount>
+uint32_t littleEndian(RecordBytes record, size_t at) {
+  if (at + kCount <= record.size()) {
+    // Spelled out byte by byte, which compilers turn into one load.
+    const uint8_t* bytes = record.data() + at;
+    if constexpr (kCount == 1) {
+      return bytes[0];
+    } else if constexpr (kCount == 2) {
+      return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8;
+    } else {
+      static_assert(kCount == 4);
+      return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+             uint32_t{bytes[3]} << 24;
+    }
   }
-  for (size_t i = count; i-- > 0;) {
+  uint32_t value = 0;
+  for (size_t i = kCount; i-- > 0;) {
     value = value << 8 | (at + i < record.size() ? record[at + i] : 0u);
   }
   return value;
@@ -27,14 +37,14 @@ uint32_t littleEndian(RecordBytes record, size_t at, size_t count) {
 template <ValueSource kSource>
 uint32_t readNumber(const FieldDefinition& field, RecordBytes record) {
   if constexpr (kSource == ValueSource::byte) {
-    return littleEndian(record, field.offset, 1);
+    return littleEndian<1>(record, field.offset);
   } else if constexpr (kSource == ValueSource::signedWord16) {
-    auto word = static_cast<int16_t>(littleEndian(record, field.offset, 2));
+    auto word = static_cast<int16_t>(littleEndian<2>(record, field.offset));
     return static_cast<uint32_t>(static_cast<int32_t>(word));
   } else if constexpr (kSource == ValueSource::word16) {
-    return littleEndian(record, field.offset, 2);
+    return littleEndian<2>(record, field.offset);
   } else if constexpr (kSource == ValueSource::word32) {
-    return littleEndian(record, field.offset, 4);
+    return littleEndian<4>(record, field.offset);
   } else {
     static_assert(kSource == ValueSource::bits);
     uint16_t value;
