@@ -89,6 +89,10 @@ class FieldDefinition {
   // and the hex display.
   bool isQuoted() const;
 
+  // A CHAR field's nonzero width replaces its length, for good; the formatter applies this
+  // before it shows the field. Other kinds are left as they are.
+  void takeWidthAsLength();
+
   int16_t number = 0;
   std::array<char, kNameArea> name{};
   FieldKind kind = FieldKind::none;
@@ -98,9 +102,6 @@ class FieldDefinition {
   uint16_t length = 0;
   uint16_t offset = 0;
   uint16_t bitPosition = 0;
-
- private:
-  char* appendValue(RecordBytes record, char* out);
 };
 
 // The element type of the field table. It adds nothing but an elementAt that steps by its own

@@ -8,30 +8,30 @@
 namespace rowsplit {
 
 int16_t FieldDefinition::formatValue(RecordBytes record, char* text) {
-  *appendValue(record, text) = '\0';
-  return static_cast<int16_t>(valueFormat(*this).nominalWidth);
+  takeWidthAsLength();
+  ValueFormat format = valueFormat(*this);
+  *writeValue(format, *this, record, text) = '\0';
+  return static_cast<int16_t>(format.nominalWidth);
 }
 
 int16_t FieldDefinition::fieldText(RecordBytes record, char* text) {
-  *appendText(record, text) = '\0';
-  return static_cast<int16_t>(valueFormat(*this).nominalWidth + (isQuoted() ? 2 : 0));
+  takeWidthAsLength();
+  ValueFormat format = valueFormat(*this);
+  *writeText(format, isQuoted(), *this, record, text) = '\0';
+  return static_cast<int16_t>(format.nominalWidth + (isQuoted() ? 2 : 0));
 }
 
 char* FieldDefinition::appendText(RecordBytes record, char* out) {
-  if (!isQuoted()) return appendValue(record, out);
-  *out++ = '"';
-  out = appendValue(record, out);
-  *out++ = '"';
-  return out;
+  takeWidthAsLength();
+  return writeText(valueFormat(*this), isQuoted(), *this, record, out);
+}
+
+void FieldDefinition::takeWidthAsLength() {
+  if (kind == FieldKind::CHAR && width != 0) length = width;
 }
 
 bool FieldDefinition::isQuoted() const {
   return csv != 0 && (kind == FieldKind::CHAR || display == Display::hex);
-}
-
-char* FieldDefinition::appendValue(RecordBytes record, char* out) {
-  if (kind == FieldKind::CHAR && width != 0) length = width;
-  return writeValue(valueFormat(*this), *this, record, out);
 }
 
 size_t FieldDefinition::maxTextLength() const {

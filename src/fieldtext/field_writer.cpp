@@ -22,6 +22,13 @@ bool showsOneByte(const FieldDefinition& field) {
   }
 }
 
+// `field`, its width taken as its length where it is a CHAR field's, as the formatter would on
+// the first record.
+FieldDefinition& prepared(FieldDefinition& field) {
+  field.takeWidthAsLength();
+  return field;
+}
+
 bool sameShape(const FieldDefinition& a, const FieldDefinition& b) {
   return a.kind == b.kind && a.display == b.display && a.width == b.width && a.csv == b.csv &&
          a.length == b.length && a.bitPosition == b.bitPosition;
@@ -64,16 +71,12 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
 FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSize,
                          ByteTextTables& tables)
     : field_(&field),
-      format_(valueFormat(field)),
+      format_(valueFormat(prepared(field))),
       quoted_(field.isQuoted()),
       offset_(field.offset),
       room_(std::max<size_t>(1 + field.maxTextLength(), ByteTexts::kSlot)),
       separator_(separator),
       mayHoldLineFeeds_(field.mayHoldLineFeeds()) {
-  if (field.kind == FieldKind::CHAR && field.width != 0) {
-    field.length = field.width;
-    format_ = valueFormat(field);
-  }
   if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
 }
 

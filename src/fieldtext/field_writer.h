@@ -69,11 +69,7 @@ class FieldWriter {
       return out + text.length;
     }
     *out++ = separator_;
-    if (!quoted_) return writeValue(format_, *field_, record, out);
-    *out++ = '"';
-    out = writeValue(format_, *field_, record, out);
-    *out++ = '"';
-    return out;
+    return writeText(format_, quoted_, *field_, record, out);
   }
 
  private:

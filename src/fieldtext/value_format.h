@@ -62,6 +62,16 @@ inline char* writeValue(const ValueFormat& format, const FieldDefinition& field,
   return format.writer != nullptr ? format.writer(format, field, record, out) : out;
 }
 
+// The same, enclosed in double quotes when `quoted`: the field's text.
+inline char* writeText(const ValueFormat& format, bool quoted, const FieldDefinition& field,
+                       RecordBytes record, char* out) {
+  if (!quoted) return writeValue(format, field, record, out);
+  *out++ = '"';
+  out = writeValue(format, field, record, out);
+  *out++ = '"';
+  return out;
+}
+
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_FIELDTEXT_VALUE_FORMAT_H_

@@ -30,10 +30,7 @@ void DosOutput::write(std::string_view bytes) {
     commitVerbatim(out + copied);
     bytes.remove_prefix(copied);
     if (copied == run && !bytes.empty()) {
-      out = reserve(2);
-      out[0] = '\r';
-      out[1] = '\n';
-      commitVerbatim(out + 2);
+      appendLineEnd();
       bytes.remove_prefix(1);
     }
   }
@@ -64,11 +61,15 @@ bool DosOutput::endLine() {
   return handOverLines();
 }
 
-void DosOutput::keepLine() {
+void DosOutput::appendLineEnd() {
   char* out = reserve(2);
   out[0] = '\r';
   out[1] = '\n';
   commitVerbatim(out + 2);
+}
+
+void DosOutput::keepLine() {
+  appendLineEnd();
   keptEnds_.push_back(size_);
   if (keptEnds_.size() == kMaxKeptLines) handOverLines();
 }

@@ -69,6 +69,8 @@ class DosOutput {
   // Lines kept at most before they are handed over.
   static constexpr size_t kMaxKeptLines = 1024;
 
+  // Appends CR LF, what every line feed becomes.
+  void appendLineEnd();
   void makeRoom(size_t n);
   void handOver(size_t from, size_t to);
 
