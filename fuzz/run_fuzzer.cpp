@@ -15,7 +15,6 @@
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "driver/command_line.h"
-#include "driver/data_source.h"
 #include "driver/run_dump.h"
 #include "fieldtext/number_text.h"
 #include "listing/listing_text.h"
@@ -23,6 +22,7 @@
 #include "messages/messages.h"
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
+#include "support/memory_source.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (expected.listingBound > kMaxListing) return 0;
     StringSink sink;
     DosOutput out(sink);
-    MemoryData source(dataBytes, pieceSize);
+    testing::MemorySource source(dataBytes, pieceSize);
     int exitCode = runDump(CommandLine{"data", "definition", csv}, file, source, out);
     checkListing(sink.bytes, exitCode, csv, expected);
   }

@@ -1,10 +1,8 @@
 #include "definitions/definition_file.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/input_file.h"
 
 namespace rowsplit {
 
@@ -13,29 +11,24 @@ namespace {
 constexpr char kCarriageReturn = 0x0D;
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z: DOS text mode ends the file here
 
-// Appends the whole content of `fd` to `out`; false on a read error.
-bool readAll(int fd, std::string& out) {
-  char block[64 * 1024];
+// Appends the whole content of `file` to `out`; false on a read error.
+bool readAll(InputFile& file, std::string& out) {
+  uint8_t block[16 * 1024];
   for (;;) {
-    ssize_t got = ::read(fd, block, sizeof block);
+    ptrdiff_t got = file.read(block, sizeof block);
     if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out.append(block, static_cast<size_t>(got));
+    if (got < 0) return false;
+    out.append(reinterpret_cast<const char*>(block), static_cast<size_t>(got));
   }
 }
 
 }  // namespace
 
-DefinitionFile DefinitionFile::load(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return unopened();
+DefinitionFile DefinitionFile::load(std::string_view name) {
+  InputFile input(name);
+  if (!input.open()) return unopened();
   std::string raw;
-  bool complete = readAll(fd, raw);
-  ::close(fd);
-  if (!complete) return unopened();
+  if (!readAll(input, raw)) return unopened();
   return fromBytes(raw);
 }
 

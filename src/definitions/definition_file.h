@@ -12,7 +12,7 @@ class DefinitionFile {
  public:
   // Reads the named file whole. A file that cannot be opened or read, a directory among them,
   // gives a file that is not open.
-  static DefinitionFile load(const std::string& path);
+  static DefinitionFile load(std::string_view name);
 
   // A file whose raw bytes are `raw`, as if read from disk.
   static DefinitionFile fromBytes(std::string_view raw);

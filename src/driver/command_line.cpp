@@ -9,13 +9,13 @@ namespace rowsplit {
 namespace {
 
 // The text of `argument` after leading white space, up to the next white space.
-std::string firstWord(std::string_view argument) {
+std::string_view firstWord(std::string_view argument) {
   auto isBlank = [](char c) { return isDefinitionWhitespace(static_cast<unsigned char>(c)); };
   size_t start = 0;
   while (start < argument.size() && isBlank(argument[start])) ++start;
   size_t end = start;
   while (end < argument.size() && !isBlank(argument[end])) ++end;
-  return std::string(argument.substr(start, end - start));
+  return argument.substr(start, end - start);
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #define ROWSPLIT_DRIVER_COMMAND_LINE_H_
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace rowsplit {
 
+// The names are views into the arguments, which live as long as the program.
 struct CommandLine {
-  std::string dataFileName;        // the first argument, whole
-  std::string definitionFileName;  // the first word of the second; empty when it has none
-  bool csv = false;                // the third argument is exactly "/CSV"
+  std::string_view dataFileName;        // the first argument, whole
+  std::string_view definitionFileName;  // the first word of the second; empty when it has none
+  bool csv = false;                     // the third argument is exactly "/CSV"
 };
 
 // Accepts exactly two arguments after the program's name, or three whose third is "/CSV" byte for

@@ -1,15 +1,15 @@
 // rowsplit: lists a file of fixed-size records field by field, as a definition file describes
 // them.
-#include <unistd.h>
-
 #include "driver/entry_point.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
+#include "platform/program_arguments.h"
+#include "platform/standard_stream.h"
 
 int main(int argc, char** argv) {
-  rowsplit::FileDescriptorSink standardOutput(STDOUT_FILENO);
-  rowsplit::FileDescriptorSink standardError(STDERR_FILENO);
+  rowsplit::ProgramArguments arguments(argc, argv);
+  rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output);
+  rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error);
   rowsplit::DosOutput out(standardOutput);
   rowsplit::DosOutput errors(standardError, 256);
-  return rowsplit::runProgram(argc, argv, out, errors);
+  return rowsplit::runProgram(arguments.count(), arguments.values(), out, errors);
 }

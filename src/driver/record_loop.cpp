@@ -5,7 +5,7 @@
 namespace rowsplit {
 
 LoopEnd listRecords(const RecordDefinition& definition, RecordLine& line, RecordReader& reader,
-                    DataSource& data, DosOutput& out) {
+                    ByteSource& data, DosOutput& out) {
   size_t recordSize = static_cast<size_t>(definition.recordSize);
   RecordBytes record;
   size_t bytesRead = 0;

@@ -4,9 +4,9 @@
 #define ROWSPLIT_DRIVER_RECORD_LOOP_H_
 
 #include "definitions/record_definition.h"
-#include "driver/data_source.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
+#include "platform/byte_source.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
@@ -16,7 +16,7 @@ enum class LoopEnd { endOfData, readError, outputFailed };
 // Lists every record `reader` takes from `data`, numbered from 1 on, until the data ends, a read
 // fails or the output refuses a line (the loop stops at once then).
 LoopEnd listRecords(const RecordDefinition& definition, RecordLine& line, RecordReader& reader,
-                    DataSource& data, DosOutput& out);
+                    ByteSource& data, DosOutput& out);
 
 }  // namespace rowsplit
 

@@ -15,7 +15,7 @@ std::optional<RecordReader> RecordReader::create(size_t recordSize) {
   return RecordReader(recordSize, blockSize, std::move(block), std::move(current));
 }
 
-bool RecordReader::next(DataSource& data, RecordBytes& record, size_t& bytesRead) {
+bool RecordReader::next(ByteSource& data, RecordBytes& record, size_t& bytesRead) {
   if (end_ - start_ < recordSize_) refill(data);
   if (end_ - start_ >= recordSize_) {
     record = RecordBytes(block_.get() + start_, recordSize_);
@@ -32,7 +32,7 @@ bool RecordReader::next(DataSource& data, RecordBytes& record, size_t& bytesRead
   return true;
 }
 
-void RecordReader::refill(DataSource& data) {
+void RecordReader::refill(ByteSource& data) {
   if (ended_) return;
   if (start_ >= recordSize_) {
     // Keep the last whole record for a short one after it, then move the rest to the front.

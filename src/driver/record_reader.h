@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "definitions/field_definition.h"
-#include "driver/data_source.h"
+#include "platform/byte_source.h"
 
 namespace rowsplit {
 
@@ -25,7 +25,7 @@ class RecordReader {
   // were read: recordSize, or fewer for a short last record. Bytes beyond those read hold what
   // the record before held there, or 0 for a first record. Returns false after the last record
   // and on a read error; the record a read error cuts off is not delivered.
-  bool next(DataSource& data, RecordBytes& record, size_t& bytesRead);
+  bool next(ByteSource& data, RecordBytes& record, size_t& bytesRead);
 
   // True when the next call of next() will read from the data source (and may wait for it).
   bool willRead() const { return end_ - start_ < recordSize_ && !ended_; }
@@ -41,7 +41,7 @@ class RecordReader {
         block_(std::move(block)),
         current_(std::move(current)) {}
   // Reads until the block holds a whole record or the data ends.
-  void refill(DataSource& data);
+  void refill(ByteSource& data);
 
   size_t recordSize_;
   size_t blockSize_;

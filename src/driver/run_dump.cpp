@@ -1,7 +1,6 @@
 #include "driver/run_dump.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +11,8 @@
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
+#include "platform/file_name_text.h"
+#include "platform/input_file.h"
 
 namespace rowsplit {
 
@@ -24,20 +25,29 @@ static_assert(kMaxRecordSize == 21844);
 // Lines up to this long are handed over with one write; longer ones in pieces.
 constexpr size_t kMaxOutputBuffer = 1024 * 1024;
 
-int reportFailure(DosOutput& out, int exitCode, std::initializer_list<std::string_view> pieces) {
-  for (std::string_view piece : pieces) out.write(piece);
+int reportFailure(DosOutput& out, int exitCode, std::string_view message) {
+  out.write(message);
+  out.endLine();
+  return out.failed() ? kExitFileError : exitCode;
+}
+
+// A message on a named file: `before`, the name, `after`.
+int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::string_view name,
+                  std::string_view after) {
+  out.write(before);
+  writeFileName(out, name);
+  out.write(after);
   out.endLine();
   return out.failed() ? kExitFileError : exitCode;
 }
 
 }  // namespace
 
-int runDump(const CommandLine& command, const DefinitionFile& definitionFile, DataSource& data,
+int runDump(const CommandLine& command, const DefinitionFile& definitionFile, ByteSource& data,
             DosOutput& out) {
   if (!definitionFile.isOpen()) {
-    return reportFailure(
-        out, kExitFileError,
-        {messages::kDefinitionFile, command.definitionFileName, messages::kCannotOpen});
+    return reportFailure(out, kExitFileError, messages::kDefinitionFile, command.definitionFileName,
+                         messages::kCannotOpen);
   }
   RecordDefinition definition;
   if (command.csv) definition.csv = 1;
@@ -45,15 +55,15 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, Da
 
   std::optional<FieldTable> table =
       FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
-  if (!table) return reportFailure(out, kExitNoMemory, {messages::kTooManyFields});
+  if (!table) return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
   if (definition.recordSize < 1) {
-    return reportFailure(out, kExitNoMemory, {messages::kRecordSizeInvalid});
+    return reportFailure(out, kExitNoMemory, messages::kRecordSizeInvalid);
   }
   std::optional<RecordReader> reader;
   if (definition.recordSize <= kMaxRecordSize) {
     reader = RecordReader::create(static_cast<size_t>(definition.recordSize));
   }
-  if (!reader) return reportFailure(out, kExitNoMemory, {messages::kRecordSizeTooLarge});
+  if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
   definition.fields = table->first();
 
   readFieldLines(definitionFile, definition, *table);
@@ -65,15 +75,15 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, Da
   definition.printFieldNames(out);
   if (out.failed()) return kExitFileError;
   if (!data.open()) {
-    return reportFailure(out, kExitFileError,
-                         {messages::kDataFile, command.dataFileName, messages::kCannotOpen});
+    return reportFailure(out, kExitFileError, messages::kDataFile, command.dataFileName,
+                         messages::kCannotOpen);
   }
   switch (listRecords(definition, line, *reader, data, out)) {
     case LoopEnd::endOfData:
       return kExitSuccess;
     case LoopEnd::readError:
-      return reportFailure(out, kExitFileError,
-                           {messages::kDataFile, command.dataFileName, messages::kReadError});
+      return reportFailure(out, kExitFileError, messages::kDataFile, command.dataFileName,
+                           messages::kReadError);
     case LoopEnd::outputFailed:
       break;
   }
@@ -82,7 +92,7 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, Da
 
 int runDump(const CommandLine& command, DosOutput& out) {
   DefinitionFile definition = DefinitionFile::load(command.definitionFileName);
-  DataFile data(command.dataFileName);
+  InputFile data(command.dataFileName);
   return runDump(command, definition, data, out);
 }
 

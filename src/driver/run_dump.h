@@ -4,7 +4,7 @@
 
 #include "definitions/definition_file.h"
 #include "driver/command_line.h"
-#include "driver/data_source.h"
+#include "platform/byte_source.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
@@ -19,7 +19,7 @@ inline constexpr int kExitNoMemory = 100;
 // Runs the listing of `data` by the definition in `definition`, both named in `command`, onto
 // `out`, and returns the exit code. Every failure is reported by a message line on `out`; a
 // failed write to `out` stops the run with kExitFileError and leaves out.failed() set.
-int runDump(const CommandLine& command, const DefinitionFile& definition, DataSource& data,
+int runDump(const CommandLine& command, const DefinitionFile& definition, ByteSource& data,
             DosOutput& out);
 
 // The same with the two files of `command` read from disk.

@@ -1,4 +1,5 @@
-// Where output bytes finally go: a file descriptor for the program, a string for tests.
+// Where output bytes finally go: standard output or standard error for the program, a string for
+// tests.
 #ifndef ROWSPLIT_PLATFORM_BYTE_SINK_H_
 #define ROWSPLIT_PLATFORM_BYTE_SINK_H_
 
@@ -13,17 +14,6 @@ class ByteSink {
 
   // Hands `size` bytes to their destination. Returns false when not all of them could be written.
   virtual bool write(const char* data, size_t size) = 0;
-};
-
-// Writes to an open file descriptor with write(2), going on after short writes and interrupts.
-// The descriptor stays open; the sink does not own it.
-class FileDescriptorSink final : public ByteSink {
- public:
-  explicit FileDescriptorSink(int fd) : fd_(fd) {}
-  bool write(const char* data, size_t size) override;
-
- private:
-  int fd_;
 };
 
 // Collects everything written, and counts the writes, for tests and in-memory runs.

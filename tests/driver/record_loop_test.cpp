@@ -10,18 +10,18 @@
 
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
-#include "driver/data_source.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
+#include "support/memory_source.h"
 
 namespace rowsplit {
 namespace {
 
 // Delivers `pieces` one read at a time, as a pipe does, and notes how many lines the sink had
 // taken when each read was asked for.
-class PipeData final : public DataSource {
+class PipeData final : public ByteSource {
  public:
   PipeData(std::vector<std::string> pieces, const StringSink& sink)
       : pieces_(std::move(pieces)), sink_(sink) {}
@@ -77,7 +77,7 @@ TEST(RecordLoop, ShortLastRecordsWarningFollowsItsLineAtOnce) {
   std::optional<RecordReader> reader = RecordReader::create(4);
   StringSink sink;
   DosOutput out(sink);
-  MemoryData data(std::string_view("\x07\x00\x00\x00\x08", 5));
+  testing::MemorySource data(std::string_view("\x07\x00\x00\x00\x08", 5));
   EXPECT_EQ(listRecords(d.definition, line, *reader, data, out), LoopEnd::endOfData);
   EXPECT_TRUE(sink.bytes.starts_with("   1  007\r\n   2  008\r\n"));
   EXPECT_EQ(sink.writeCount, 3u);  // two record lines and the warning line

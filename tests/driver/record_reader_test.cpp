@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/data_source.h"
+#include "support/memory_source.h"
 
 namespace rowsplit {
 namespace {
@@ -31,7 +31,7 @@ struct Reading {
   bool failed;
 };
 
-Reading readAll(DataSource& data, size_t recordSize) {
+Reading readAll(ByteSource& data, size_t recordSize) {
   std::optional<RecordReader> reader = RecordReader::create(recordSize);
   EXPECT_TRUE(reader);
   Reading reading{{}, false};
@@ -48,9 +48,9 @@ Reading readAll(DataSource& data, size_t recordSize) {
 }
 
 // A source that counts the reads asked of it.
-class CountingData final : public DataSource {
+class CountingData final : public ByteSource {
  public:
-  explicit CountingData(DataSource& data) : data_(data) {}
+  explicit CountingData(ByteSource& data) : data_(data) {}
   bool open() override { return data_.open(); }
   ptrdiff_t read(uint8_t* buffer, size_t size) override {
     ++reads;
@@ -59,32 +59,32 @@ class CountingData final : public DataSource {
   size_t reads = 0;
 
  private:
-  DataSource& data_;
+  ByteSource& data_;
 };
 
 TEST(RecordReader, CutsWholeRecords) {
-  MemoryData data("ABCDEFGHIJKL");
+  testing::MemorySource data("ABCDEFGHIJKL");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"IJKL", 4}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, EmptyDataGivesNoRecord) {
-  MemoryData data("");
+  testing::MemorySource data("");
   Reading reading = readAll(data, 4);
   EXPECT_TRUE(reading.records.empty());
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortLastRecordKeepsThePreviousRecordsBytesBeyondThoseRead) {
-  MemoryData data("ABCDEFGHxy");
+  testing::MemorySource data("ABCDEFGHxy");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"xyGH", 2}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortFirstRecordShowsZerosBeyondTheBytesRead) {
-  MemoryData data("ab");
+  testing::MemorySource data("ab");
   Reading reading = readAll(data, 5);
   EXPECT_EQ(reading.records, (std::vector<Record>{{std::string("ab\0\0\0", 5), 2}}));
 }
@@ -95,7 +95,7 @@ TEST(RecordReader, FillsRecordsAcrossShortReads) {
   const std::vector<Record> expected = {{"ABCDEFGH", 8}, {"IJKLMNOP", 8}, {"QRSTUVWP", 7}};
   for (size_t pieceSize : {1, 2, 3, 5, 7, 8, 9, 16, 22, 23}) {
     SCOPED_TRACE(pieceSize);
-    MemoryData data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
+    testing::MemorySource data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
     EXPECT_EQ(readAll(data, 8).records, expected);
   }
 }
@@ -115,7 +115,7 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
   const std::string whole = numberedRecords(kRecords, kRecordSize) + "xyz";
   for (size_t pieceSize : {SIZE_MAX, size_t{1000}, size_t{4093}}) {
     SCOPED_TRACE(pieceSize);
-    MemoryData data(whole, pieceSize);
+    testing::MemorySource data(whole, pieceSize);
     Reading reading = readAll(data, kRecordSize);
     ASSERT_EQ(reading.records.size(), kRecords + 1);
     for (size_t i = 0; i < kRecords; ++i) {
@@ -129,7 +129,7 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
 
 TEST(RecordReader, ReadsInLargeBlocksNotRecordByRecord) {
   const std::string whole = numberedRecords(10000, 8);
-  MemoryData memory(whole);
+  testing::MemorySource memory(whole);
   CountingData data(memory);
   EXPECT_EQ(readAll(data, 8).records.size(), 10000u);
   EXPECT_LE(data.reads, 2u);
@@ -151,7 +151,7 @@ TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
     SCOPED_TRACE(c.name);
     for (size_t pieceSize : {1, 3, 64}) {
       SCOPED_TRACE(pieceSize);
-      MemoryData data("ABCDEFGHIJKLMNOP", pieceSize);
+      testing::MemorySource data("ABCDEFGHIJKLMNOP", pieceSize);
       data.failAfter(c.failAfter);
       Reading reading = readAll(data, 4);
       EXPECT_EQ(reading.records, c.records);

@@ -10,11 +10,11 @@
 
 #include "definitions/definition_file.h"
 #include "driver/command_line.h"
-#include "driver/data_source.h"
 #include "driver/expected_texts.h"
 #include "driver/failing_sink.h"
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
+#include "support/memory_source.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
@@ -23,7 +23,7 @@ namespace {
 using testing::dosOutput;
 
 // The data in memory, counting what the run asks of it.
-class CountingData final : public DataSource {
+class CountingData final : public ByteSource {
  public:
   explicit CountingData(std::string_view bytes, size_t pieceSize = SIZE_MAX)
       : data_(bytes, pieceSize) {}
@@ -43,7 +43,7 @@ class CountingData final : public DataSource {
   size_t reads = 0;
 
  private:
-  MemoryData data_;
+  testing::MemorySource data_;
 };
 
 struct Outcome {
@@ -55,7 +55,7 @@ struct Outcome {
 const CommandLine kTextMode{"a.dat", "a.cfg", false};
 const CommandLine kCsvMode{"a.dat", "a.cfg", true};
 
-Outcome runInMemory(const DefinitionFile& definition, DataSource& data,
+Outcome runInMemory(const DefinitionFile& definition, ByteSource& data,
                     const CommandLine& command = kTextMode) {
   StringSink sink;
   DosOutput out(sink);
@@ -66,7 +66,7 @@ Outcome runInMemory(const DefinitionFile& definition, DataSource& data,
 
 Outcome runInMemory(std::string_view definition, std::string_view data,
                     const CommandLine& command = kTextMode) {
-  MemoryData source(data);
+  testing::MemorySource source(data);
   return runInMemory(DefinitionFile::fromBytes(definition), source, command);
 }
 
@@ -106,7 +106,7 @@ TEST(RunDump, HandsEachLineOverWithOneWrite) {
 TEST(RunDump, ListsTheSameWhateverPiecesTheDataArrivesIn) {
   for (size_t pieceSize : {1, 2, 3, 7, 8, 9, 15}) {
     SCOPED_TRACE(pieceSize);
-    MemoryData data(testing::kSampleData, pieceSize);
+    testing::MemorySource data(testing::kSampleData, pieceSize);
     Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data);
     EXPECT_EQ(run.exitCode, kExitSuccess);
     EXPECT_EQ(run.output, dosOutput(testing::kSampleListing));

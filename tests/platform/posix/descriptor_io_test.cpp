@@ -1,4 +1,4 @@
-#include "platform/byte_sink.h"
+#include "platform/posix/descriptor_io.h"
 
 #include <gtest/gtest.h>
 
@@ -31,28 +31,17 @@ class Pipe {
   int fds_[2] = {-1, -1};
 };
 
-TEST(FileDescriptorSink, WritesTheBytesToTheDescriptor) {
+TEST(DescriptorWrite, WritesTheBytesToTheDescriptor) {
   Pipe pipe;
-  FileDescriptorSink sink(pipe.writeEnd());
-  EXPECT_TRUE(sink.write("ab\r\n\0\x1A", 6));
-  EXPECT_TRUE(sink.write("", 0));
+  EXPECT_TRUE(posix::writeAll(pipe.writeEnd(), "ab\r\n\0\x1A", 6));
+  EXPECT_TRUE(posix::writeAll(pipe.writeEnd(), "", 0));
   EXPECT_EQ(pipe.readAvailable(64), std::string("ab\r\n\0\x1A", 6));
 }
 
-TEST(FileDescriptorSink, ReportsADescriptorThatCannotBeWritten) {
+TEST(DescriptorWrite, ReportsADescriptorThatCannotBeWritten) {
   Pipe pipe;
-  FileDescriptorSink readOnly(pipe.readEnd());
-  EXPECT_FALSE(readOnly.write("x", 1));
-  FileDescriptorSink none(-1);
-  EXPECT_FALSE(none.write("x", 1));
-}
-
-TEST(StringSink, CollectsAndCountsTheWrites) {
-  StringSink sink;
-  EXPECT_TRUE(sink.write("ab", 2));
-  EXPECT_TRUE(sink.write("\0c", 2));
-  EXPECT_EQ(sink.bytes, std::string("ab\0c", 4));
-  EXPECT_EQ(sink.writeCount, 2u);
+  EXPECT_FALSE(posix::writeAll(pipe.readEnd(), "x", 1));
+  EXPECT_FALSE(posix::writeAll(-1, "x", 1));
 }
 
 }  // namespace

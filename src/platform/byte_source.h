@@ -1,0 +1,24 @@
+// Where bytes are read from, front to back: a named file for the program, memory in tests.
+#ifndef ROWSPLIT_PLATFORM_BYTE_SOURCE_H_
+#define ROWSPLIT_PLATFORM_BYTE_SOURCE_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rowsplit {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+
+  // Makes the bytes readable from the first one; false when they cannot be read.
+  virtual bool open() = 0;
+
+  // Reads up to `size` bytes into `buffer`. Returns how many were read, 0 at the end of the
+  // bytes, or -1 on a read error. REQUIRES: open() returned true.
+  virtual ptrdiff_t read(uint8_t* buffer, size_t size) = 0;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_PLATFORM_BYTE_SOURCE_H_

@@ -1,0 +1,48 @@
+// A file named on the command line, read as binary bytes with no translation. The name is the
+// program's own spelling of it (bytes on POSIX systems, UTF-8 on Windows); the platform's form of
+// this class opens it as the system names files.
+#ifndef ROWSPLIT_PLATFORM_INPUT_FILE_H_
+#define ROWSPLIT_PLATFORM_INPUT_FILE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/byte_source.h"
+
+namespace rowsplit {
+
+class InputFile final : public ByteSource {
+ public:
+  // The file `name`; nothing is opened yet. The name must outlive the file. The name
+  // "/dev/stdin" stands for standard input as it stands, read from where it is, not opened anew.
+  explicit InputFile(std::string_view name) : name_(name) {}
+  ~InputFile() override;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Opens the file for reading. False when it cannot be opened, or is a directory.
+  bool open() override;
+
+  // Reads the next bytes, going on after interrupts. REQUIRES: open() returned true.
+  ptrdiff_t read(uint8_t* buffer, size_t size) override;
+
+  // True when the open file is the very regular file that standard output writes to, so that
+  // a listing of it would read its own output.
+  bool isStandardOutput() const;
+
+  // The same test by name, before the file is opened: true when `name` names the regular file
+  // that standard output writes to. Opens nothing, so a FIFO of that name does not block.
+  static bool namesStandardOutput(std::string_view name);
+
+ private:
+  std::string_view name_;
+  // The system's handle of the open file (a descriptor on POSIX systems, a HANDLE on Windows),
+  // or -1.
+  intptr_t handle_ = -1;
+  bool ownsHandle_ = false;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_PLATFORM_INPUT_FILE_H_

@@ -1,0 +1,8 @@
+// The POSIX form of writeFileName: a name is bytes, and written as they are.
+#include "platform/file_name_text.h"
+
+namespace rowsplit {
+
+void writeFileName(DosOutput& out, std::string_view name) { out.write(name); }
+
+}  // namespace rowsplit

@@ -1,0 +1,85 @@
+// The POSIX form of InputFile: a file descriptor.
+#include "platform/input_file.h"
+
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/posix/descriptor_io.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr std::string_view kStandardInputName = "/dev/stdin";
+
+// `name` with a terminating zero byte in `path`; false when it is longer than any path the
+// system opens.
+bool terminatedPath(std::string_view name, char (&path)[PATH_MAX + 1]) {
+  if (name.size() > PATH_MAX) return false;
+  std::memcpy(path, name.data(), name.size());
+  path[name.size()] = '\0';
+  return true;
+}
+
+bool sameRegularFile(const struct stat& a, const struct stat& b) {
+  return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool standardOutputStatus(struct stat& status) { return ::fstat(STDOUT_FILENO, &status) == 0; }
+
+}  // namespace
+
+InputFile::~InputFile() {
+  if (ownsHandle_) ::close(static_cast<int>(handle_));
+}
+
+bool InputFile::open() {
+  int fd;
+  // Linux opens /dev/stdin anew, from the start of a file, and not at all for a socket; the
+  // descriptor itself reads on from where it stands, as a user who hands it over means.
+  if (name_ == kStandardInputName) {
+    fd = STDIN_FILENO;
+  } else {
+    char path[PATH_MAX + 1];
+    if (!terminatedPath(name_, path)) return false;
+    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ownsHandle_ = true;
+  }
+  handle_ = fd;
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (ownsHandle_) ::close(fd);
+    handle_ = -1;
+    ownsHandle_ = false;
+    return false;
+  }
+  return true;
+}
+
+ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
+  return posix::readSome(static_cast<int>(handle_), buffer, size);
+}
+
+bool InputFile::isStandardOutput() const {
+  struct stat file, output;
+  return handle_ >= 0 && ::fstat(static_cast<int>(handle_), &file) == 0 &&
+         standardOutputStatus(output) && sameRegularFile(file, output);
+}
+
+bool InputFile::namesStandardOutput(std::string_view name) {
+  struct stat file, output;
+  if (name == kStandardInputName) {
+    if (::fstat(STDIN_FILENO, &file) != 0) return false;
+  } else {
+    char path[PATH_MAX + 1];
+    if (!terminatedPath(name, path) || ::stat(path, &file) != 0) return false;
+  }
+  return standardOutputStatus(output) && sameRegularFile(file, output);
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,17 @@
+// The POSIX form of StandardStream: descriptor 1 or 2.
+#include "platform/standard_stream.h"
+
+#include <unistd.h>
+
+#include "platform/posix/descriptor_io.h"
+
+namespace rowsplit {
+
+StandardStream::StandardStream(StandardStreamKind kind)
+    : handle_(kind == StandardStreamKind::output ? STDOUT_FILENO : STDERR_FILENO) {}
+
+bool StandardStream::write(const char* data, size_t size) {
+  return posix::writeAll(static_cast<int>(handle_), data, size);
+}
+
+}  // namespace rowsplit
