@@ -4,7 +4,8 @@
 #include <string>
 
 #include "definitions/definition_file.h"
-#include "definitions/field_lines.h"
+#include "definitions/definition_pass.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 
@@ -23,11 +24,12 @@ std::string wideDefinition(int fields) {
 void loadDefinition(benchmark::State& state) {
   std::string text = wideDefinition(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    DefinitionFile file = DefinitionFile::fromBytes(text);
+    DefinitionFile file(text);
+    DefinitionPass pass(file);
     RecordDefinition definition;
-    definition.readHeaderLine(file);
+    pass.readHeader(definition);
     auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
-    readFieldLines(file, definition, *table);
+    pass.readFields(definition, *table);
     benchmark::DoNotOptimize(table);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
@@ -37,13 +39,15 @@ BENCHMARK(loadDefinition)->Arg(262)->Arg(2620)->Unit(benchmark::kMicrosecond);
 // Each field number looked up by scanning the file from its start, for comparison.
 void lookUpEachField(benchmark::State& state) {
   std::string text = wideDefinition(static_cast<int>(state.range(0)));
-  DefinitionFile file = DefinitionFile::fromBytes(text);
+  std::erase(text, '\r');  // as the readers see the file
   for (auto _ : state) {
     RecordDefinition definition;
-    definition.readHeaderLine(file);
+    DefinitionReader header(text);
+    definition.readHeaderLine(header);
     auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
     for (int i = 1; i <= definition.fieldCount; ++i) {
-      (*table)[static_cast<uint16_t>(i)].readFieldLine(file, static_cast<int16_t>(i));
+      (*table)[static_cast<uint16_t>(i)].readFieldLine(DefinitionReader(text),
+                                                       static_cast<int16_t>(i));
     }
     benchmark::DoNotOptimize(table);
   }

@@ -1,17 +1,21 @@
-// Arbitrary bytes as a definition file, read as a run reads it: the header line, then the field
-// lines of every number up to the field count it gives, capped at the field table's limit.
-// Checks that reading all field lines in one pass agrees with looking each number up on its own,
-// and that every entry keeps its areas zero-terminated.
+// Arbitrary bytes as a definition file, read as a run reads it, in one pass over pieces of a
+// size the input chooses: the header line, then the field lines of every number up to the field
+// count it gives, where the field table allows that count. Checks that the pass reads the same
+// header line as the reader from the file's start, that it fills every field as looking that
+// number up on its own does, and that every entry keeps its areas zero-terminated.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "definitions/definition_file.h"
-#include "definitions/field_lines.h"
+#include "definitions/definition_pass.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "support/memory_source.h"
 
 namespace {
 
@@ -32,23 +36,51 @@ bool sameDefinition(const FieldDefinition& a, const FieldDefinition& b) {
          a.bitPosition == b.bitPosition;
 }
 
+bool sameHeader(const rowsplit::RecordDefinition& a, const rowsplit::RecordDefinition& b) {
+  return a.id == b.id && a.title == b.title && a.recordSize == b.recordSize &&
+         a.reserved == b.reserved && a.fieldCount == b.fieldCount;
+}
+
+std::string definitionText(std::string_view raw) {
+  rowsplit::DefinitionFile file(raw);
+  std::string text;
+  for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
+  return text;
+}
+
 }  // namespace
 
+// Input: one byte choosing the pieces in which the file arrives, then the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto file = rowsplit::DefinitionFile::fromBytes(
-      std::string_view(reinterpret_cast<const char*>(data), size));
-  rowsplit::RecordDefinition definition;
-  definition.readHeaderLine(file);
-  check(definition.title.back() == '\0', "title not zero-terminated");
-  int fieldCount = std::clamp<int>(definition.fieldCount, 0,
-                                   static_cast<int>(rowsplit::FieldTable::kMaxElements) - 1);
-  definition.fieldCount = static_cast<int16_t>(fieldCount);
-  definition.csv = size % 2;
+  if (size < 1) return 0;
+  static constexpr size_t kPieces[] = {SIZE_MAX, 1, 2, 3, 7, 64, 255, 4096};
+  size_t pieceSize = kPieces[data[0] % std::size(kPieces)];
+  std::string_view raw(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string text = definitionText(raw);
 
+  rowsplit::RecordDefinition expected;
+  rowsplit::DefinitionReader header(text);
+  expected.readHeaderLine(header);
+  check(expected.title.back() == '\0', "title not zero-terminated");
+
+  rowsplit::testing::MemorySource source(raw, pieceSize);
+  rowsplit::DefinitionFile file(source);
+  rowsplit::DefinitionPass pass(file);
+  rowsplit::RecordDefinition definition;
+  check(pass.readHeader(definition) == rowsplit::DefinitionPass::Status::ok, "header not read");
+  check(sameHeader(definition, expected), "the pass and the reader read other headers");
+
+  // Field counts beyond the table's limit are refused before any field line is read.
+  int fieldCount = definition.fieldCount;
+  if (fieldCount < 0 || fieldCount >= static_cast<int>(rowsplit::FieldTable::kMaxElements)) {
+    return 0;
+  }
+  definition.csv = size % 2;
   auto table = rowsplit::FieldTable::create(static_cast<uint16_t>(fieldCount + 1));
   check(table.has_value(), "field table not made");
   definition.fields = table->first();
-  rowsplit::readFieldLines(file, definition, *table);
+  check(pass.readFields(definition, *table) == rowsplit::DefinitionPass::Status::ok,
+        "field lines not read");
 
   for (int i = 1; i <= fieldCount; ++i) {
     const rowsplit::FieldEntry& entry = (*table)[static_cast<uint16_t>(i)];
@@ -56,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(entry.name.back() == '\0', "name not zero-terminated");
     if (i > kRescannedFields) continue;
     rowsplit::FieldEntry alone;
-    alone.readFieldLine(file, static_cast<int16_t>(i));
+    alone.readFieldLine(rowsplit::DefinitionReader(text), static_cast<int16_t>(i));
     alone.csv = static_cast<uint8_t>(definition.csv);
     check(sameDefinition(entry, alone), "one pass and lookup disagree");
   }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "definitions/definition_file.h"
-#include "definitions/field_lines.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "driver/command_line.h"
@@ -61,15 +61,30 @@ struct Expected {
   size_t listingBound = 0;  // most bytes the listing can take
 };
 
-Expected expectListing(const DefinitionFile& file, bool csv, size_t dataSize) {
+// The definition's text as its readers see it.
+std::string definitionText(std::string_view raw) {
+  DefinitionFile file(raw);
+  std::string text;
+  for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
+  return text;
+}
+
+// What the listing of `text` must be, worked out with the readers that read the file from its
+// start for the header line and for each field number, not with the run's one pass.
+Expected expectListing(std::string_view text, bool csv, size_t dataSize) {
   Expected expected;
   RecordDefinition definition;
   definition.csv = csv ? 1 : 0;
-  definition.readHeaderLine(file);
+  DefinitionReader header(text);
+  definition.readHeaderLine(header);
   auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
   if (!table || definition.recordSize < 1 || definition.recordSize > 21844) return expected;
   definition.fields = table->first();
-  readFieldLines(file, definition, *table);
+  for (int i = 1; i <= definition.fieldCount; ++i) {
+    FieldEntry& entry = (*table)[static_cast<uint16_t>(i)];
+    entry.readFieldLine(DefinitionReader(text), static_cast<int16_t>(i));
+    entry.csv = static_cast<uint8_t>(definition.csv);
+  }
   RecordLine line(definition, *table);
   size_t recordSize = static_cast<size_t>(definition.recordSize);
   expected.usable = true;
@@ -132,16 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t pieceSize = kPieces[data[0] % std::size(kPieces)];
   size_t definitionSize = std::min<size_t>(size - 3, data[1] | size_t{data[2]} << 8);
   std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
-  auto file = DefinitionFile::fromBytes(bytes.substr(0, definitionSize));
+  std::string_view definitionBytes = bytes.substr(0, definitionSize);
+  std::string text = definitionText(definitionBytes);
   std::string_view dataBytes = bytes.substr(definitionSize);
 
   for (bool csv : {false, true}) {
-    Expected expected = expectListing(file, csv, dataBytes.size());
+    Expected expected = expectListing(text, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;
     StringSink sink;
+    StringSink errorSink;
     DosOutput out(sink);
+    DosOutput errors(errorSink);
+    testing::MemorySource definition(definitionBytes, pieceSize);
     testing::MemorySource source(dataBytes, pieceSize);
-    int exitCode = runDump(CommandLine{"data", "definition", csv}, file, source, out);
+    int exitCode = runDump(CommandLine{"data", "definition", csv}, definition, source, out, errors);
+    check(errorSink.bytes.empty(), "a message on standard error");
     checkListing(sink.bytes, exitCode, csv, expected);
   }
   return 0;

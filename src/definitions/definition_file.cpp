@@ -1,8 +1,7 @@
 #include "definitions/definition_file.h"
 
 #include <algorithm>
-
-#include "platform/input_file.h"
+#include <cstring>
 
 namespace rowsplit {
 
@@ -11,39 +10,38 @@ namespace {
 constexpr char kCarriageReturn = 0x0D;
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z: DOS text mode ends the file here
 
-// Appends the whole content of `file` to `out`; false on a read error.
-bool readAll(InputFile& file, std::string& out) {
-  uint8_t block[16 * 1024];
-  for (;;) {
-    ptrdiff_t got = file.read(block, sizeof block);
-    if (got == 0) return true;
-    if (got < 0) return false;
-    out.append(reinterpret_cast<const char*>(block), static_cast<size_t>(got));
-  }
-}
-
 }  // namespace
 
-DefinitionFile DefinitionFile::load(std::string_view name) {
-  InputFile input(name);
-  if (!input.open()) return unopened();
-  std::string raw;
-  if (!readAll(input, raw)) return unopened();
-  return fromBytes(raw);
+size_t DefinitionFile::readRaw() {
+  if (source_ == nullptr) {
+    size_t size = std::min(raw_.size(), buffer_.size());
+    std::memcpy(buffer_.data(), raw_.data(), size);
+    raw_.remove_prefix(size);
+    return size;
+  }
+  ptrdiff_t got = source_->read(reinterpret_cast<uint8_t*>(buffer_.data()), buffer_.size());
+  if (got < 0) readError_ = true;
+  return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
-DefinitionFile DefinitionFile::fromBytes(std::string_view raw) {
-  DefinitionFile file;
-  file.open_ = true;
-  raw = raw.substr(0, raw.find(kEndOfText));
-  file.text_.reserve(raw.size());
-  // Copy the runs between carriage returns whole.
-  for (size_t start = 0; start < raw.size();) {
-    size_t end = std::min(raw.find(kCarriageReturn, start), raw.size());
-    file.text_.append(raw.substr(start, end - start));
-    start = end + 1;
+std::string_view DefinitionFile::next() {
+  // A piece of nothing but carriage returns gives no text: read on.
+  while (!ended_) {
+    size_t size = readRaw();
+    if (size == 0) {
+      ended_ = true;
+      break;
+    }
+    char* begin = buffer_.data();
+    if (char* ctrlZ = static_cast<char*>(std::memchr(begin, kEndOfText, size))) {
+      size = static_cast<size_t>(ctrlZ - begin);
+      ended_ = endedAtCtrlZ_ = true;
+    }
+    // Drop the carriage returns in place, moving the runs between them whole.
+    char* end = std::remove(begin, begin + size, kCarriageReturn);
+    if (end != begin) return std::string_view(begin, static_cast<size_t>(end - begin));
   }
-  return file;
+  return {};
 }
 
 }  // namespace rowsplit

@@ -1,35 +1,53 @@
-// The definition file as its readers see it: the bytes of a text file in DOS text mode, that is
-// with every carriage return (0x0D) dropped and nothing from the first Ctrl-Z (0x1A) on.
+// The definition file as its readers see it, piece by piece: the bytes of a text file in DOS text
+// mode, that is with every carriage return (0x0D) dropped and nothing from the first Ctrl-Z
+// (0x1A) on. The file is read front to back once, a piece at a time, so that a file of any size
+// is read in the same small memory.
 #ifndef ROWSPLIT_DEFINITIONS_DEFINITION_FILE_H_
 #define ROWSPLIT_DEFINITIONS_DEFINITION_FILE_H_
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "platform/byte_source.h"
 
 namespace rowsplit {
 
 class DefinitionFile {
  public:
-  // Reads the named file whole. A file that cannot be opened or read, a directory among them,
-  // gives a file that is not open.
-  static DefinitionFile load(std::string_view name);
+  // Bytes read from the source at a time.
+  static constexpr size_t kPieceSize = 16 * 1024;
 
-  // A file whose raw bytes are `raw`, as if read from disk.
-  static DefinitionFile fromBytes(std::string_view raw);
+  // The bytes of `source`, which must be open and must outlive the file.
+  explicit DefinitionFile(ByteSource& source) : source_(&source) {}
 
-  // A file that failed to open.
-  static DefinitionFile unopened() { return DefinitionFile(); }
+  // Bytes held in memory, as if read from a file; they must outlive the file.
+  explicit DefinitionFile(std::string_view raw) : raw_(raw) {}
 
-  bool isOpen() const { return open_; }
+  DefinitionFile(const DefinitionFile&) = delete;
+  DefinitionFile& operator=(const DefinitionFile&) = delete;
 
-  // The text as the readers see it; empty when the file is not open.
-  std::string_view text() const { return text_; }
+  // The next piece of the text, empty once the text has ended: at the end of the bytes, at a
+  // Ctrl-Z or at a read error. The view lives until the next call.
+  std::string_view next();
+
+  // True when the text ended at a read error rather than at its end.
+  bool readError() const { return readError_; }
+
+  // True when a Ctrl-Z ended the text.
+  bool endedAtCtrlZ() const { return endedAtCtrlZ_; }
 
  private:
-  DefinitionFile() = default;
+  // Up to kPieceSize raw bytes into buffer_; 0 at the end of the bytes or on a read error.
+  size_t readRaw();
 
-  bool open_ = false;
-  std::string text_;
+  ByteSource* source_ = nullptr;
+  std::string_view raw_;
+  bool ended_ = false;
+  bool readError_ = false;
+  bool endedAtCtrlZ_ = false;
+  std::array<char, kPieceSize> buffer_;
 };
 
 }  // namespace rowsplit

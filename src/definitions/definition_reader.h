@@ -1,5 +1,7 @@
-// The lexical reader of the definition file: whitespace, integer literals, words and line reads,
-// with the three conditions that make every later read fail until they are cleared.
+// The lexical reader of a definition text held in memory: whitespace, integer literals, words and
+// line reads one after another, with the three conditions that make every later read fail until
+// they are cleared. It runs the same reads (definitions/definition_read.h) that the streaming
+// pass over a definition file runs.
 #ifndef ROWSPLIT_DEFINITIONS_DEFINITION_READER_H_
 #define ROWSPLIT_DEFINITIONS_DEFINITION_READER_H_
 
@@ -7,26 +9,22 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/definition_read.h"
 
 namespace rowsplit {
 
-// Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
-// so Shift-JIS text, its double-byte blank included, stays inside words.
-constexpr bool isDefinitionWhitespace(unsigned char c) {
-  return c == ' ' || (c >= 0x09 && c <= 0x0D);
-}
-
 class DefinitionReader {
  public:
-  // Reads `file` from its start. A file that is not open starts the reader broken, so that
-  // every read fails.
-  explicit DefinitionReader(const DefinitionFile& file);
-
-  // Reads `text` from `position` on, every condition clear.
-  DefinitionReader(std::string_view text, size_t position) : text_(text), position_(position) {}
+  // Reads `text` (the definition file as its readers see it) from `position` on, every condition
+  // clear. A reader of a file that could not be opened starts broken, so that every read fails.
+  explicit DefinitionReader(std::string_view text, size_t position = 0)
+      : text_(text), position_(position) {}
+  static DefinitionReader unopened();
 
   // Every read below starts alike: while a condition is set it sets `failed` and reads nothing.
+
+  // Runs one read of `kind` to its end and takes over the conditions it sets.
+  DefinitionRead read(ReadKind kind, size_t capacity = 0);
 
   // Skips whitespace and reads an integer literal: an optional sign, then decimal digits, "0x"
   // and hexadecimal digits, or "0" and octal digits, built modulo 2^32. Stores its low 16 bits
@@ -35,7 +33,7 @@ class DefinitionReader {
   bool readNumber(int16_t& destination);
 
   // Skips whitespace and reads the bytes up to the next whitespace, however many; empty when
-  // the read fails. The view refers to the file's text.
+  // the read fails. The view refers to the text.
   std::string_view readWord();
 
   // Consumes at most capacity - 1 bytes, up to and including the next line feed, and returns
@@ -46,29 +44,24 @@ class DefinitionReader {
   // unread.
   std::string_view readRest(size_t capacity);
 
-  void clearState() { endOfFile_ = failed_ = broken_ = false; }
+  void clearState() { conditions_ = {}; }
 
-  bool endOfFile() const { return endOfFile_; }
-  bool failed() const { return failed_; }
-  bool broken() const { return broken_; }
-  bool anyCondition() const { return endOfFile_ || failed_ || broken_; }
+  bool endOfFile() const { return conditions_.endOfFile; }
+  bool failed() const { return conditions_.failed; }
+  bool broken() const { return conditions_.broken; }
+  bool anyCondition() const { return conditions_.any(); }
+  ReadConditions conditions() const { return conditions_; }
 
   // Offset of the next byte to be read.
   size_t position() const { return position_; }
 
  private:
-  bool atEnd() const { return position_ >= text_.size(); }
-  unsigned char peek() const { return static_cast<unsigned char>(text_[position_]); }
-  // The common start of a read: false, with `failed` set, while a condition holds.
-  bool mayRead();
-  void skipWhitespace();
-  uint32_t readDigits(uint32_t base);
+  // The bytes the last read took as its token (for a line or rest read, all it took).
+  std::string_view token(const DefinitionRead& read, size_t start) const;
 
   std::string_view text_;
   size_t position_ = 0;
-  bool endOfFile_ = false;
-  bool failed_ = false;
-  bool broken_ = false;
+  ReadConditions conditions_;
 };
 
 }  // namespace rowsplit

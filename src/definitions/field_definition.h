@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/definition_read.h"
 #include "definitions/definition_reader.h"
 
 namespace rowsplit {
@@ -31,8 +31,7 @@ class FieldDefinition {
   // field line at most 49 (the rest of a longer word is read and dropped).
   static constexpr size_t kNameArea = 6;
   static constexpr size_t kWordArea = 50;
-  // Skipped lines are consumed in pieces of at most 254 bytes.
-  static constexpr size_t kLineArea = 255;
+  static_assert(kWordArea == DefinitionRead::kKept + 1);
 
   // An entry with no definition: `number` 0 (left out of the listing), no name, kind and
   // display `none`, width, csv, offset, length and bit position 0.
@@ -49,13 +48,18 @@ class FieldDefinition {
   // whose elementAt runs. Not checked against the table's size.
   virtual FieldDefinition* elementAt(int16_t index);
 
-  // Searches `file` for the first field line numbered `wanted` (1 or more) and fills this entry
-  // from it; without such a line `number` stays 0. Returns 0.
-  int16_t readFieldLine(const DefinitionFile& file, int16_t wanted);
+  // Searches the file `file` reads, from its start, for the first field line numbered `wanted`
+  // (1 or more) and fills this entry from it; without such a line `number` stays 0. Returns 0.
+  // This is the search of one number on its own; a run reads every field line in one pass
+  // (definitions/definition_pass.h), with the same results.
+  int16_t readFieldLine(DefinitionReader file, int16_t wanted);
 
   // Fills this entry from the tokens after the number `wanted` of its field line: name, kind
   // word, offset, length, bit position, options. `reader` stands right after the number.
   void readFieldTokens(DefinitionReader& reader, int16_t wanted);
+
+  // Stores the field line's token `index` (see kFieldTokens) as `read` gives it.
+  void takeFieldToken(size_t index, const DefinitionRead& read);
 
   // Sets `kind` from the kind keyword `word` (matched exactly, with case) and returns it.
   FieldKind lookupKind(std::string_view word);

@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "definitions/definition_reader.h"
+#include "definitions/line_tokens.h"
 #include "definitions/shift_jis.h"
 #include "definitions/text_area.h"
 
 namespace rowsplit {
 
 namespace {
-
-// A word of a field line as its 50-byte area keeps it.
-std::string_view inWordArea(std::string_view word) {
-  return word.substr(0, FieldDefinition::kWordArea - 1);
-}
 
 constexpr std::array<std::pair<std::string_view, FieldKind>, 9> kKindKeywords = {{
     {"CHAR", FieldKind::CHAR},
@@ -65,8 +61,7 @@ uint8_t readWidth(std::string_view text) {
 
 }  // namespace
 
-int16_t FieldDefinition::readFieldLine(const DefinitionFile& file, int16_t wanted) {
-  DefinitionReader reader(file);
+int16_t FieldDefinition::readFieldLine(DefinitionReader reader, int16_t wanted) {
   kind = FieldKind::none;
   int16_t found = 0;
   reader.readLine(kLineArea);  // the header line
@@ -88,12 +83,33 @@ int16_t FieldDefinition::readFieldLine(const DefinitionFile& file, int16_t wante
 
 void FieldDefinition::readFieldTokens(DefinitionReader& reader, int16_t wanted) {
   number = wanted;
-  storeText(name, inWordArea(reader.readWord()));
-  lookupKind(inWordArea(reader.readWord()));
-  reader.readNumber(offset);
-  reader.readNumber(length);
-  reader.readNumber(bitPosition);
-  parseDisplayOptions(reader.readRest(kWordArea));
+  for (size_t i = 0; i < kFieldTokens.size(); ++i) {
+    takeFieldToken(i, reader.read(kFieldTokens[i].kind, kFieldTokens[i].capacity));
+  }
+}
+
+void FieldDefinition::takeFieldToken(size_t index, const DefinitionRead& read) {
+  // A read keeps the first 49 bytes of its token, what the word area holds of a word.
+  switch (index) {
+    case 0:
+      storeText(name, read.text());
+      break;
+    case 1:
+      lookupKind(read.text());
+      break;
+    case 2:
+      if (read.stored()) offset = read.value();
+      break;
+    case 3:
+      if (read.stored()) length = read.value();
+      break;
+    case 4:
+      if (read.stored()) bitPosition = read.value();
+      break;
+    case 5:
+      parseDisplayOptions(read.text());
+      break;
+  }
 }
 
 FieldKind FieldDefinition::lookupKind(std::string_view word) {

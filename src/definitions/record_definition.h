@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "definitions/definition_file.h"
+#include "definitions/definition_read.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "platform/dos_output.h"
 
@@ -22,9 +23,13 @@ class RecordDefinition {
   // A record set with no title, no fields and every number 0.
   RecordDefinition() = default;
 
-  // Reads the header line of `file`: id, title, record size, reserved number and field count.
-  // Once a token fails to read, it and every later one are left as they were. Returns 0.
-  int16_t readHeaderLine(const DefinitionFile& file);
+  // Reads the header line with `reader`, which stands at the start of the file: id, title,
+  // record size, reserved number and field count. Once a token fails to read, it and every later
+  // one are left as they were (a title read after a failure is empty). Returns 0.
+  int16_t readHeaderLine(DefinitionReader& reader);
+
+  // Stores the header line's token `index` (see kHeaderTokens) as `read` gives it.
+  void takeHeaderToken(size_t index, const DefinitionRead& read);
 
   // Writes the record-set line and, in text mode, a rule line. Returns 0.
   int16_t printRecordSetLine(DosOutput& out) const;

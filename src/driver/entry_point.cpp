@@ -13,7 +13,7 @@ int runProgram(int argc, const char* const* argv, DosOutput& out, DosOutput& err
   std::optional<CommandLine> command = checkCommandLine(argc, argv);
   int exitCode = kExitSuccess;
   if (command) {
-    exitCode = runDump(*command, out);
+    exitCode = runDump(*command, out, errors);
   } else {
     printUsage(out);
   }

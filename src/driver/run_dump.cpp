@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "definitions/field_lines.h"
+#include "definitions/definition_file.h"
+#include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "driver/record_loop.h"
@@ -43,15 +44,31 @@ int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::st
 
 }  // namespace
 
-int runDump(const CommandLine& command, const DefinitionFile& definitionFile, ByteSource& data,
-            DosOutput& out) {
-  if (!definitionFile.isOpen()) {
+int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource& data,
+            DosOutput& out, DosOutput& errors) {
+  // Listing a file onto itself would read the listing back and grow the file without end.
+  if (data.isStandardOutput()) {
+    return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
+                         messages::kIsStandardOutput);
+  }
+  auto cannotReadDefinition = [&] {
     return reportFailure(out, kExitFileError, messages::kDefinitionFile, command.definitionFileName,
                          messages::kCannotOpen);
-  }
+  };
+  if (!definitionSource.open()) return cannotReadDefinition();
+  DefinitionFile definitionFile(definitionSource);
+  DefinitionPass pass(definitionFile);
   RecordDefinition definition;
   if (command.csv) definition.csv = 1;
-  definition.readHeaderLine(definitionFile);
+  // The header line decides whether the run can go on before the rest of the file is read.
+  switch (pass.readHeader(definition)) {
+    case DefinitionPass::Status::ok:
+      break;
+    case DefinitionPass::Status::readError:
+      return cannotReadDefinition();
+    case DefinitionPass::Status::noMemory:
+      return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  }
 
   std::optional<FieldTable> table =
       FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
@@ -66,7 +83,14 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, By
   if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
   definition.fields = table->first();
 
-  readFieldLines(definitionFile, definition, *table);
+  switch (pass.readFields(definition, *table)) {
+    case DefinitionPass::Status::ok:
+      break;
+    case DefinitionPass::Status::readError:
+      return cannotReadDefinition();
+    case DefinitionPass::Status::noMemory:
+      return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  }
   RecordLine line(definition, *table);
   out.ensureCapacity(
       std::max(std::min(line.maxLineLength(), kMaxOutputBuffer), line.maxPieceLength()));
@@ -77,6 +101,11 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, By
   if (!data.open()) {
     return reportFailure(out, kExitFileError, messages::kDataFile, command.dataFileName,
                          messages::kCannotOpen);
+  }
+  // The file named may have been replaced since it was looked at.
+  if (data.isStandardOutput()) {
+    return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
+                         messages::kIsStandardOutput);
   }
   switch (listRecords(definition, line, *reader, data, out)) {
     case LoopEnd::endOfData:
@@ -90,10 +119,10 @@ int runDump(const CommandLine& command, const DefinitionFile& definitionFile, By
   return kExitFileError;
 }
 
-int runDump(const CommandLine& command, DosOutput& out) {
-  DefinitionFile definition = DefinitionFile::load(command.definitionFileName);
+int runDump(const CommandLine& command, DosOutput& out, DosOutput& errors) {
+  InputFile definition(command.definitionFileName);
   InputFile data(command.dataFileName);
-  return runDump(command, definition, data, out);
+  return runDump(command, definition, data, out, errors);
 }
 
 }  // namespace rowsplit

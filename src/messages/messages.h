@@ -138,6 +138,7 @@ inline constexpr std::string_view kWarningOnly =
 //   kDefinitionFile NAME kCannotOpen    "定義ファイル NAME を開けません。"
 //   kDataFile NAME kCannotOpen          "データファイル NAME を開けません。"
 //   kDataFile NAME kReadError           "データファイル NAME の読み込み中にエラーが発生しました。"
+//   kDataFile NAME kIsStandardOutput    "データファイル NAME は標準出力と同じファイルです。"
 inline constexpr std::string_view kDefinitionFile =
     "\x92\xE8\x8B\x60\x83\x74\x83\x40\x83\x43"  // 定義ファイ
     "\x83\x8B ";                                // ル
@@ -155,6 +156,12 @@ inline constexpr std::string_view kReadError =
     "\x92\x86\x82\xC9\x83\x47\x83\x89\x81\x5B"   // 中にエラー
     "\x82\xAA\x94\xAD\x90\xB6\x82\xB5\x82\xDC"   // が発生しま
     "\x82\xB5\x82\xBD\x81\x42";                  // した。
+
+// The data file is the file standard output writes to; this one goes to standard error.
+inline constexpr std::string_view kIsStandardOutput =
+    " \x82\xCD\x95\x57\x8F\x80\x8F\x6F\x97\xCD"  //  は標準出力
+    "\x82\xC6\x93\xAF\x82\xB6\x83\x74\x83\x40"   // と同じファ
+    "\x83\x43\x83\x8B\x82\xC5\x82\xB7\x81\x42";  // イルです。
 
 // Standard output refused a write; this one goes to standard error.
 inline constexpr std::string_view kCannotWriteOutput =

@@ -17,6 +17,10 @@ class ByteSource {
   // Reads up to `size` bytes into `buffer`. Returns how many were read, 0 at the end of the
   // bytes, or -1 on a read error. REQUIRES: open() returned true.
   virtual ptrdiff_t read(uint8_t* buffer, size_t size) = 0;
+
+  // True when the bytes are those of the regular file that standard output writes to, so that a
+  // listing of them would read itself back. Only a named file can be.
+  virtual bool isStandardOutput() const { return false; }
 };
 
 }  // namespace rowsplit

@@ -27,13 +27,10 @@ class InputFile final : public ByteSource {
   // Reads the next bytes, going on after interrupts. REQUIRES: open() returned true.
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
 
-  // True when the open file is the very regular file that standard output writes to, so that
-  // a listing of it would read its own output.
-  bool isStandardOutput() const;
-
-  // The same test by name, before the file is opened: true when `name` names the regular file
-  // that standard output writes to. Opens nothing, so a FIFO of that name does not block.
-  static bool namesStandardOutput(std::string_view name);
+  // True when the file is the very regular file that standard output writes to, so that a
+  // listing of it would read its own output. Before the file is opened, the test goes by its
+  // name and opens nothing, so that a FIFO of that name does not block.
+  bool isStandardOutput() const override;
 
  private:
   std::string_view name_;

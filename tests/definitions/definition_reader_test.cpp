@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "definitions/definition_file.h"
+#include "support/definition_text.h"
+#include "support/memory_source.h"
 
 namespace rowsplit {
 namespace {
@@ -51,35 +51,40 @@ TEST(DefinitionFile, DropsEveryCarriageReturnAndEndsAtCtrlZ) {
       {ctrlZ + "1 T 8 0 2\n", ""},
       // Every other byte is kept.
       {"A\0B\x81\x40\xFF\n"s, "A\0B\x81\x40\xFF\n"s},
+      // Pieces of nothing but carriage returns, and a text longer than one piece.
+      {std::string(3 * DefinitionFile::kPieceSize, '\r') + "x", "x"},
+      {std::string(DefinitionFile::kPieceSize + 7, 'y') + "\r\n",
+       std::string(DefinitionFile::kPieceSize + 7, 'y') + "\n"},
   };
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.raw);
-    DefinitionFile file = DefinitionFile::fromBytes(c.raw);
-    EXPECT_TRUE(file.isOpen());
-    EXPECT_EQ(file.text(), c.text);
+    SCOPED_TRACE(c.raw.substr(0, 40));
+    EXPECT_EQ(testing::definitionText(c.raw), c.text);
+    // However the bytes arrive, the text is the same.
+    for (size_t pieceSize : {1, 2, 3, 4096}) {
+      SCOPED_TRACE(pieceSize);
+      EXPECT_EQ(testing::definitionText(c.raw, pieceSize), c.text);
+    }
   }
 }
 
-TEST(DefinitionFile, LoadsAFileAsTextModeSeesIt) {
-  std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "rowsplit_definition_file_test.cfg";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "186 SAMPLE 8 0 4\r\n1 CODE CHAR 0 4 0 /C\r\n\x1A 2 QTY INT16 4 2 0\r\n";
-  }
-  DefinitionFile file = DefinitionFile::load(path.string());
-  std::filesystem::remove(path);
-  EXPECT_TRUE(file.isOpen());
-  EXPECT_EQ(file.text(), "186 SAMPLE 8 0 4\n1 CODE CHAR 0 4 0 /C\n");
-}
+TEST(DefinitionFile, StopsReadingAtCtrlZAndReportsAReadError) {
+  // Nothing after the Ctrl-Z is asked of the source, however much follows it.
+  const std::string raw = "1 T\x1A" + std::string(100000, 'z');
+  testing::MemorySource source(raw, 4);
+  DefinitionFile file(source);
+  EXPECT_EQ(file.next(), "1 T");
+  EXPECT_EQ(file.next(), "");
+  EXPECT_TRUE(file.endedAtCtrlZ());
+  EXPECT_FALSE(file.readError());
 
-TEST(DefinitionFile, AMissingFileOrADirectoryIsNotOpen) {
-  std::filesystem::path directory = ::testing::TempDir();
-  DefinitionFile missing = DefinitionFile::load((directory / "rowsplit_no_such_file.cfg").string());
-  EXPECT_FALSE(missing.isOpen());
-  EXPECT_EQ(missing.text(), "");
-  EXPECT_FALSE(DefinitionFile::load(directory.string()).isOpen());
+  testing::MemorySource failing("1 T 8 0 2\n1 A", 3);
+  failing.failAfter(6);
+  DefinitionFile broken(failing);
+  std::string text;
+  for (std::string_view piece; !(piece = broken.next()).empty();) text += piece;
+  EXPECT_EQ(text, "1 T 8 ");
+  EXPECT_TRUE(broken.readError());
 }
 
 TEST(DefinitionReader, NumberForms) {
@@ -121,12 +126,11 @@ TEST(DefinitionReader, NumberForms) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    DefinitionFile file = DefinitionFile::fromBytes(c.text);
-    DefinitionReader reader(file);
+    DefinitionReader reader(c.text);
     uint16_t value = 0xBEEF;
     EXPECT_TRUE(reader.readNumber(value));
     EXPECT_EQ(value, c.value);
-    EXPECT_EQ(file.text().substr(reader.position()), c.unread);
+    EXPECT_EQ(c.text.substr(reader.position()), c.unread);
     EXPECT_EQ(conditionsOf(reader), kClear);  // the end of the file ends digits, nothing more
   }
 }
@@ -141,8 +145,7 @@ TEST(DefinitionReader, SignedDestinationTakesTheSameLow16Bits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    DefinitionFile file = DefinitionFile::fromBytes(c.text);
-    DefinitionReader reader(file);
+    DefinitionReader reader(c.text);
     int16_t value = 99;
     EXPECT_TRUE(reader.readNumber(value));
     EXPECT_EQ(value, c.value);
@@ -172,8 +175,7 @@ TEST(DefinitionReader, NumberFailuresStoreNothingAndSetTheirConditions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    DefinitionFile file = DefinitionFile::fromBytes(c.text);
-    DefinitionReader reader(file);
+    DefinitionReader reader(c.text);
     uint16_t value = 0xBEEF;
     EXPECT_FALSE(reader.readNumber(value));
     EXPECT_EQ(value, 0xBEEF);
@@ -183,8 +185,8 @@ TEST(DefinitionReader, NumberFailuresStoreNothingAndSetTheirConditions) {
 }
 
 TEST(DefinitionReader, EveryReadFailsWhileAConditionIsSetUntilCleared) {
-  DefinitionFile file = DefinitionFile::fromBytes("x 5\nline\n");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("x 5\nline\n");
+  DefinitionReader reader(text);
   uint16_t value = 7;
   EXPECT_FALSE(reader.readNumber(value));
   EXPECT_EQ(conditionsOf(reader), (Conditions{.failed = true}));
@@ -205,8 +207,8 @@ TEST(DefinitionReader, EveryReadFailsWhileAConditionIsSetUntilCleared) {
 }
 
 TEST(DefinitionReader, EndOfFileAloneMakesTheNextReadFail) {
-  DefinitionFile file = DefinitionFile::fromBytes("abc");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("abc");
+  DefinitionReader reader(text);
   EXPECT_EQ(reader.readWord(), "abc");
   EXPECT_EQ(conditionsOf(reader), (Conditions{.endOfFile = true}));
   EXPECT_EQ(reader.readRest(50), "");
@@ -214,8 +216,8 @@ TEST(DefinitionReader, EndOfFileAloneMakesTheNextReadFail) {
 }
 
 TEST(DefinitionReader, BrokenByACutOffHexNumberUntilCleared) {
-  DefinitionFile file = DefinitionFile::fromBytes("0x");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("0x");
+  DefinitionReader reader(text);
   uint16_t value = 1;
   EXPECT_FALSE(reader.readNumber(value));
   EXPECT_EQ(reader.readWord(), "");
@@ -225,9 +227,7 @@ TEST(DefinitionReader, BrokenByACutOffHexNumberUntilCleared) {
 }
 
 TEST(DefinitionReader, AnUnopenedFileFailsEveryRead) {
-  DefinitionFile file = DefinitionFile::unopened();
-  EXPECT_FALSE(file.isOpen());
-  DefinitionReader reader(file);
+  DefinitionReader reader = DefinitionReader::unopened();
   EXPECT_EQ(conditionsOf(reader), (Conditions{.broken = true}));
 
   uint16_t value = 0xBEEF;
@@ -240,8 +240,8 @@ TEST(DefinitionReader, AnUnopenedFileFailsEveryRead) {
 }
 
 TEST(DefinitionReader, AnEmptyFileIsOpenAndEndsAtOnce) {
-  DefinitionFile file = DefinitionFile::fromBytes("");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("");
+  DefinitionReader reader(text);
   EXPECT_EQ(conditionsOf(reader), kClear);
   EXPECT_EQ(reader.readWord(), "");
   EXPECT_EQ(conditionsOf(reader), (Conditions{.endOfFile = true, .failed = true}));
@@ -249,12 +249,12 @@ TEST(DefinitionReader, AnEmptyFileIsOpenAndEndsAtOnce) {
 
 TEST(DefinitionReader, WordsRunToTheNextWhitespaceByte) {
   const std::string longWord(300, 'W');
-  DefinitionFile file = DefinitionFile::fromBytes(
+  std::string text = testing::definitionText(
       "  one\ttwo\vthree\ffour\nfive six\n"
       // Bytes from 0x80 up, the double-byte blank 0x81 0x40 among them, stay inside a word.
       "\x83\x54\x81\x40\x83\x93\xA0\xFF seven " +
       longWord + " end");
-  DefinitionReader reader(file);
+  DefinitionReader reader(text);
   for (std::string_view word : {"one", "two", "three", "four", "five", "six",
                                 "\x83\x54\x81\x40\x83\x93\xA0\xFF", "seven"}) {
     EXPECT_EQ(reader.readWord(), word);
@@ -267,8 +267,8 @@ TEST(DefinitionReader, WordsRunToTheNextWhitespaceByte) {
 
 TEST(DefinitionReader, WordKeepsZeroBytes) {
   // The areas a word is copied into end it at its zero byte; the reader itself does not.
-  DefinitionFile file = DefinitionFile::fromBytes("AB\0CD EF"s);
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("AB\0CD EF"s);
+  DefinitionReader reader(text);
   EXPECT_EQ(reader.readWord(), "AB\0CD"s);
   EXPECT_EQ(reader.readWord(), "EF");
 }
@@ -294,8 +294,7 @@ TEST(DefinitionReader, ReadLineConsumesAtMostCapacityLessOneBytesNewlineCounted)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << " capacity " << c.capacity);
-    DefinitionFile file = DefinitionFile::fromBytes(c.text);
-    DefinitionReader reader(file);
+    DefinitionReader reader(c.text);
     EXPECT_EQ(reader.readLine(c.capacity), c.line);
     EXPECT_EQ(reader.position(), c.position);
     EXPECT_EQ(conditionsOf(reader), c.conditions);
@@ -303,8 +302,8 @@ TEST(DefinitionReader, ReadLineConsumesAtMostCapacityLessOneBytesNewlineCounted)
 }
 
 TEST(DefinitionReader, ReadLineTakesALongLineInPieces) {
-  DefinitionFile file = DefinitionFile::fromBytes("abcdefgh\nX");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("abcdefgh\nX");
+  DefinitionReader reader(text);
   EXPECT_EQ(reader.readLine(4), "abc");
   EXPECT_EQ(reader.readLine(4), "def");
   EXPECT_EQ(reader.readLine(4), "gh");
@@ -330,8 +329,7 @@ TEST(DefinitionReader, ReadRestLeavesTheNewlineUnread) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << " capacity " << c.capacity);
-    DefinitionFile file = DefinitionFile::fromBytes(c.text);
-    DefinitionReader reader(file);
+    DefinitionReader reader(c.text);
     EXPECT_EQ(reader.readRest(c.capacity), c.rest);
     EXPECT_EQ(reader.position(), c.position);
     EXPECT_EQ(conditionsOf(reader), c.conditions);
@@ -339,8 +337,8 @@ TEST(DefinitionReader, ReadRestLeavesTheNewlineUnread) {
 }
 
 TEST(DefinitionReader, ReadRestTwiceAtANewlineReadsNothing) {
-  DefinitionFile file = DefinitionFile::fromBytes("ab\ncd");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("ab\ncd");
+  DefinitionReader reader(text);
   EXPECT_EQ(reader.readRest(50), "ab");
   EXPECT_EQ(reader.readRest(50), "");
   EXPECT_EQ(conditionsOf(reader), kClear);
@@ -350,8 +348,8 @@ TEST(DefinitionReader, ReadRestTwiceAtANewlineReadsNothing) {
 
 // Runs one fixed sequence of reads over `raw` and tells what they saw, conditions last.
 std::string readEverything(std::string_view raw) {
-  DefinitionFile file = DefinitionFile::fromBytes(raw);
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText(raw);
+  DefinitionReader reader(text);
   std::string seen;
   uint16_t number = 0;
   auto see = [&seen](std::string_view text) { (seen += text) += '|'; };
@@ -387,8 +385,8 @@ TEST(DefinitionReader, ALoneCarriageReturnIsDropped) {
 }
 
 TEST(DefinitionReader, CtrlZEndsTheFile) {
-  DefinitionFile file = DefinitionFile::fromBytes("12 AB\x1A 34\n");
-  DefinitionReader reader(file);
+  std::string text = testing::definitionText("12 AB\x1A 34\n");
+  DefinitionReader reader(text);
   uint16_t value = 0;
   EXPECT_TRUE(reader.readNumber(value));
   EXPECT_EQ(reader.readWord(), "AB");

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "definitions/text_area.h"
+#include "support/definition_text.h"
 
 namespace rowsplit {
 namespace {
@@ -15,16 +16,22 @@ using namespace std::string_literals;
 
 constexpr std::string_view kHeader = "186 SAMPLE 8 0 9\n";
 
-FieldEntry readFieldIn(const DefinitionFile& file, int16_t wanted) {
+FieldEntry readFieldIn(const DefinitionReader& file, int16_t wanted) {
   FieldEntry entry;
   EXPECT_EQ(entry.readFieldLine(file, wanted), 0);
   return entry;
 }
 
+// Field `wanted` of the definition file whose bytes are `raw`.
+FieldEntry readFieldOf(std::string_view raw, int16_t wanted) {
+  std::string text = testing::definitionText(raw);
+  return readFieldIn(DefinitionReader(text), wanted);
+}
+
 // Field `wanted` of a definition file whose header line is kHeader and whose later lines are
 // `body`.
 FieldEntry readField(std::string_view body, int16_t wanted) {
-  return readFieldIn(DefinitionFile::fromBytes(std::string(kHeader) + std::string(body)), wanted);
+  return readFieldOf(std::string(kHeader) + std::string(body), wanted);
 }
 
 struct Field {
@@ -140,7 +147,7 @@ TEST(FieldLine, TheHeaderLineIsAlwaysTheFirstPhysicalLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FieldEntry field = readFieldIn(DefinitionFile::fromBytes(c.raw), c.wanted);
+    FieldEntry field = readFieldOf(c.raw, c.wanted);
     EXPECT_EQ(field.number, c.number);
     EXPECT_EQ(textOf(field.name), c.fieldName);
   }
@@ -302,8 +309,7 @@ TEST(FieldLine, SkippedLinesAreConsumedIn254BytePieces) {
 TEST(FieldLine, ALongHeaderLineIsSkippedIn254BytePiecesToo) {
   std::string header = "186 SAMPLE 8 0 4";
   header.resize(254, ' ');
-  FieldEntry field =
-      readFieldIn(DefinitionFile::fromBytes(header + "3 HDR CHAR 0 1 0\n1 A CHAR 0 1 0\n"), 3);
+  FieldEntry field = readFieldOf(header + "3 HDR CHAR 0 1 0\n1 A CHAR 0 1 0\n", 3);
   EXPECT_EQ(field.number, 3);
   EXPECT_EQ(textOf(field.name), "HDR");
 }
@@ -324,8 +330,10 @@ TEST(FieldLine, CrLfFileReadsLikeTheLfFile) {
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
-  DefinitionFile lfFile = DefinitionFile::fromBytes(lf);
-  DefinitionFile crlfFile = DefinitionFile::fromBytes(crlf);
+  std::string lfText = testing::definitionText(lf);
+  std::string crlfText = testing::definitionText(crlf);
+  DefinitionReader lfFile(lfText);
+  DefinitionReader crlfFile(crlfText);
   for (int16_t i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
     FieldEntry expected = readFieldIn(lfFile, i);
@@ -340,13 +348,13 @@ TEST(FieldLine, CrLfFileReadsLikeTheLfFile) {
 TEST(FieldLine, NoFileOrNoLineLeavesTheEntryUndefinedWithKindNone) {
   struct Case {
     std::string_view name;
-    DefinitionFile file;
+    DefinitionReader file;
   };
   const Case cases[] = {
-      {"unopened", DefinitionFile::unopened()},
-      {"empty", DefinitionFile::fromBytes("")},
-      {"header only", DefinitionFile::fromBytes("186 SAMPLE 8 0 1")},
-      {"no line for 1", DefinitionFile::fromBytes("186 SAMPLE 8 0 1\n2 B CHAR 0 1 0\n")},
+      {"unopened", DefinitionReader::unopened()},
+      {"empty", DefinitionReader("")},
+      {"header only", DefinitionReader("186 SAMPLE 8 0 1")},
+      {"no line for 1", DefinitionReader("186 SAMPLE 8 0 1\n2 B CHAR 0 1 0\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

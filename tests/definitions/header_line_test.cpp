@@ -1,26 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "definitions/definition_file.h"
+#include "definitions/definition_pass.h"
+#include "definitions/definition_reader.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "support/definition_text.h"
+#include "support/memory_source.h"
 
 namespace rowsplit {
 namespace {
 
 using namespace std::string_literals;
 
-RecordDefinition readHeader(const DefinitionFile& file) {
-  RecordDefinition definition;
-  EXPECT_EQ(definition.readHeaderLine(file), 0);
-  return definition;
+bool sameHeader(const RecordDefinition& a, const RecordDefinition& b) {
+  return a.id == b.id && a.title == b.title && a.recordSize == b.recordSize &&
+         a.reserved == b.reserved && a.fieldCount == b.fieldCount;
+}
+
+// Reads the header line of `raw` into `definition`, from the start of its text, and checks that
+// the pass over the file reads the same into a copy of it, however the file's bytes arrive.
+void readHeaderInto(std::string_view raw, RecordDefinition& definition) {
+  RecordDefinition before = definition;
+  std::string text = testing::definitionText(raw);
+  DefinitionReader reader(text);
+  EXPECT_EQ(definition.readHeaderLine(reader), 0);
+  for (size_t pieceSize : {size_t{1}, size_t{3}, SIZE_MAX}) {
+    SCOPED_TRACE(pieceSize);
+    testing::MemorySource source(raw, pieceSize);
+    DefinitionFile file(source);
+    DefinitionPass pass(file);
+    RecordDefinition passed = before;
+    EXPECT_EQ(pass.readHeader(passed), DefinitionPass::Status::ok);
+    EXPECT_TRUE(sameHeader(passed, definition)) << "the pass reads another header";
+  }
 }
 
 RecordDefinition readHeader(std::string_view raw) {
-  return readHeader(DefinitionFile::fromBytes(raw));
+  RecordDefinition definition;
+  readHeaderInto(raw, definition);
+  return definition;
 }
 
 struct Header {
@@ -108,7 +132,10 @@ TEST(HeaderLine, AFailedTokenLeavesItAndEveryLaterOneUnset) {
 }
 
 TEST(HeaderLine, AnUnopenedFileSetsNothingButAnEmptyTitle) {
-  expectHeader(readHeader(DefinitionFile::unopened()), {0, "", 0, 0, 0});
+  RecordDefinition definition;
+  DefinitionReader unopened = DefinitionReader::unopened();
+  definition.readHeaderLine(unopened);
+  expectHeader(definition, {0, "", 0, 0, 0});
 }
 
 TEST(HeaderLine, UnreadNumbersKeepWhatTheyHeld) {
@@ -127,7 +154,7 @@ TEST(HeaderLine, UnreadNumbersKeepWhatTheyHeld) {
     definition.recordSize = 12;
     definition.reserved = 13;
     storeText(definition.title, "OLD");
-    definition.readHeaderLine(DefinitionFile::fromBytes(c.raw));
+    readHeaderInto(c.raw, definition);
     expectHeader(definition, c.header);
   }
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "definitions/definition_file.h"
 #include "driver/command_line.h"
 #include "driver/expected_texts.h"
 #include "driver/failing_sink.h"
@@ -50,24 +49,40 @@ struct Outcome {
   int exitCode;
   std::string output;
   size_t writes;
+  std::string errors;
 };
 
 const CommandLine kTextMode{"a.dat", "a.cfg", false};
 const CommandLine kCsvMode{"a.dat", "a.cfg", true};
 
-Outcome runInMemory(const DefinitionFile& definition, ByteSource& data,
+Outcome runInMemory(ByteSource& definition, ByteSource& data,
                     const CommandLine& command = kTextMode) {
   StringSink sink;
+  StringSink errorSink;
   DosOutput out(sink);
-  int exitCode = runDump(command, definition, data, out);
+  DosOutput errors(errorSink, 256);
+  int exitCode = runDump(command, definition, data, out, errors);
   EXPECT_FALSE(out.failed());
-  return {exitCode, sink.bytes, sink.writeCount};
+  return {exitCode, sink.bytes, sink.writeCount, errorSink.bytes};
+}
+
+Outcome runInMemory(std::string_view definition, ByteSource& data,
+                    const CommandLine& command = kTextMode) {
+  testing::MemorySource source(definition);
+  return runInMemory(source, data, command);
 }
 
 Outcome runInMemory(std::string_view definition, std::string_view data,
                     const CommandLine& command = kTextMode) {
   testing::MemorySource source(data);
-  return runInMemory(DefinitionFile::fromBytes(definition), source, command);
+  return runInMemory(definition, source, command);
+}
+
+// A definition file that cannot be opened.
+testing::MemorySource unopenedDefinition() {
+  testing::MemorySource source("");
+  source.refuseToOpen();
+  return source;
 }
 
 // The lines of `output` without their CR LF ends.
@@ -107,7 +122,7 @@ TEST(RunDump, ListsTheSameWhateverPiecesTheDataArrivesIn) {
   for (size_t pieceSize : {1, 2, 3, 7, 8, 9, 15}) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource data(testing::kSampleData, pieceSize);
-    Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data);
+    Outcome run = runInMemory(testing::kSampleDefinition, data);
     EXPECT_EQ(run.exitCode, kExitSuccess);
     EXPECT_EQ(run.output, dosOutput(testing::kSampleListing));
   }
@@ -269,7 +284,7 @@ TEST(RunDump, UnusableFieldCountsAndRecordSizesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CountingData data("ab");
-    Outcome run = runInMemory(DefinitionFile::fromBytes(c.definition), data);
+    Outcome run = runInMemory(c.definition, data);
     EXPECT_EQ(run.exitCode, kExitNoMemory);
     EXPECT_EQ(run.output, dosOutput(c.message));
     EXPECT_EQ(data.opens, 0u);
@@ -310,7 +325,8 @@ TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
   for (std::string name : {"a.cfg", ""}) {
     SCOPED_TRACE(name);
     CountingData data(testing::kSampleData);
-    Outcome run = runInMemory(DefinitionFile::unopened(), data, CommandLine{"a.dat", name, false});
+    testing::MemorySource definition = unopenedDefinition();
+    Outcome run = runInMemory(definition, data, CommandLine{"a.dat", name, false});
     EXPECT_EQ(run.exitCode, kExitFileError);
     EXPECT_EQ(run.output, dosOutput(testing::definitionCannotOpenMessage(name)));
     EXPECT_EQ(data.opens, 0u);
@@ -319,8 +335,8 @@ TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
 
 TEST(RunDump, NamesTheDefinitionFileByteForByte) {
   CountingData data(testing::kSampleData);
-  Outcome run = runInMemory(DefinitionFile::unopened(), data,
-                            CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});
+  testing::MemorySource definition = unopenedDefinition();
+  Outcome run = runInMemory(definition, data, CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});
   EXPECT_EQ(run.output,
             dosOutput("定義ファイル ") + "\x92\xE8\x8B\x60.cfg" + dosOutput(" を開けません。\n"));
 }
@@ -335,8 +351,7 @@ std::string sampleHeader() {
 TEST(RunDump, DataThatCannotBeOpenedEndsAfterTheHeaderBlocks) {
   CountingData data(testing::kSampleData);
   data.refuseToOpen();
-  Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data,
-                            CommandLine{"b.dat", "a.cfg", false});
+  Outcome run = runInMemory(testing::kSampleDefinition, data, CommandLine{"b.dat", "a.cfg", false});
   EXPECT_EQ(run.exitCode, kExitFileError);
   EXPECT_EQ(run.output, dosOutput(sampleHeader() + testing::dataCannotOpenMessage("b.dat")));
   EXPECT_EQ(data.reads, 0u);
@@ -359,7 +374,7 @@ TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
       SCOPED_TRACE(pieceSize);
       CountingData data(testing::kSampleData, pieceSize);
       data.failAfter(c.failAfter);
-      Outcome run = runInMemory(DefinitionFile::fromBytes(testing::kSampleDefinition), data);
+      Outcome run = runInMemory(testing::kSampleDefinition, data);
       EXPECT_EQ(run.exitCode, kExitFileError);
       EXPECT_EQ(run.output, dosOutput(sampleHeader() + std::string(c.records) +
                                       testing::dataReadErrorMessage("a.dat")));
@@ -373,9 +388,12 @@ TEST(RunDump, RefusedWriteStopsTheRunAtOnce) {
   for (size_t writesTaken : {0, 1, 3, 6}) {
     SCOPED_TRACE(writesTaken);
     testing::FailingSink sink(writesTaken);
+    StringSink errorSink;
     DosOutput out(sink);
+    DosOutput errors(errorSink);
     CountingData source(data, 1);
-    int exitCode = runDump(kTextMode, DefinitionFile::fromBytes("1 T 1 0 0\n"), source, out);
+    testing::MemorySource definition("1 T 1 0 0\n");
+    int exitCode = runDump(kTextMode, definition, source, out, errors);
     EXPECT_EQ(exitCode, kExitFileError);
     EXPECT_TRUE(out.failed());
     EXPECT_EQ(sink.attempts, writesTaken + 1);
@@ -385,10 +403,12 @@ TEST(RunDump, RefusedWriteStopsTheRunAtOnce) {
 
 TEST(RunDump, RefusedWriteOfAMessageGivesExitCode1) {
   testing::FailingSink sink(0);
+  StringSink errorSink;
   DosOutput out(sink);
+  DosOutput errors(errorSink);
   CountingData data("ab");
-  EXPECT_EQ(runDump(kTextMode, DefinitionFile::fromBytes("1 T 2 0 2621\n"), data, out),
-            kExitFileError);
+  testing::MemorySource definition("1 T 2 0 2621\n");
+  EXPECT_EQ(runDump(kTextMode, definition, data, out, errors), kExitFileError);
   EXPECT_TRUE(out.failed());
 }
 

@@ -106,6 +106,8 @@ TEST(Messages, PiecesJoinIntoTheWarningAndFileMessages) {
             toShiftJis("データファイル 186.dat を開けません。"));
   EXPECT_EQ(join({kDataFile, "186.dat", kReadError}),
             toShiftJis("データファイル 186.dat の読み込み中にエラーが発生しました。"));
+  EXPECT_EQ(join({kDataFile, "186.dat", kIsStandardOutput}),
+            toShiftJis("データファイル 186.dat は標準出力と同じファイルです。"));
 }
 
 TEST(Messages, FileMessagePiecesCarryTheirBlanks) {
@@ -118,6 +120,7 @@ TEST(Messages, FileMessagePiecesCarryTheirBlanks) {
       {messages::kDataFile, "データファイル "},
       {messages::kCannotOpen, " を開けません。"},
       {messages::kReadError, " の読み込み中にエラーが発生しました。"},
+      {messages::kIsStandardOutput, " は標準出力と同じファイルです。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);

@@ -67,17 +67,13 @@ ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
 
 bool InputFile::isStandardOutput() const {
   struct stat file, output;
-  return handle_ >= 0 && ::fstat(static_cast<int>(handle_), &file) == 0 &&
-         standardOutputStatus(output) && sameRegularFile(file, output);
-}
-
-bool InputFile::namesStandardOutput(std::string_view name) {
-  struct stat file, output;
-  if (name == kStandardInputName) {
+  if (handle_ >= 0) {
+    if (::fstat(static_cast<int>(handle_), &file) != 0) return false;
+  } else if (name_ == kStandardInputName) {
     if (::fstat(STDIN_FILENO, &file) != 0) return false;
   } else {
     char path[PATH_MAX + 1];
-    if (!terminatedPath(name, path) || ::stat(path, &file) != 0) return false;
+    if (!terminatedPath(name_, path) || ::stat(path, &file) != 0) return false;
   }
   return standardOutputStatus(output) && sameRegularFile(file, output);
 }

@@ -1,18 +1,23 @@
-#include "definitions/field_lines.h"
+#include "definitions/definition_pass.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "definitions/definition_file.h"
+#include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "support/definition_text.h"
+#include "support/memory_source.h"
 
 namespace rowsplit {
 namespace {
@@ -29,28 +34,47 @@ void expectSameEntry(const FieldDefinition& field, const FieldDefinition& expect
   EXPECT_EQ(field.bitPosition, expected.bitPosition);
 }
 
-// Fills a table from `raw` in one pass and checks every entry against what its own
-// readFieldLine search, followed by the copy of the CSV flag, gives.
-void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv) {
-  DefinitionFile file = DefinitionFile::fromBytes(raw);
-  RecordDefinition definition;
-  definition.readHeaderLine(file);
-  definition.csv = csv;
-  std::optional<FieldTable> table =
-      FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
-  ASSERT_TRUE(table.has_value());
-  readFieldLines(file, definition, *table);
-  for (int16_t i = 1; i <= definition.fieldCount; ++i) {
-    SCOPED_TRACE(i);
-    FieldEntry expected;
-    expected.readFieldLine(file, i);
-    expected.csv = static_cast<uint8_t>(csv);
-    expectSameEntry((*table)[static_cast<uint16_t>(i)], expected);
+// Sizes in which the file's bytes arrive: one at a time, in small pieces, and in the pass's own.
+constexpr size_t kPieceSizes[] = {1, 2, 7, 300, SIZE_MAX};
+
+// Reads `raw` in one pass, its bytes arriving in each of kPieceSizes, and checks the header and
+// every entry against what the readers from the file's start give: readHeaderLine, and for each
+// number its own readFieldLine search followed by the copy of the CSV flag.
+void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
+                                   std::span<const size_t> pieceSizes = kPieceSizes) {
+  std::string text = testing::definitionText(raw);
+  RecordDefinition header;
+  DefinitionReader headerReader(text);
+  header.readHeaderLine(headerReader);
+  for (size_t pieceSize : pieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    testing::MemorySource source(raw, pieceSize);
+    DefinitionFile file(source);
+    DefinitionPass pass(file);
+    RecordDefinition definition;
+    definition.csv = csv;
+    ASSERT_EQ(pass.readHeader(definition), DefinitionPass::Status::ok);
+    EXPECT_EQ(definition.id, header.id);
+    EXPECT_EQ(textOf(definition.title), textOf(header.title));
+    EXPECT_EQ(definition.recordSize, header.recordSize);
+    EXPECT_EQ(definition.reserved, header.reserved);
+    ASSERT_EQ(definition.fieldCount, header.fieldCount);
+    std::optional<FieldTable> table =
+        FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+    if (!table) continue;  // a run stops here with the field-count message
+    ASSERT_EQ(pass.readFields(definition, *table), DefinitionPass::Status::ok);
+    for (int16_t i = 1; i <= definition.fieldCount; ++i) {
+      SCOPED_TRACE(i);
+      FieldEntry expected;
+      expected.readFieldLine(DefinitionReader(text), i);
+      expected.csv = static_cast<uint8_t>(csv);
+      expectSameEntry((*table)[static_cast<uint16_t>(i)], expected);
+    }
+    if (table->size() > 0) expectSameEntry((*table)[0], FieldEntry());  // never loaded
   }
-  if (table->size() > 0) expectSameEntry((*table)[0], FieldEntry());  // never loaded
 }
 
-TEST(ReadFieldLines, FillsEveryEntryAsItsOwnSearchWould) {
+TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
   struct Case {
     std::string name;
     std::string raw;
@@ -128,7 +152,7 @@ std::string generatedDefinition(std::mt19937& random) {
   return text;
 }
 
-TEST(ReadFieldLines, AgreesWithOneSearchPerFieldOnGeneratedFiles) {
+TEST(DefinitionPass, AgreesWithOneSearchPerFieldOnGeneratedFiles) {
   std::mt19937 random(2620);
   for (int i = 0; i < 400; ++i) {
     std::string raw = generatedDefinition(random);
@@ -138,7 +162,7 @@ TEST(ReadFieldLines, AgreesWithOneSearchPerFieldOnGeneratedFiles) {
   }
 }
 
-TEST(ReadFieldLines, GivesEveryEntryTheLowByteOfTheCsvFlag) {
+TEST(DefinitionPass, GivesEveryEntryTheLowByteOfTheCsvFlag) {
   const std::string raw = "1 T 8 0 3\n1 A CHAR 0 1 0\n3 C INT8 0 1 0\n";
   for (uint16_t csv : {0, 1, 0x0101, 0x0100}) {
     SCOPED_TRACE(csv);
@@ -146,18 +170,30 @@ TEST(ReadFieldLines, GivesEveryEntryTheLowByteOfTheCsvFlag) {
   }
 }
 
-TEST(ReadFieldLines, AnUnopenedFileLeavesEveryEntryUndefined) {
-  RecordDefinition definition;
-  definition.fieldCount = 3;
-  definition.csv = 1;
-  std::optional<FieldTable> table = FieldTable::create(4);
-  ASSERT_TRUE(table.has_value());
-  readFieldLines(DefinitionFile::unopened(), definition, *table);
-  for (uint16_t i = 1; i <= 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ((*table)[i].number, 0);
-    EXPECT_EQ(static_cast<int>((*table)[i].kind), static_cast<int>(FieldKind::none));
-    EXPECT_EQ((*table)[i].csv, 1);
+TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
+  const std::string raw = "1 T 8 0 2\n1 A CHAR 0 1 0\n2 B INT8 0 1 0\n";
+  struct Case {
+    size_t failAfter;
+    DefinitionPass::Status header;
+    DefinitionPass::Status fields;
+  };
+  const Case cases[] = {
+      {0, DefinitionPass::Status::readError, DefinitionPass::Status::ok},
+      {5, DefinitionPass::Status::readError, DefinitionPass::Status::ok},
+      {12, DefinitionPass::Status::ok, DefinitionPass::Status::readError},
+      {30, DefinitionPass::Status::ok, DefinitionPass::Status::readError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failAfter);
+    testing::MemorySource source(raw, 4);
+    source.failAfter(c.failAfter);
+    DefinitionFile file(source);
+    DefinitionPass pass(file);
+    RecordDefinition definition;
+    ASSERT_EQ(pass.readHeader(definition), c.header);
+    if (c.header != DefinitionPass::Status::ok) continue;
+    std::optional<FieldTable> table = FieldTable::create(3);
+    EXPECT_EQ(pass.readFields(definition, *table), c.fields);
   }
 }
 

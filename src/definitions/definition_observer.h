@@ -1,0 +1,51 @@
+// What a pass over a definition file can tell besides its results: where each token it read
+// stood and how its read went. The definition checker listens; rowsplit passes no observer.
+#ifndef ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
+#define ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "definitions/definition_read.h"
+
+namespace rowsplit {
+
+class RecordDefinition;
+
+// A place in the definition text: line (from 1; lines are ended by line feeds) and column (from
+// 1, in bytes of the text as the readers see it, carriage returns dropped).
+struct TextPosition {
+  uint64_t line = 0;
+  uint64_t column = 0;
+  bool operator==(const TextPosition&) const = default;
+};
+
+class DefinitionObserver {
+ public:
+  virtual ~DefinitionObserver() = default;
+
+  // The header line's token `index` (see kHeaderTokens), read at `at` (where its token began,
+  // or where the read stood when it read nothing).
+  virtual void headerToken(size_t index, const DefinitionRead& read, TextPosition at) = 0;
+
+  // The header line has been read whole into `definition`.
+  virtual void headerRead(const RecordDefinition& definition) = 0;
+
+  // The scan for field lines read the first token of a line at `at` as `number` (the read says
+  // whether it was a number at all). `firstOfNumber` is true when it is the first line that
+  // carries that number among the numbers 1 to 2620, and so the line that defines the field if
+  // the number is in the field count's range.
+  virtual void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) = 0;
+
+  // Token `index` (see kFieldTokens) of the line that defines field `number`, read at `at`.
+  virtual void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+                          TextPosition at) = 0;
+
+  // The scan passed over a piece of a line at `at` that filled its line area without reaching a
+  // line feed: the rest of that line is scanned as if a new line began there.
+  virtual void longLine(TextPosition at) = 0;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_

@@ -1,0 +1,348 @@
+#include "definitions/definition_pass.h"
+
+#include <algorithm>
+#include <new>
+#include <tuple>
+
+#include "definitions/line_tokens.h"
+
+namespace rowsplit {
+
+namespace {
+
+// Ends a group's list of field numbers; no field has the number 0.
+constexpr uint16_t kNoMember = 0;
+
+size_t stepsOf(bool header) { return header ? kHeaderTokens.size() : kFieldTokens.size(); }
+
+const LineToken& tokenOf(bool header, size_t step) {
+  return header ? kHeaderTokens[step] : kFieldTokens[step];
+}
+
+// Length of the run of whitespace (or of other bytes) that begins `text`.
+size_t leadingRun(std::string_view text, bool whitespace) {
+  size_t i = 0;
+  while (i < text.size() &&
+         isDefinitionWhitespace(static_cast<unsigned char>(text[i])) == whitespace) {
+    ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
+DefinitionPass::DefinitionPass(DefinitionFile& file, DefinitionObserver* observer)
+    : file_(file), observer_(observer), scanRead_(ReadKind::line, kLineArea) {
+  if (observer_ != nullptr) {
+    // Without it the observer is told no line and column, and the pass goes on.
+    lineFeeds_.reset(new (std::nothrow) uint16_t[DefinitionFile::kPieceSize]);
+  }
+  headerGroup_.header = true;
+  startStep(headerGroup_);
+}
+
+DefinitionPass::Status DefinitionPass::readHeader(RecordDefinition& definition) {
+  header_ = &definition;
+  while (!headerGroup_.done) {
+    nextPiece();
+    if (atEnd_ && file_.readError()) return Status::readError;
+    Status status = processPiece();
+    if (status != Status::ok) return status;
+  }
+  if (observer_ != nullptr) observer_->headerRead(definition);
+  return Status::ok;
+}
+
+DefinitionPass::Status DefinitionPass::readFields(const RecordDefinition& definition,
+                                                  FieldTable& table, bool wholeFile) {
+  definition_ = &definition;
+  table_ = &table;
+  wholeFile_ = wholeFile;
+  headerKnown_ = true;
+  int fieldCount = std::max<int>(definition.fieldCount, 0);
+  unfound_ = fieldCount;
+  transferEarlyEntries();
+  for (;;) {
+    Status status = processPiece();
+    if (status != Status::ok) return status;
+    if (finished() || atEnd_) break;
+    nextPiece();
+    if (atEnd_ && file_.readError()) return Status::readError;
+  }
+  for (int i = 1; i <= fieldCount; ++i) {
+    table[static_cast<uint16_t>(i)].csv = static_cast<uint8_t>(definition.csv);
+  }
+  return Status::ok;
+}
+
+void DefinitionPass::nextPiece() {
+  if (atEnd_) return;
+  if (started_) {
+    if (observer_ != nullptr && lineFeedCount_ > 0) {
+      linesBeforePiece_ += lineFeedCount_;
+      lineStartBeforePiece_ = pieceStart_ + lineFeeds_[lineFeedCount_ - 1] + 1;
+    }
+    pieceStart_ += piece_.size();
+  }
+  started_ = true;
+  piece_ = file_.next();
+  atEnd_ = piece_.empty();
+  leadingWhitespace_ = leadingOther_ = SIZE_MAX;
+  indexPieceLines();
+}
+
+void DefinitionPass::indexPieceLines() {
+  lineFeedCount_ = 0;
+  if (lineFeeds_ == nullptr) return;
+  for (size_t i = 0; i < piece_.size(); ++i) {
+    if (piece_[i] == '\n') lineFeeds_[lineFeedCount_++] = static_cast<uint16_t>(i);
+  }
+}
+
+TextPosition DefinitionPass::positionOf(uint64_t offset) const {
+  if (lineFeeds_ == nullptr) return {};
+  uint64_t local = std::min<uint64_t>(offset - pieceStart_, piece_.size());
+  const uint16_t* feeds = lineFeeds_.get();
+  size_t before =
+      static_cast<size_t>(std::lower_bound(feeds, feeds + lineFeedCount_, local) - feeds);
+  uint64_t lineStart = before > 0 ? pieceStart_ + feeds[before - 1] + 1 : lineStartBeforePiece_;
+  return {linesBeforePiece_ + before + 1, offset - lineStart + 1};
+}
+
+DefinitionPass::Status DefinitionPass::processPiece() {
+  Status status = runScan();
+  if (status != Status::ok) return status;
+  // Every reader takes one read per round, so that readers that come to the same place in the
+  // same step do so in the same round and can be joined before they read on.
+  for (;;) {
+    bool progressed = false;
+    if (!headerGroup_.done) progressed = advance(headerGroup_);
+    for (size_t i = 0; i < groupCount_; ++i) {
+      if (!groups_[i].done && advance(groups_[i])) progressed = true;
+    }
+    mergeGroups();
+    if (!progressed) return Status::ok;
+  }
+}
+
+DefinitionPass::Status DefinitionPass::runScan() {
+  while (scanStep_ != ScanStep::done) {
+    // Once every field number has its line, the rest of the file tells nothing: the scan would
+    // stop before its next number, and nothing it reads until then counts.
+    if (headerKnown_ && !wholeFile_ && unfound_ <= 0) {
+      scanStep_ = ScanStep::done;
+      break;
+    }
+    bool wasStarted = scanRead_.started();
+    scanPosition_ += feedFromPiece(scanRead_, scanPosition_);
+    if (!scanRead_.complete() && atEnd_) scanRead_.finish();
+    if (!scanRead_.complete()) break;
+    if (scanStep_ == ScanStep::number) {
+      // A line whose first token is no number, or that meets the end of the file, is passed
+      // over: its conditions are cleared and its number counts as 0.
+      int16_t number = scanRead_.stored() ? static_cast<int16_t>(scanRead_.value()) : 0;
+      int range = headerKnown_ ? definition_->fieldCount : static_cast<int>(kMaxFieldNumber);
+      bool first = number >= 1 && number <= range && !found(static_cast<uint16_t>(number));
+      if (observer_ != nullptr) {
+        uint64_t at = wasStarted || scanRead_.started() ? scanReadStart_ + scanRead_.skipped()
+                                                        : scanPosition_;
+        observer_->candidateLine(positionOf(at), scanRead_, first);
+      }
+      if (first) {
+        Status status = spawn(number);
+        if (status != Status::ok) return status;
+      }
+      scanStep_ = ScanStep::line;
+      scanRead_ = DefinitionRead(ReadKind::line, kLineArea);
+    } else {
+      if (observer_ != nullptr && scanRead_.cutShort()) {
+        observer_->longLine(positionOf(scanPosition_));
+      }
+      if (scanRead_.conditions().any()) {
+        scanStep_ = ScanStep::done;
+        break;
+      }
+      scanStep_ = ScanStep::number;
+      scanRead_ = DefinitionRead(ReadKind::number);
+    }
+    scanReadStart_ = scanPosition_;
+  }
+  return Status::ok;
+}
+
+size_t DefinitionPass::feedFromPiece(DefinitionRead& read, uint64_t position) {
+  size_t offset = static_cast<size_t>(position - pieceStart_);
+  if (offset >= piece_.size()) return 0;
+  std::string_view text = piece_.substr(offset);
+  if (offset == 0 && !read.complete()) {
+    if (!read.started()) {
+      if (leadingWhitespace_ == SIZE_MAX) leadingWhitespace_ = leadingRun(piece_, true);
+      return read.feed(text, leadingWhitespace_, true);
+    }
+    if (read.kind() == ReadKind::word) {
+      if (leadingOther_ == SIZE_MAX) leadingOther_ = leadingRun(piece_, false);
+      return read.feed(text, leadingOther_, false);
+    }
+  }
+  return read.feed(text);
+}
+
+bool DefinitionPass::advance(Group& group) {
+  group.fresh = false;
+  group.position += feedFromPiece(group.read, group.position);
+  if (!group.read.complete() && atEnd_) group.read.finish();
+  if (observer_ != nullptr && !group.tokenNoted) {
+    if (group.read.started()) {
+      group.tokenAt = positionOf(group.readStart + group.read.skipped());
+      group.tokenNoted = true;
+    } else if (group.read.complete()) {
+      group.tokenAt = positionOf(group.position);  // the file ended before any token
+    }
+  }
+  if (!group.read.complete()) return false;
+  takeRead(group);
+  ++group.step;
+  startStep(group);
+  return true;
+}
+
+void DefinitionPass::startStep(Group& group) {
+  while (group.step < stepsOf(group.header)) {
+    const LineToken& token = tokenOf(group.header, group.step);
+    group.readStart = group.position;
+    group.tokenNoted = false;
+    if (!group.conditions.any()) {
+      group.read = DefinitionRead(token.kind, token.capacity);
+      group.fresh = true;
+      if (observer_ != nullptr && group.read.started()) {
+        group.tokenAt = positionOf(group.position);
+        group.tokenNoted = true;
+      }
+      return;
+    }
+    // Once a read has set a condition, every later read of the line fails without reading.
+    group.conditions.failed = true;
+    group.read = DefinitionRead::refused(token.kind);
+    if (observer_ != nullptr) group.tokenAt = positionOf(group.position);
+    takeRead(group);
+    ++group.step;
+  }
+  group.done = true;
+}
+
+void DefinitionPass::takeRead(Group& group) {
+  ReadConditions set = group.read.conditions();
+  group.conditions.endOfFile |= set.endOfFile;
+  group.conditions.failed |= set.failed;
+  group.conditions.broken |= set.broken;
+  if (group.header) {
+    header_->takeHeaderToken(group.step, group.read);
+    if (observer_ != nullptr) observer_->headerToken(group.step, group.read, group.tokenAt);
+    return;
+  }
+  for (uint16_t number = group.first; number != kNoMember; number = nextMember_[number]) {
+    target(number).takeFieldToken(group.step, group.read);
+    if (observer_ != nullptr) {
+      observer_->fieldToken(static_cast<int16_t>(number), group.step, group.read, group.tokenAt);
+    }
+  }
+}
+
+void DefinitionPass::mergeGroups() {
+  // Fresh groups first, ordered by place and step; those that are done last, to be dropped.
+  auto key = [](const Group& g) { return std::make_tuple(g.done, !g.fresh, g.position, g.step); };
+  Group* begin = groups_.get();
+  Group* end = begin + groupCount_;
+  std::sort(begin, end, [&key](const Group& a, const Group& b) { return key(a) < key(b); });
+  Group* into = nullptr;
+  for (Group* group = begin; group != end && !group->done && group->fresh; ++group) {
+    if (into != nullptr && into->position == group->position && into->step == group->step) {
+      nextMember_[into->last] = group->first;
+      into->last = group->last;
+      group->done = true;
+    } else {
+      into = group;
+    }
+  }
+  end = std::remove_if(begin, end, [](const Group& g) { return g.done; });
+  groupCount_ = static_cast<size_t>(end - begin);
+}
+
+DefinitionPass::Status DefinitionPass::spawn(int16_t number) {
+  auto n = static_cast<uint16_t>(number);
+  if (!headerKnown_ && early_ == nullptr) {
+    early_.reset(new (std::nothrow) FieldEntry[FieldTable::kMaxElements]);
+    if (early_ == nullptr) return Status::noMemory;
+  }
+  if (groupCount_ == groupCapacity_) {
+    size_t capacity = std::max<size_t>(8, 2 * groupCapacity_);
+    std::unique_ptr<Group[]> larger(new (std::nothrow) Group[capacity]);
+    if (larger == nullptr) return Status::noMemory;
+    std::copy_n(groups_.get(), groupCount_, larger.get());
+    groups_ = std::move(larger);
+    groupCapacity_ = capacity;
+  }
+  FieldDefinition& entry = target(n);
+  entry.number = number;
+  entry.kind = FieldKind::none;
+  if (headerKnown_) --unfound_;
+  Group& group = groups_[groupCount_++];
+  group = Group();
+  group.first = group.last = n;
+  nextMember_[n] = kNoMember;
+  // The line's parts are read from the byte after its number.
+  group.position = scanPosition_;
+  startStep(group);
+  return Status::ok;
+}
+
+FieldDefinition& DefinitionPass::target(uint16_t number) {
+  return headerKnown_ ? static_cast<FieldDefinition&>((*table_)[number])
+                      : static_cast<FieldDefinition&>(early_[number]);
+}
+
+bool DefinitionPass::found(uint16_t number) {
+  if (!headerKnown_ && early_ == nullptr) return false;
+  return target(number).number != 0;
+}
+
+void DefinitionPass::transferEarlyEntries() {
+  if (early_ == nullptr) return;
+  int fieldCount = std::max<int>(definition_->fieldCount, 0);
+  for (int n = 1; n <= fieldCount; ++n) {
+    auto i = static_cast<uint16_t>(n);
+    if (early_[i].number == 0) continue;
+    (*table_)[i] = early_[i];
+    --unfound_;
+  }
+  // Readers of lines whose numbers the field count leaves out read on for nobody.
+  for (size_t g = 0; g < groupCount_; ++g) {
+    Group& group = groups_[g];
+    uint16_t kept = kNoMember;
+    uint16_t last = kNoMember;
+    for (uint16_t n = group.first; n != kNoMember;) {
+      uint16_t following = nextMember_[n];
+      if (n <= fieldCount) {
+        if (kept == kNoMember) {
+          kept = n;
+        } else {
+          nextMember_[last] = n;
+        }
+        last = n;
+        nextMember_[n] = kNoMember;
+      }
+      n = following;
+    }
+    group.first = kept;
+    group.last = last;
+    if (kept == kNoMember) group.done = true;
+  }
+  mergeGroups();
+  early_.reset();
+}
+
+bool DefinitionPass::finished() const {
+  return scanStep_ == ScanStep::done && headerGroup_.done && groupCount_ == 0;
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,246 @@
+#include "definitions/definition_read.h"
+
+#include <algorithm>
+
+namespace rowsplit {
+
+namespace {
+
+// The value of `c` as a digit of `base` (8, 10 or 16), or -1 when it is none.
+int digitValue(unsigned char c, uint32_t base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') {
+    value = c - '0';
+  } else if (c >= 'a' && c <= 'f') {
+    value = c - 'a' + 10;
+  } else if (c >= 'A' && c <= 'F') {
+    value = c - 'A' + 10;
+  }
+  return value < static_cast<int>(base) ? value : -1;
+}
+
+// Offset of the first byte of `text` at or after `from` that is whitespace (or is not, when
+// `whitespace` is false), or text.size().
+size_t findClass(std::string_view text, size_t from, bool whitespace) {
+  while (from < text.size() &&
+         isDefinitionWhitespace(static_cast<unsigned char>(text[from])) != whitespace) {
+    ++from;
+  }
+  return from;
+}
+
+}  // namespace
+
+DefinitionRead::DefinitionRead(ReadKind kind, size_t capacity) : kind_(kind) {
+  switch (kind) {
+    case ReadKind::number:
+    case ReadKind::word:
+      state_ = State::skipping;
+      break;
+    case ReadKind::line:
+    case ReadKind::rest:
+      // An area of n bytes takes n - 1 of them and the zero byte.
+      limit_ = capacity > 0 ? capacity - 1 : 0;
+      if (kind == ReadKind::rest) limit_ = std::min<uint64_t>(limit_, kKept);
+      state_ = limit_ == 0 ? State::complete : (kind == ReadKind::line ? State::line : State::rest);
+      break;
+  }
+}
+
+DefinitionRead DefinitionRead::refused(ReadKind kind) {
+  DefinitionRead read(kind);
+  read.conditions_.failed = true;
+  read.refused_ = true;
+  read.state_ = State::complete;
+  return read;
+}
+
+size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) {
+  size_t taken = 0;
+  if (whitespace && state_ == State::skipping) {
+    skipped_ += run;
+    taken = run;
+  } else if (!whitespace && state_ == State::word) {
+    keep(text.substr(0, run));
+    taken = run;
+  }
+  return taken + feed(text.substr(taken));
+}
+
+size_t DefinitionRead::feed(std::string_view text) {
+  switch (state_) {
+    case State::complete:
+      return 0;
+    case State::line:
+      return feedLine(text);
+    case State::rest:
+      return feedRest(text);
+    case State::word:
+      return feedWord(text);
+    case State::skipping:
+      return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
+    case State::first:
+    case State::zero:
+    case State::hexPrefix:
+    case State::digits:
+      return feedNumber(text);
+  }
+  return 0;
+}
+
+size_t DefinitionRead::feedNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && state_ != State::complete) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (state_) {
+      case State::skipping: {
+        size_t end = findClass(text, i, false);
+        skipped_ += end - i;
+        i = end;
+        if (i == text.size()) break;
+        c = static_cast<unsigned char>(text[i]);
+        if (c == '+' || c == '-') {
+          negative_ = c == '-';
+          keep(text.substr(i++, 1));
+        }
+        state_ = State::first;
+        break;
+      }
+      case State::first:
+        if (c >= '1' && c <= '9') {
+          state_ = State::digits;
+          base_ = 10;
+        } else if (c == '0') {
+          keep(text.substr(i++, 1));
+          state_ = State::zero;
+        } else {
+          // Nothing but the sign has been taken.
+          conditions_.failed = true;
+          completeNumber();
+        }
+        break;
+      case State::zero:
+        if (c == 'x' || c == 'X') {
+          keep(text.substr(i++, 1));
+          state_ = State::hexPrefix;
+        } else if (c >= '0' && c <= '7') {
+          state_ = State::digits;
+          base_ = 8;
+        } else {
+          // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
+          completeNumber();
+        }
+        break;
+      case State::hexPrefix:
+        if (digitValue(c, 16) >= 0) {
+          state_ = State::digits;
+          base_ = 16;
+        } else {
+          conditions_.failed = true;
+          completeNumber();
+        }
+        break;
+      case State::digits: {
+        size_t start = i;
+        int digit;
+        while (i < text.size() &&
+               (digit = digitValue(static_cast<unsigned char>(text[i]), base_)) >= 0) {
+          value_ = value_ * base_ + static_cast<uint32_t>(digit);  // wraps modulo 2^32
+          ++i;
+        }
+        keep(text.substr(start, i - start));
+        if (i < text.size()) completeNumber();
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return i;
+}
+
+size_t DefinitionRead::feedWord(std::string_view text) {
+  size_t i = 0;
+  if (state_ == State::skipping) {
+    i = findClass(text, 0, false);
+    skipped_ += i;
+    if (i == text.size()) return i;
+    state_ = State::word;
+  }
+  size_t end = findClass(text, i, true);
+  keep(text.substr(i, end - i));
+  if (end < text.size()) state_ = State::complete;  // the whitespace is the next read's
+  return end;
+}
+
+size_t DefinitionRead::feedLine(std::string_view text) {
+  std::string_view piece = text.substr(0, limit_ - length_);
+  size_t lineFeed = piece.find('\n');
+  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed + 1;
+  length_ += taken;
+  if (lineFeed != std::string_view::npos) {
+    sawLineFeed_ = true;
+    state_ = State::complete;
+  } else if (length_ == limit_) {
+    // The rest of a longer line stays unread, and no condition is set.
+    state_ = State::complete;
+  }
+  return taken;
+}
+
+size_t DefinitionRead::feedRest(std::string_view text) {
+  std::string_view piece = text.substr(0, limit_ - length_);
+  size_t lineFeed = piece.find('\n');
+  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed;
+  keep(piece.substr(0, taken));
+  // The line feed stays unread.
+  if (lineFeed != std::string_view::npos || length_ == limit_) state_ = State::complete;
+  return taken;
+}
+
+void DefinitionRead::finish() {
+  switch (state_) {
+    case State::complete:
+      return;
+    case State::skipping:
+    case State::first:
+      conditions_.endOfFile = conditions_.failed = true;
+      break;
+    case State::hexPrefix:
+      // "0x" cut off by the end of the file.
+      conditions_.endOfFile = conditions_.broken = true;
+      break;
+    case State::zero:
+    case State::digits:
+      // The end of the file ends the digits and sets nothing.
+      break;
+    case State::word:
+      conditions_.endOfFile = true;
+      break;
+    case State::line:
+    case State::rest:
+      conditions_.endOfFile = true;
+      if (length_ == 0) conditions_.failed = true;
+      break;
+  }
+  if (kind_ == ReadKind::number) {
+    completeNumber();
+  } else {
+    state_ = State::complete;
+  }
+}
+
+void DefinitionRead::keep(std::string_view bytes) {
+  size_t room = kKept - keptLength_;
+  size_t kept = std::min(room, bytes.size());
+  std::copy_n(bytes.begin(), kept, kept_.begin() + keptLength_);
+  keptLength_ = static_cast<uint8_t>(keptLength_ + kept);
+  length_ += bytes.size();
+}
+
+void DefinitionRead::completeNumber() {
+  if (negative_) value_ = 0u - value_;
+  state_ = State::complete;
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,128 @@
+// One read of the definition file's lexical reader (an integer literal, a word, a line or the
+// rest of a line), fed the file's text piece by piece as it arrives, so that any number of reads
+// can go on at once over one pass of the file. Every reader of the definition format is built
+// from these reads.
+#ifndef ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_
+#define ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace rowsplit {
+
+// Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
+// so Shift-JIS text, its double-byte blank included, stays inside words.
+constexpr bool isDefinitionWhitespace(unsigned char c) {
+  return c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+// The reader's three conditions. Once one is set, every later read fails without reading.
+struct ReadConditions {
+  bool endOfFile = false;
+  bool failed = false;
+  bool broken = false;
+
+  bool any() const { return endOfFile || failed || broken; }
+  bool operator==(const ReadConditions&) const = default;
+};
+
+enum class ReadKind : uint8_t {
+  number,  // whitespace, then an integer literal
+  word,    // whitespace, then the bytes up to the next whitespace
+  line,    // the bytes up to and including the next line feed, at most capacity - 1
+  rest,    // the bytes up to, not including, the next line feed, at most capacity - 1
+};
+
+class DefinitionRead {
+ public:
+  // Bytes of a token that a read keeps: a word area holds 49 of them and a zero byte, and no
+  // reader of the format looks further into a word.
+  static constexpr size_t kKept = 49;
+
+  // A read of `kind`; `capacity` bounds line and rest reads as their area does (the rest read
+  // keeps its bytes, so its capacity is at most kKept + 1).
+  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0);
+
+  // A read that fails without reading, as every read does while a condition is set.
+  static DefinitionRead refused(ReadKind kind);
+
+  // Takes bytes from the front of `text`, as far as the read goes, and returns how many it took.
+  // The read is complete when it has seen the byte that ends it (left for the next read where the
+  // format says so) or reached its capacity; until then it takes the whole of `text` and waits
+  // for more.
+  size_t feed(std::string_view text);
+
+  // The same, when the caller knows that the first `run` bytes of `text` are all whitespace, or
+  // all not (`whitespace` false): a word or the whitespace before a token then takes them
+  // without looking at each. Many reads that stand in one long token or one long stretch of
+  // whitespace go over it once, not once each.
+  size_t feed(std::string_view text, size_t run, bool whitespace);
+
+  // The end of the file: completes the read as the end of the file completes it.
+  void finish();
+
+  bool complete() const { return state_ == State::complete; }
+  ReadKind kind() const { return kind_; }
+  // True once the read has found its token's first byte (at once for line and rest reads).
+  bool started() const { return state_ != State::skipping; }
+  // True for a read that failed without reading, because a condition was set before it.
+  bool refusedToRead() const { return refused_; }
+
+  // What the complete read did.
+  ReadConditions conditions() const { return conditions_; }
+  // A number read: whether its low 16 bits are to be stored, and those bits.
+  bool stored() const {
+    return kind_ == ReadKind::number && !conditions_.failed && !conditions_.broken;
+  }
+  uint16_t value() const { return static_cast<uint16_t>(value_); }
+  // The first kKept bytes of the token (of the digits and sign of a number; of the stored bytes
+  // of a rest read; nothing of a line read).
+  std::string_view text() const { return std::string_view(kept_.data(), keptLength_); }
+  // Whitespace bytes skipped before the token, and bytes of the token itself (of a line read,
+  // every byte it consumed, its line feed included).
+  uint64_t skipped() const { return skipped_; }
+  uint64_t length() const { return length_; }
+  // A line read that stopped at its capacity, with no line feed among the bytes it took.
+  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !conditions_.any(); }
+
+ private:
+  enum class State : uint8_t {
+    skipping,   // whitespace before a word or a number
+    first,      // a number's first digit comes next, or the read fails
+    zero,       // a number's leading 0 taken: x, an octal digit, or the end of it
+    hexPrefix,  // "0x" taken: a hexadecimal digit must follow
+    digits,     // a number's digits of `base_`
+    word,       // a word's bytes
+    line,
+    rest,
+    complete,
+  };
+
+  size_t feedNumber(std::string_view text);
+  size_t feedWord(std::string_view text);
+  size_t feedLine(std::string_view text);
+  size_t feedRest(std::string_view text);
+  // Takes `bytes` as bytes of the token, keeping what fits.
+  void keep(std::string_view bytes);
+  void completeNumber();
+
+  ReadKind kind_;
+  State state_;
+  ReadConditions conditions_;
+  bool refused_ = false;
+  bool negative_ = false;
+  bool sawLineFeed_ = false;
+  uint8_t base_ = 10;
+  uint32_t value_ = 0;
+  uint64_t limit_ = 0;  // of a line or rest read
+  uint64_t skipped_ = 0;
+  uint64_t length_ = 0;
+  uint8_t keptLength_ = 0;
+  std::array<char, kKept> kept_;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_

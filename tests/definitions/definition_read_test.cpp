@@ -1,0 +1,154 @@
+// A read fed the text in pieces must do exactly what it does on the whole text: the pass over a
+// definition file cuts the file wherever its pieces end.
+#include "definitions/definition_read.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rowsplit {
+namespace {
+
+using namespace std::string_literals;
+
+// Everything a complete read tells, and how many bytes it took.
+struct Outcome {
+  size_t taken;
+  ReadConditions conditions;
+  bool stored;
+  uint16_t value;
+  std::string text;
+  uint64_t skipped;
+  uint64_t length;
+  bool cutShort;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << "{taken " << o.taken << ", eof " << o.conditions.endOfFile << " failed "
+      << o.conditions.failed << " broken " << o.conditions.broken << ", stored " << o.stored
+      << " value " << o.value << ", text " << ::testing::PrintToString(o.text) << ", skipped "
+      << o.skipped << " length " << o.length << " cut " << o.cutShort << "}";
+}
+
+// Runs a read of `kind` over `text`, cut after each offset in `cuts`, then at the end of the
+// text as the end of the file.
+Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
+                const std::vector<size_t>& cuts) {
+  DefinitionRead read(kind, capacity);
+  size_t taken = 0;
+  size_t from = 0;
+  std::vector<size_t> ends = cuts;
+  ends.push_back(text.size());
+  for (size_t end : ends) {
+    if (read.complete()) break;
+    std::string_view piece = text.substr(from, end - from);
+    size_t got = read.feed(piece);
+    taken += got;
+    if (got < piece.size()) {
+      EXPECT_TRUE(read.complete()) << "left bytes and is not complete";
+    }
+    from = end;
+  }
+  if (!read.complete()) read.finish();
+  EXPECT_TRUE(read.complete());
+  return {taken,          read.conditions(), read.stored(),  read.value(), std::string(read.text()),
+          read.skipped(), read.length(),     read.cutShort()};
+}
+
+TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
+  struct Case {
+    ReadKind kind;
+    size_t capacity;
+    std::string text;
+  };
+  const std::string longWord(120, 'W');
+  const Case cases[] = {
+      {ReadKind::number, 0, "  \n\t42 rest"},
+      {ReadKind::number, 0, "-0x1fz"},
+      {ReadKind::number, 0, "0x"},
+      {ReadKind::number, 0, "0"},
+      {ReadKind::number, 0, "0777"},
+      {ReadKind::number, 0, "0128"},
+      {ReadKind::number, 0, "08"},
+      {ReadKind::number, 0, "- 5"},
+      {ReadKind::number, 0, "+"},
+      {ReadKind::number, 0, "   "},
+      {ReadKind::number, 0, "4294967297"},
+      {ReadKind::number, 0, "12ab"},
+      {ReadKind::number, 0, "0x 1"},
+      {ReadKind::number, 0, "//3"},
+      {ReadKind::word, 0, " \n NAME next"},
+      {ReadKind::word, 0, "  " + longWord + " x"},
+      {ReadKind::word, 0, "AB\0CD EF"s},
+      {ReadKind::word, 0, "\x83\x41\x83\x42"},
+      {ReadKind::word, 0, "\n\n"},
+      {ReadKind::word, 0, "tail"},
+      {ReadKind::line, 255, "abc\ndef"},
+      {ReadKind::line, 5, "abcdefgh"},
+      {ReadKind::line, 4, "abc\nX"},
+      {ReadKind::line, 255, ""},
+      {ReadKind::line, 255, "no end"},
+      {ReadKind::line, 1, "abc"},
+      {ReadKind::rest, 50, " /X 2\nnext"},
+      {ReadKind::rest, 50, "\nnext"},
+      {ReadKind::rest, 50, std::string(80, '-') + "/X"},
+      {ReadKind::rest, 4, "abcdef"},
+      {ReadKind::rest, 50, "abc"},
+      {ReadKind::rest, 50, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    Outcome whole = runRead(c.kind, c.capacity, c.text, {});
+    for (size_t cut = 0; cut <= c.text.size(); ++cut) {
+      SCOPED_TRACE(cut);
+      EXPECT_EQ(runRead(c.kind, c.capacity, c.text, {cut}), whole);
+    }
+    std::vector<size_t> everyByte;
+    for (size_t cut = 1; cut < c.text.size(); ++cut) everyByte.push_back(cut);
+    EXPECT_EQ(runRead(c.kind, c.capacity, c.text, everyByte), whole) << "byte by byte";
+  }
+}
+
+TEST(DefinitionRead, KeepsTheFirst49BytesOfAToken) {
+  Outcome word = runRead(ReadKind::word, 0, "  " + std::string(100, 'N') + " x", {60});
+  EXPECT_EQ(word.text, std::string(49, 'N'));
+  EXPECT_EQ(word.length, 100u);
+  EXPECT_EQ(word.skipped, 2u);
+  EXPECT_EQ(word.taken, 102u);
+}
+
+TEST(DefinitionRead, KnownRunsAreTakenAsIfLookedAt) {
+  const std::string text = "    " + std::string(70, 'k') + " next";
+  Outcome plain = runRead(ReadKind::word, 0, text, {});
+  DefinitionRead read(ReadKind::word);
+  size_t taken = read.feed(text, 4, true);
+  EXPECT_TRUE(read.complete());
+  EXPECT_EQ(taken, plain.taken);
+  EXPECT_EQ(read.text(), plain.text);
+  DefinitionRead inWord(ReadKind::word);
+  taken = inWord.feed(text.substr(0, 10));
+  taken += inWord.feed(text.substr(10), 64, false);
+  EXPECT_EQ(taken, plain.taken);
+  EXPECT_EQ(inWord.text(), plain.text);
+  EXPECT_EQ(inWord.length(), plain.length);
+}
+
+TEST(DefinitionRead, ARefusedReadFailsAndReadsNothing) {
+  for (ReadKind kind : {ReadKind::number, ReadKind::word, ReadKind::line, ReadKind::rest}) {
+    DefinitionRead read = DefinitionRead::refused(kind);
+    EXPECT_TRUE(read.complete());
+    EXPECT_TRUE(read.refusedToRead());
+    EXPECT_EQ(read.conditions(), (ReadConditions{.failed = true}));
+    EXPECT_FALSE(read.stored());
+    EXPECT_EQ(read.text(), "");
+    EXPECT_EQ(read.feed("123 abc"), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit

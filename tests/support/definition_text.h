@@ -1,0 +1,23 @@
+// A definition file's bytes as its readers see them, for tests that read definitions from memory.
+#ifndef ROWSPLIT_TESTS_SUPPORT_DEFINITION_TEXT_H_
+#define ROWSPLIT_TESTS_SUPPORT_DEFINITION_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "definitions/definition_file.h"
+
+namespace rowsplit::testing {
+
+// The whole text of a definition file whose bytes are `raw`: carriage returns dropped, nothing
+// from the first Ctrl-Z on.
+std::string definitionText(std::string_view raw);
+
+// The same, read from a source that delivers `pieceSize` bytes at a time.
+std::string definitionText(std::string_view raw, size_t pieceSize);
+
+}  // namespace rowsplit::testing
+
+#endif  // ROWSPLIT_TESTS_SUPPORT_DEFINITION_TEXT_H_
