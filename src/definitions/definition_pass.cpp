@@ -1,7 +1,6 @@
 #include "definitions/definition_pass.h"
 
 #include <algorithm>
-#include <new>
 #include <tuple>
 
 #include "definitions/line_tokens.h"
@@ -35,7 +34,7 @@ DefinitionPass::DefinitionPass(DefinitionFile& file, DefinitionObserver* observe
     : file_(file), observer_(observer), scanRead_(ReadKind::line, kLineArea) {
   if (observer_ != nullptr) {
     // Without it the observer is told no line and column, and the pass goes on.
-    lineFeeds_.reset(new (std::nothrow) uint16_t[DefinitionFile::kPieceSize]);
+    lineFeeds_ = allocateArray<uint16_t>(DefinitionFile::kPieceSize);
   }
   headerGroup_.header = true;
   startStep(headerGroup_);
@@ -110,6 +109,11 @@ TextPosition DefinitionPass::positionOf(uint64_t offset) const {
 }
 
 DefinitionPass::Status DefinitionPass::processPiece() {
+  // The header line first: when it ends in this piece, the scan and the readers of field lines
+  // go over the piece only once the field count is known, and nothing of them is kept before.
+  while (!headerGroup_.done && advance(headerGroup_)) {
+  }
+  if (!headerKnown_ && headerGroup_.done) return Status::ok;
   Status status = runScan();
   if (status != Status::ok) return status;
   // Every reader takes one read per round, so that readers that come to the same place in the
@@ -271,12 +275,12 @@ void DefinitionPass::mergeGroups() {
 DefinitionPass::Status DefinitionPass::spawn(int16_t number) {
   auto n = static_cast<uint16_t>(number);
   if (!headerKnown_ && early_ == nullptr) {
-    early_.reset(new (std::nothrow) FieldEntry[FieldTable::kMaxElements]);
+    early_ = allocateArray<FieldEntry>(FieldTable::kMaxElements);
     if (early_ == nullptr) return Status::noMemory;
   }
   if (groupCount_ == groupCapacity_) {
     size_t capacity = std::max<size_t>(8, 2 * groupCapacity_);
-    std::unique_ptr<Group[]> larger(new (std::nothrow) Group[capacity]);
+    OwnedArray<Group> larger = allocateArray<Group>(capacity);
     if (larger == nullptr) return Status::noMemory;
     std::copy_n(groups_.get(), groupCount_, larger.get());
     groups_ = std::move(larger);

@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "definitions/definition_file.h"
@@ -21,6 +20,7 @@
 #include "definitions/definition_read.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "platform/allocation.h"
 
 namespace rowsplit {
 
@@ -120,11 +120,11 @@ class DefinitionPass {
   int unfound_ = 0;
   // Field lines found before the header line's field count is known, for the numbers 1 to 2620
   // that it may allow; made only when such a line turns up.
-  std::unique_ptr<FieldEntry[]> early_;
+  OwnedArray<FieldEntry> early_;
 
   Group headerGroup_;
   // The readers of field lines' parts under way; groups_ holds groupCount_ of them.
-  std::unique_ptr<Group[]> groups_;
+  OwnedArray<Group> groups_;
   size_t groupCount_ = 0;
   size_t groupCapacity_ = 0;
   uint16_t nextMember_[FieldTable::kMaxElements];
@@ -133,7 +133,7 @@ class DefinitionPass {
   // and the offsets of the piece's line feeds.
   uint64_t linesBeforePiece_ = 0;
   uint64_t lineStartBeforePiece_ = 0;
-  std::unique_ptr<uint16_t[]> lineFeeds_;
+  OwnedArray<uint16_t> lineFeeds_;
   size_t lineFeedCount_ = 0;
 };
 

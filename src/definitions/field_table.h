@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "definitions/field_definition.h"
+#include "platform/allocation.h"
 
 namespace rowsplit {
 
@@ -25,13 +26,13 @@ class FieldTable {
   FieldEntry& operator[](uint16_t i) { return entries_[i]; }
   const FieldEntry& operator[](uint16_t i) const { return entries_[i]; }
   // Element 0, or null for a table of no elements.
-  FieldEntry* first() { return size_ > 0 ? entries_.get() : nullptr; }
+  FieldEntry* first() { return entries_.get(); }
 
  private:
-  FieldTable(std::unique_ptr<FieldEntry[]> entries, uint16_t size)
+  FieldTable(OwnedArray<FieldEntry> entries, uint16_t size)
       : entries_(std::move(entries)), size_(size) {}
 
-  std::unique_ptr<FieldEntry[]> entries_;
+  OwnedArray<FieldEntry> entries_;
   uint16_t size_;
 };
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace rowsplit {
 
 std::optional<RecordReader> RecordReader::create(size_t recordSize) {
   size_t blockSize = std::max(recordSize, kBlockSize / recordSize * recordSize);
-  std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[blockSize]);
+  OwnedArray<uint8_t> block = allocateArray<uint8_t>(blockSize);
   // Zero-filled, so that a short first record shows zeros beyond its bytes.
-  std::unique_ptr<uint8_t[]> current(new (std::nothrow) uint8_t[recordSize]());
+  OwnedArray<uint8_t> current = allocateArray<uint8_t>(recordSize);
   if (!block || !current) return std::nullopt;
+  std::fill_n(current.get(), recordSize, uint8_t{0});
   return RecordReader(recordSize, blockSize, std::move(block), std::move(current));
 }
 

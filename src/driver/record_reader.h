@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "definitions/field_definition.h"
+#include "platform/allocation.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
@@ -34,8 +35,8 @@ class RecordReader {
   bool failed() const { return failed_; }
 
  private:
-  RecordReader(size_t recordSize, size_t blockSize, std::unique_ptr<uint8_t[]> block,
-               std::unique_ptr<uint8_t[]> current)
+  RecordReader(size_t recordSize, size_t blockSize, OwnedArray<uint8_t> block,
+               OwnedArray<uint8_t> current)
       : recordSize_(recordSize),
         blockSize_(blockSize),
         block_(std::move(block)),
@@ -45,9 +46,9 @@ class RecordReader {
 
   size_t recordSize_;
   size_t blockSize_;
-  std::unique_ptr<uint8_t[]> block_;
+  OwnedArray<uint8_t> block_;
   // The last whole record taken from an earlier block, and the short last record over it.
-  std::unique_ptr<uint8_t[]> current_;
+  OwnedArray<uint8_t> current_;
   size_t start_ = 0;  // of the next record in the block
   size_t end_ = 0;    // of the bytes read into the block
   bool ended_ = false;

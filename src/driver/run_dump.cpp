@@ -91,9 +91,13 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
     case DefinitionPass::Status::noMemory:
       return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
   }
+  // The record's line and the output buffer it is written in are sized by the record.
   RecordLine line(definition, *table);
-  out.ensureCapacity(
-      std::max(std::min(line.maxLineLength(), kMaxOutputBuffer), line.maxPieceLength()));
+  if (!line.ready() ||
+      !out.ensureCapacity(
+          std::max(std::min(line.maxLineLength(), kMaxOutputBuffer), line.maxPieceLength()))) {
+    return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
+  }
 
   definition.printRecordSetLine(out);
   definition.printFieldNames(out);

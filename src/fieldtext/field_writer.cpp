@@ -44,13 +44,15 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
     shape.length = 0;
     shape.bitPosition = 0;
   }
-  for (const Entry& entry : entries_) {
+  for (size_t i = 0; i < entryCount_; ++i) {
+    const Entry& entry = entries_[i];
     if (entry.separator == separator && sameShape(entry.shape, shape)) return entry.texts.get();
   }
   // Up to 6 bytes wide, 12 hexadecimal digits, every text fits a slot with its separator and
   // quotes.
-  if (entries_.size() >= kMaxTables || shape.width > 6) return nullptr;
-  auto texts = std::make_unique<ByteTexts>();
+  if (entryCount_ >= kMaxTables || shape.width > 6) return nullptr;
+  OwnedArray<ByteTexts> texts = allocateArray<ByteTexts>(1);
+  if (texts == nullptr) return nullptr;
   std::array<char, 64> text;
   static_assert(ByteTexts::kSlot >= 1 + 2 * 6 + 2);
   for (unsigned value = 0; value < 256; ++value) {
@@ -59,13 +61,16 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
     char* end = shape.appendText(RecordBytes(byte, 1), text.data() + 1);
     size_t length = static_cast<size_t>(end - text.data());
     if (length > ByteTexts::kSlot) return nullptr;
-    ByteTexts::Text& slot = texts->texts[value];
+    ByteTexts::Text& slot = texts[0].texts[value];
     std::fill(std::begin(slot.bytes), std::end(slot.bytes), '\0');
     std::copy_n(text.data(), length, slot.bytes);
     slot.length = static_cast<uint8_t>(length);
   }
-  entries_.push_back({shape, separator, std::move(texts)});
-  return entries_.back().texts.get();
+  Entry& entry = entries_[entryCount_++];
+  entry.shape = shape;
+  entry.separator = separator;
+  entry.texts = std::move(texts);
+  return entry.texts.get();
 }
 
 FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSize,

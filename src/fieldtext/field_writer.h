@@ -5,14 +5,15 @@
 #ifndef ROWSPLIT_FIELDTEXT_FIELD_WRITER_H_
 #define ROWSPLIT_FIELDTEXT_FIELD_WRITER_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "definitions/field_definition.h"
 #include "fieldtext/value_format.h"
+#include "platform/allocation.h"
 
 namespace rowsplit {
 
@@ -34,21 +35,26 @@ class ByteTextTables {
   static constexpr size_t kMaxTables = 64;
 
   // The table of `field`'s texts after `separator`, or null when the field's texts do not fit
-  // a table's slots or there are too many tables already.
+  // a table's slots, there are too many tables already, or the memory cannot be had; the field
+  // is then formatted anew for every record, with the same texts.
   // REQUIRES: the field's text depends on the byte at its offset alone.
   const ByteTexts* tableFor(const FieldDefinition& field, char separator);
 
  private:
   struct Entry {
     FieldDefinition shape;  // the field at offset 0
-    char separator;
-    std::unique_ptr<ByteTexts> texts;
+    char separator = ' ';
+    OwnedArray<ByteTexts> texts;
   };
-  std::vector<Entry> entries_;
+  std::array<Entry, kMaxTables> entries_;
+  size_t entryCount_ = 0;
 };
 
 class FieldWriter {
  public:
+  // A writer of nothing, to be assigned a prepared one.
+  FieldWriter() = default;
+
   // Prepares `field` for records of `recordSize` bytes, with `separator` before its text. A
   // CHAR field's width becomes its length here, as the formatter would make it on the first
   // record. REQUIRES: `field` and `tables` outlive the writer.
@@ -73,14 +79,14 @@ class FieldWriter {
   }
 
  private:
-  FieldDefinition* field_;
+  FieldDefinition* field_ = nullptr;
   ValueFormat format_;
-  bool quoted_;
+  bool quoted_ = false;
   const ByteTexts* texts_ = nullptr;
-  size_t offset_;
-  size_t room_;
-  char separator_;
-  bool mayHoldLineFeeds_;
+  size_t offset_ = 0;
+  size_t room_ = 0;
+  char separator_ = ' ';
+  bool mayHoldLineFeeds_ = false;
 };
 
 }  // namespace rowsplit

@@ -15,13 +15,21 @@ RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
     : maxLineLength_(kRecordNumberRoom + kLineEndRoom), maxPieceLength_(kRecordNumberRoom) {
   char separator = definition.csv != 0 ? ',' : ' ';
   size_t recordSize = definition.recordSize > 0 ? static_cast<size_t>(definition.recordSize) : 0;
+  size_t listed = 0;
+  for (int i = 1; i <= definition.fieldCount && i < table.size(); ++i) {
+    if (table[static_cast<uint16_t>(i)].number != 0) ++listed;
+  }
+  if (listed == 0) return;
+  writers_ = allocateArray<FieldWriter>(listed);
+  if (writers_ == nullptr) return;
   for (int i = 1; i <= definition.fieldCount && i < table.size(); ++i) {
     FieldEntry& field = table[static_cast<uint16_t>(i)];
     if (field.number == 0) continue;
-    writers_.emplace_back(field, separator, recordSize, tables_);
-    mayHoldLineFeeds_ = mayHoldLineFeeds_ || writers_.back().mayHoldLineFeeds();
-    maxLineLength_ += writers_.back().room();
-    maxPieceLength_ = std::max(maxPieceLength_, writers_.back().room());
+    FieldWriter& writer = writers_[writerCount_++];
+    writer = FieldWriter(field, separator, recordSize, tables_);
+    mayHoldLineFeeds_ = mayHoldLineFeeds_ || writer.mayHoldLineFeeds();
+    maxLineLength_ += writer.room();
+    maxPieceLength_ = std::max(maxPieceLength_, writer.room());
   }
 }
 
@@ -29,7 +37,7 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
   if (maxLineLength_ <= out.capacity()) {
     // The whole line fits the buffer: every piece goes in place, and is taken at once.
     char* end = number_.write(recordNumber, out.reserve(maxLineLength_));
-    for (const FieldWriter& writer : writers_) end = writer.write(record, end);
+    for (size_t i = 0; i < writerCount_; ++i) end = writers_[i].write(record, end);
     if (mayHoldLineFeeds_) {
       out.commit(end);
     } else {
@@ -39,7 +47,8 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
     return !out.failed();
   }
   out.commitVerbatim(number_.write(recordNumber, out.reserve(kRecordNumberRoom)));
-  for (const FieldWriter& writer : writers_) {
+  for (size_t i = 0; i < writerCount_; ++i) {
+    const FieldWriter& writer = writers_[i];
     char* end = writer.write(record, out.reserve(writer.room()));
     if (writer.mayHoldLineFeeds()) {
       out.commit(end);

@@ -5,13 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "fieldtext/field_writer.h"
 #include "listing/record_number.h"
+#include "platform/allocation.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
@@ -20,8 +21,12 @@ class RecordLine {
  public:
   // Lists the entries 1 to definition.fieldCount of `table` whose number is not 0, in that order,
   // for records of definition.recordSize bytes. The entries are written to (a CHAR field's width
-  // becomes its length) and must outlive this.
+  // becomes its length) and must outlive this. See ready().
   RecordLine(const RecordDefinition& definition, FieldTable& table);
+
+  // False when the memory for the line's fields could not be had; nothing else may be asked of
+  // the line then.
+  bool ready() const { return writers_ != nullptr || writerCount_ == 0; }
 
   RecordLine(const RecordLine&) = delete;
   RecordLine& operator=(const RecordLine&) = delete;
@@ -37,7 +42,8 @@ class RecordLine {
 
  private:
   ByteTextTables tables_;
-  std::vector<FieldWriter> writers_;
+  OwnedArray<FieldWriter> writers_;
+  size_t writerCount_ = 0;
   RecordNumberText number_;
   size_t maxLineLength_;
   size_t maxPieceLength_;

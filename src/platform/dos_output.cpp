@@ -7,16 +7,25 @@
 namespace rowsplit {
 
 DosOutput::DosOutput(ByteSink& sink, size_t capacity)
-    : sink_(sink), capacity_(std::max<size_t>(capacity, 2)), buffer_(new char[capacity_]) {
-  keptEnds_.reserve(kMaxKeptLines);
+    : sink_(sink),
+      capacity_(std::max<size_t>(capacity, 2)),
+      owned_(allocateArray<char>(capacity_)) {
+  buffer_ = owned_.get();
+  if (buffer_ == nullptr) {
+    buffer_ = fallback_;
+    capacity_ = kFallbackCapacity;
+  }
 }
 
-void DosOutput::ensureCapacity(size_t capacity) {
-  if (capacity <= capacity_) return;
-  std::unique_ptr<char[]> larger(new char[capacity]);
-  std::memcpy(larger.get(), buffer_.get(), size_);
-  buffer_ = std::move(larger);
+bool DosOutput::ensureCapacity(size_t capacity) {
+  if (capacity <= capacity_) return true;
+  OwnedArray<char> larger = allocateArray<char>(capacity);
+  if (larger == nullptr) return false;
+  std::memcpy(larger.get(), buffer_, size_);
+  owned_ = std::move(larger);
+  buffer_ = owned_.get();
   capacity_ = capacity;
+  return true;
 }
 
 void DosOutput::write(std::string_view bytes) {
@@ -37,7 +46,7 @@ void DosOutput::write(std::string_view bytes) {
 }
 
 void DosOutput::commit(char* end) {
-  char* begin = buffer_.get() + size_;
+  char* begin = buffer_ + size_;
   // Most texts hold no line feed: look for a first one quickly.
   auto* first = static_cast<char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
   if (first == nullptr) {
@@ -70,19 +79,19 @@ void DosOutput::appendLineEnd() {
 
 void DosOutput::keepLine() {
   appendLineEnd();
-  keptEnds_.push_back(size_);
-  if (keptEnds_.size() == kMaxKeptLines) handOverLines();
+  keptEnds_[keptLines_++] = size_;
+  if (keptLines_ == kMaxKeptLines) handOverLines();
 }
 
 bool DosOutput::handOverLines() {
   size_t start = 0;
-  for (size_t end : keptEnds_) {
-    handOver(start, end);
-    start = end;
+  for (size_t i = 0; i < keptLines_; ++i) {
+    handOver(start, keptEnds_[i]);
+    start = keptEnds_[i];
   }
-  keptEnds_.clear();
+  keptLines_ = 0;
   // The current line, if begun, moves to the front.
-  std::memmove(buffer_.get(), buffer_.get() + start, size_ - start);
+  std::memmove(buffer_, buffer_ + start, size_ - start);
   size_ -= start;
   return !failed_;
 }
@@ -96,7 +105,7 @@ void DosOutput::makeRoom(size_t n) {
 }
 
 void DosOutput::handOver(size_t from, size_t to) {
-  if (!failed_ && to > from && !sink_.write(buffer_.get() + from, to - from)) failed_ = true;
+  if (!failed_ && to > from && !sink_.write(buffer_ + from, to - from)) failed_ = true;
 }
 
 }  // namespace rowsplit

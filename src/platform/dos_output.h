@@ -5,11 +5,12 @@
 #ifndef ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
 #define ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "platform/allocation.h"
 #include "platform/byte_sink.h"
 
 namespace rowsplit {
@@ -17,9 +18,12 @@ namespace rowsplit {
 class DosOutput {
  public:
   static constexpr size_t kDefaultCapacity = 64 * 1024;
+  // The buffer inside the object, used when memory for a larger one cannot be had: room enough
+  // for every message line, so that a run that runs out of memory can still say so.
+  static constexpr size_t kFallbackCapacity = 256;
 
-  // The buffer holds `capacity` bytes (at least 2); a line longer than that reaches the sink in
-  // several writes.
+  // The buffer holds `capacity` bytes (at least 2), or kFallbackCapacity when that memory cannot
+  // be had; a line longer than the buffer reaches the sink in several writes.
   explicit DosOutput(ByteSink& sink, size_t capacity = kDefaultCapacity);
 
   DosOutput(const DosOutput&) = delete;
@@ -46,20 +50,21 @@ class DosOutput {
 
   size_t capacity() const { return capacity_; }
 
-  // Grows the buffer to hold at least `capacity` bytes, keeping what is collected.
-  void ensureCapacity(size_t capacity);
+  // Grows the buffer to hold at least `capacity` bytes, keeping what is collected. False, with
+  // the buffer as it was, when the memory cannot be had.
+  bool ensureCapacity(size_t capacity);
 
   // For the record loop, which writes its texts in place: returns room for `n` bytes after what
   // is collected, handing kept lines, and then the collected part of an overlong line, to the
   // sink first when needed. REQUIRES: n <= capacity().
   char* reserve(size_t n) {
     if (capacity_ - size_ < n) makeRoom(n);
-    return buffer_.get() + size_;
+    return buffer_ + size_;
   }
 
   // Takes the bytes from the last reserve() up to `end` as written.
   // REQUIRES: they hold no line feed (digits, letters, blanks and quotes).
-  void commitVerbatim(char* end) { size_ = static_cast<size_t>(end - buffer_.get()); }
+  void commitVerbatim(char* end) { size_ = static_cast<size_t>(end - buffer_); }
 
   // Takes the bytes from the last reserve() up to `end` as written, each line feed among them
   // as CR LF. REQUIRES: the reservation has room for one more byte per line feed.
@@ -76,12 +81,16 @@ class DosOutput {
 
   ByteSink& sink_;
   size_t capacity_;
-  std::unique_ptr<char[]> buffer_;
+  // The buffer: owned_, or fallback_ when owned_ could not be had.
+  char* buffer_;
+  OwnedArray<char> owned_;
   size_t size_ = 0;
   // Ends of the kept lines, the first of which starts the buffer; the current line follows the
   // last of them.
-  std::vector<size_t> keptEnds_;
+  std::array<size_t, kMaxKeptLines> keptEnds_;
+  size_t keptLines_ = 0;
   bool failed_ = false;
+  char fallback_[kFallbackCapacity];
 };
 
 }  // namespace rowsplit

@@ -79,6 +79,9 @@ inline std::string definitionCannotOpenMessage(std::string_view name) {
 inline std::string dataCannotOpenMessage(std::string_view name) {
   return "データファイル " + std::string(name) + " を開けません。\n";
 }
+inline std::string dataIsStandardOutputMessage(std::string_view name) {
+  return "データファイル " + std::string(name) + " は標準出力と同じファイルです。\n";
+}
 inline std::string dataReadErrorMessage(std::string_view name) {
   return "データファイル " + std::string(name) + " の読み込み中にエラーが発生しました。\n";
 }

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,19 +63,29 @@ struct Pipe {
   if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) {
     ::_exit(126);
   }
+  if (options.addressSpaceLimit != 0) {
+    rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+  }
+  if (options.fileSizeLimit != 0) {
+    rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+  }
   ::execv(argv[0], argv.data());
   ::_exit(127);
 }
 
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
-// Appends what `fd` has to `to`; false once it reached its end.
-bool drain(int fd, std::string& to) {
+// Appends what `fd` has to `to`, at most `most` bytes when `once`; false once it reached its
+// end.
+bool drain(int fd, std::string& to, size_t most = 64 * 1024, bool once = false) {
   char block[64 * 1024];
   for (;;) {
-    ssize_t got = ::read(fd, block, sizeof block);
+    ssize_t got = ::read(fd, block, std::min(sizeof block, most));
     if (got > 0) {
       to.append(block, static_cast<size_t>(got));
+      if (once) return true;
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
@@ -101,8 +112,15 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   Pipe errors;
   bool feeding = !options.stdinPieces.empty();
   int stdinFd = feeding ? input.read : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (options.stdinFd >= 0) {
+    if (!feeding) ::close(stdinFd);
+    stdinFd = options.stdinFd;
+  }
   int stdoutFd = output.write;
-  if (!options.stdoutPath.empty()) {
+  if (options.stdoutFd >= 0) {
+    stdoutFd = options.stdoutFd;
+    output.closeRead();
+  } else if (!options.stdoutPath.empty()) {
     stdoutFd = ::open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
     if (stdoutFd < 0) ADD_FAILURE() << options.stdoutPath << ": " << std::strerror(errno);
     output.closeRead();
@@ -110,6 +128,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     output.closeRead();
   }
   if (stdinFd < 0 || stdoutFd < 0 || errors.write < 0) return result;
+  // The flag belongs to the pipe, which both ends share.
+  if (options.stdoutNonBlocking && output.read >= 0) setNonBlocking(output.write);
 
   pid_t pid = ::fork();
   if (pid < 0) {
@@ -123,7 +143,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   output.closeWrite();
   errors.closeWrite();
   if (!feeding) {
-    ::close(stdinFd);
+    if (options.stdinFd < 0) ::close(stdinFd);
     input.closeWrite();
   }
   if (!options.stdoutPath.empty()) ::close(stdoutFd);
@@ -144,6 +164,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     pollfd fds[3];
     nfds_t count = 0;
+    bool pausing = options.outputReadPause.count() > 0;
     if (output.read >= 0) fds[count++] = {output.read, POLLIN, 0};
     if (errors.read >= 0) fds[count++] = {errors.read, POLLIN, 0};
     Clock::time_point wakeUp = deadline;
@@ -162,7 +183,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     for (nfds_t i = 0; i < count; ++i) {
       if (fds[i].revents == 0) continue;
-      if (fds[i].fd == output.read && !drain(output.read, result.out)) output.closeRead();
+      if (fds[i].fd == output.read) {
+        if (!drain(output.read, result.out, options.outputReadSize, pausing)) output.closeRead();
+        if (pausing) std::this_thread::sleep_for(options.outputReadPause);
+      }
       if (fds[i].fd == errors.read && !drain(errors.read, result.err)) errors.closeRead();
       if (fds[i].fd == input.write) {
         const std::string& bytes = options.stdinPieces[piece];
@@ -184,8 +208,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
   if (result.timedOut) ::kill(pid, SIGKILL);
   int status = 0;
+  rusage usage{};
   for (;;) {
-    pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    pid_t ended = ::wait4(pid, &status, WNOHANG, &usage);
     if (ended == pid) break;
     if (ended < 0) {
       if (errno == EINTR) continue;
@@ -198,6 +223,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  result.maxResidentKiB = usage.ru_maxrss;
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;

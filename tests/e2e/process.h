@@ -24,6 +24,20 @@ struct ProcessOptions {
   // Standard output is a pipe whose reading end is already closed when the child starts.
   bool stdoutClosed = false;
   std::chrono::milliseconds timeLimit{5000};
+  // The child's address space is limited to this many bytes (RLIMIT_AS), and the files it
+  // writes to this many (RLIMIT_FSIZE); 0 for no limit.
+  size_t addressSpaceLimit = 0;
+  size_t fileSizeLimit = 0;
+  // Descriptors the caller opened, to be the child's standard input or standard output instead
+  // of the pipes (or /dev/null); the caller keeps and closes them.
+  int stdinFd = -1;
+  int stdoutFd = -1;
+  // Standard output is a pipe left non-blocking, as a shared pipe may be, and read at most
+  // `outputReadSize` bytes at a time with `outputReadPause` between reads: the child meets a full
+  // pipe again and again.
+  bool stdoutNonBlocking = false;
+  size_t outputReadSize = 64 * 1024;
+  std::chrono::milliseconds outputReadPause{0};
 };
 
 struct ProcessResult {
@@ -35,6 +49,8 @@ struct ProcessResult {
   int signal = 0;
   // The child ran past the time limit and was killed.
   bool timedOut = false;
+  // The child's peak resident memory, in KiB.
+  long maxResidentKiB = 0;
 };
 
 // Runs `program` with `arguments` (the program's own name is put before them). The child

@@ -55,6 +55,14 @@ void makeFile(const std::string& directory, const File& file) {
          << "\nexpected: " << ::testing::PrintToString(expected.substr(from, 160));
 }
 
+bool sanitizedBuild() {
+#ifdef ROWSPLIT_SANITIZED
+  return true;
+#else
+  return false;
+#endif
+}
+
 ProcessResult runCase(const Case& c) {
   SCOPED_TRACE(c.name);
   ProcessResult result;
@@ -77,6 +85,7 @@ ProcessResult runCase(const Case& c) {
   options.stdoutPath = c.stdoutPath;
   options.stdoutClosed = c.stdoutClosed;
   options.timeLimit = c.timeLimit;
+  if (!sanitizedBuild()) options.addressSpaceLimit = c.addressSpaceLimit;
   result = runProcess(ROWSPLIT_BINARY, c.arguments, options);
   EXPECT_FALSE(result.timedOut) << "killed after the time limit";
   EXPECT_EQ(result.signal, c.signal);
@@ -87,6 +96,9 @@ ProcessResult runCase(const Case& c) {
     EXPECT_TRUE(sameBytes(result.out, c.out)) << "standard output";
   }
   EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
+  if (c.residentLimitKiB > 0 && !sanitizedBuild()) {
+    EXPECT_LE(result.maxResidentKiB, c.residentLimitKiB) << "peak resident memory, KiB";
+  }
   return result;
 }
 

@@ -58,7 +58,16 @@ struct Case {
   // Only standard error is compared; the exit code and standard output are checked by the
   // caller, from the result runCase returns.
   bool outcomeCheckedByCaller = false;
+  // The run's address space is limited to this many bytes; 0 for no limit.
+  size_t addressSpaceLimit = 0;
+  // The run's peak resident memory must stay within this many KiB; 0 for no bound. Not checked
+  // in sanitizer builds, whose runtime takes memory of its own.
+  long residentLimitKiB = 0;
 };
+
+// True when the program under test is built with sanitizers, which reserve a large address
+// space and take memory of their own, so that memory limits tell nothing about the program.
+bool sanitizedBuild();
 
 // Compares whole outputs. For long ones a failure shows where they first differ instead of the
 // diff of the whole, which GoogleTest would take minutes to make.

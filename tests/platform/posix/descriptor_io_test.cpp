@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace rowsplit {
@@ -42,6 +46,42 @@ TEST(DescriptorWrite, ReportsADescriptorThatCannotBeWritten) {
   Pipe pipe;
   EXPECT_FALSE(posix::writeAll(pipe.readEnd(), "x", 1));
   EXPECT_FALSE(posix::writeAll(-1, "x", 1));
+}
+
+void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// A pipe another process left non-blocking fills up: the write waits for room, it does not fail.
+TEST(DescriptorWrite, WaitsOnAFullNonBlockingPipe) {
+  Pipe pipe;
+  setNonBlocking(pipe.writeEnd());
+  const std::string bytes(1 << 20, 'z');
+  std::string received;
+  std::thread reader([&] {
+    char block[4096];
+    while (received.size() < bytes.size()) {
+      ssize_t got = ::read(pipe.readEnd(), block, sizeof block);
+      if (got <= 0) break;
+      received.append(block, static_cast<size_t>(got));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  EXPECT_TRUE(posix::writeAll(pipe.writeEnd(), bytes.data(), bytes.size()));
+  reader.join();
+  EXPECT_EQ(received, bytes);
+}
+
+TEST(DescriptorRead, WaitsOnAnEmptyNonBlockingPipeAndReportsErrors) {
+  Pipe pipe;
+  setNonBlocking(pipe.readEnd());
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(::write(pipe.writeEnd(), "late", 4), 4);
+  });
+  uint8_t buffer[16];
+  EXPECT_EQ(posix::readSome(pipe.readEnd(), buffer, sizeof buffer), 4);
+  writer.join();
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 4), "late");
+  EXPECT_EQ(posix::readSome(-1, buffer, sizeof buffer), -1);
 }
 
 }  // namespace

@@ -1,0 +1,344 @@
+// Hostile surroundings rather than hostile files: definitions of any size and from pipes, too
+// little memory, an output pipe left non-blocking, standard output that is the data file itself,
+// and standard input handed over as /dev/stdin. Every run ends by itself, in bounded memory,
+// with its listing whole or with one of its messages.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/expected_texts.h"
+#include "e2e/process.h"
+#include "e2e/program_case.h"
+#include "support/shift_jis_text.h"
+
+namespace rowsplit {
+namespace {
+
+using testing::Case;
+using testing::dosOutput;
+using testing::runCase;
+
+const std::string kRule =
+    "-----------------------------------------------------------------------\n";
+const std::string kExamples = std::string(ROWSPLIT_SOURCE_DIR) + "/examples/";
+
+// Bounds of the runs below: memory in the program's address space and resident, and time.
+constexpr size_t kAddressSpace = 64 << 20;
+constexpr long kResidentKiB = 4096;
+constexpr std::chrono::seconds kTimeLimit{30};
+
+std::string header(std::string_view recordSetLine, std::string_view names) {
+  return std::string(recordSetLine) + "\n" + kRule + "field:" + std::string(names) + "\n" + kRule;
+}
+
+// Writes `count` copies of `piece` after `head` and `tail` after them, into `path`, without
+// holding the whole file in memory.
+void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
+                   size_t count, std::string_view tail) {
+  std::ofstream out(path, std::ios::binary);
+  out << head;
+  std::string block;
+  for (size_t i = 0; i < 4096; ++i) block += piece;
+  for (size_t i = 0; i < count / 4096; ++i) out << block;
+  for (size_t i = 0; i < count % 4096; ++i) out << piece;
+  out << tail;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+TEST(HostileSurroundings, DefinitionsOfAnySizeAreReadInBoundedMemory) {
+  testing::TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  const std::string& dir = directory.path();
+  // 64 MiB of comment lines, then the one field line.
+  writeRepeated(dir + "/comments.cfg", "1 T 4 0 1\n",
+                "// one of a million comment lines, 64 bytes long in all...... \n", 1 << 20,
+                "1 A CHAR 0 4 0 /C\n");
+  // A field line whose parts run on across 64 MiB of blank lines.
+  writeRepeated(dir + "/runon.cfg", "1 T 4 0 2\n1 A CHAR\n", "\n", 64 << 20,
+                "0 4 0 /X\n2 B INT8 0 1 0\n");
+  // A data file of 5 GiB given as the definition: its first bytes are zeros, no header.
+  std::string big = dir + "/big.dat";
+  int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  bool sparse = ::ftruncate(fd, off_t{5} << 30) == 0;
+  ::close(fd);
+
+  const std::string invalidSize = dosOutput(testing::kRecordSizeInvalidMessage);
+  std::vector<Case> cases = {
+      {.name = "64 MiB of comment lines",
+       .arguments = {"abcd.dat", dir + "/comments.cfg"},
+       .files = {{"abcd.dat", "ABCD"}},
+       .out = dosOutput(header("T(1)recordsize:4", "A ") + "   1 ABCD\n")},
+      {.name = "a field line whose parts run on across 64 MiB of blank lines",
+       .arguments = {"abcd.dat", dir + "/runon.cfg"},
+       .files = {{"abcd.dat", "ABCD"}},
+       .out = dosOutput(header("T(1)recordsize:4", "A B ") + "   1 41424344  065\n")},
+      // Zero bytes are no number: the record size is never read.
+      {.name = "/dev/zero as the definition",
+       .arguments = {"abcd.dat", "/dev/zero"},
+       .files = {{"abcd.dat", "ABCD"}},
+       .out = invalidSize,
+       .exitCode = 100},
+  };
+  if (sparse) {
+    cases.push_back({.name = "the arguments swapped, a 5 GiB data file as the definition",
+                     .arguments = {"a.cfg", big},
+                     .files = {{"a.cfg", std::string(testing::kSampleDefinition)}},
+                     .out = invalidSize,
+                     .exitCode = 100});
+  }
+  for (Case& c : cases) {
+    c.addressSpaceLimit = kAddressSpace;
+    c.residentLimitKiB = kResidentKiB;
+    c.timeLimit = kTimeLimit;
+    runCase(c);
+  }
+}
+
+TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
+  // Long enough to take many reads of the pipe.
+  std::string definition = std::string(testing::kSampleDefinition);
+  for (int i = 0; i < 20000; ++i) definition += "// a comment between the field lines\n";
+  definition += "5 LATE INT8 7 1 0\n";
+  const std::string definitionHeader = "186 SAMPLE 8 0 5\n";
+  definition.replace(0, definition.find('\n') + 1, definitionHeader);
+  const std::string listing =
+      dosOutput("SAMPLE(186)recordsize:8\n" + kRule + "field:CODE QTY FLG LATE \n" + kRule +
+                "   1 A001  01234 0A  000\n   2 B002 -01234 FF  000\n   3 C003  00007 01  000\n"
+                "警告:レコード 3 は、8バイトのはずが7バイトしかありませんでした。\n");
+
+  // Through standard input, in pieces, named /dev/stdin.
+  {
+    SCOPED_TRACE("/dev/stdin");
+    testing::TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"a.dat", std::string(testing::kSampleData)});
+    testing::ProcessOptions options;
+    options.workingDirectory = directory.path();
+    for (size_t at = 0; at < definition.size(); at += 4000) {
+      options.stdinPieces.push_back(definition.substr(at, 4000));
+    }
+    if (!testing::sanitizedBuild()) options.addressSpaceLimit = kAddressSpace;
+    testing::ProcessResult result =
+        testing::runProcess(ROWSPLIT_BINARY, {"a.dat", "/dev/stdin"}, options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(testing::sameBytes(result.out, listing));
+    EXPECT_EQ(result.err, "");
+  }
+  // Through a named pipe that another process writes.
+  {
+    SCOPED_TRACE("FIFO");
+    testing::TemporaryDirectory directory;
+    std::string fifo = directory.path() + "/def.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+      int fd = ::open(fifo.c_str(), O_WRONLY);
+      if (fd < 0) return;
+      for (size_t at = 0; at < definition.size();) {
+        ssize_t put =
+            ::write(fd, definition.data() + at, std::min<size_t>(1000, definition.size() - at));
+        if (put <= 0) break;
+        at += static_cast<size_t>(put);
+      }
+      ::close(fd);
+    });
+    runCase({.name = "a FIFO",
+             .arguments = {"a.dat", fifo},
+             .files = {{"a.dat", std::string(testing::kSampleData)}},
+             .out = listing,
+             .timeLimit = kTimeLimit,
+             .addressSpaceLimit = kAddressSpace,
+             .residentLimitKiB = kResidentKiB});
+    writer.join();
+  }
+}
+
+// At every address-space limit the run either lists the whole file, or ends with exactly one
+// memory message and exit code 100, or cannot start at all; it never aborts.
+TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
+  if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
+  struct Run {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string listing;
+  };
+  std::string wide = "1 T 1 0 9\n";
+  for (int i = 1; i <= 9; ++i) {
+    wide += std::to_string(i) + " C" + std::to_string(i) + " CHAR 0 65535 0\n";
+  }
+  // Each CHAR field shows its 65535 bytes as cells: 41, then the zeros past the record as " 0".
+  std::string wideLine = "   1";
+  std::string cells = "41";
+  for (int i = 1; i < 65535; ++i) cells += " 0";
+  for (int i = 0; i < 9; ++i) wideLine += " " + cells;
+  const Run runs[] = {
+      {"nine fields of 65535 bytes",
+       {"one.dat", "wide.cfg"},
+       dosOutput(header("T(1)recordsize:1", "C1 C2 C3 C4 C5 C6 C7 C8 C9 ") + wideLine + "\n")},
+      {"the bundled example",
+       {kExamples + "sample.dat", kExamples + "sample.cfg"},
+       dosOutput(testing::kSampleListing)},
+  };
+  const std::string messages[] = {dosOutput(testing::kTooManyFieldsMessage),
+                                  dosOutput(testing::kRecordSizeTooLargeMessage)};
+  testing::TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"wide.cfg", wide});
+  testing::makeFile(directory.path(), {"one.dat", "A"});
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    size_t listed = 0;
+    size_t refused = 0;
+    for (size_t limit = size_t{1} << 20; limit <= size_t{24} << 20; limit += 128 << 10) {
+      SCOPED_TRACE(limit);
+      testing::ProcessOptions options;
+      options.workingDirectory = directory.path();
+      options.addressSpaceLimit = limit;
+      testing::ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, run.arguments, options);
+      ASSERT_FALSE(result.timedOut);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exitCode == 127 && result.out.empty()) continue;  // could not even start
+      if (result.exitCode == 100) {
+        EXPECT_NE(std::find(std::begin(messages), std::end(messages), result.out),
+                  std::end(messages))
+            << result.out;
+        ++refused;
+        continue;
+      }
+      ASSERT_EQ(result.exitCode, 0) << result.err;
+      ASSERT_TRUE(testing::sameBytes(result.out, run.listing));
+      ++listed;
+    }
+    // The limits reach from too little memory to enough.
+    EXPECT_GT(refused, 0u);
+    EXPECT_GT(listed, 0u);
+  }
+}
+
+TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
+  // 100,000 records of one byte, a line each, into a pipe that the reader empties slowly.
+  const std::string data(100000, 'x');
+  std::string expected = header("T(1)recordsize:1", "A ");
+  for (int n = 1; n <= 100000; ++n) {
+    std::string number = std::to_string(n);
+    expected += std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') + number + " x\n";
+  }
+  testing::TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"a.cfg", "1 T 1 0 1\n1 A CHAR 0 1 0 /C\n"});
+  testing::makeFile(directory.path(), {"a.dat", data});
+  testing::ProcessOptions options;
+  options.workingDirectory = directory.path();
+  options.stdoutNonBlocking = true;
+  // 2 MB/s: well below what the program writes, so that the pipe is full again and again.
+  options.outputReadSize = 4096;
+  options.outputReadPause = std::chrono::milliseconds(2);
+  options.timeLimit = kTimeLimit;
+  testing::ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, {"a.dat", "a.cfg"}, options);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(testing::sameBytes(result.out, dosOutput(expected)));
+}
+
+// A listing written into its own data file would read itself back and grow without end.
+TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::string name;
+    int flags;
+    std::string dataName;  // the name the data file is given as
+  };
+  const Case cases[] = {
+      {">> self.dat", O_WRONLY | O_APPEND, "self.dat"},
+      {"1<> self.dat", O_RDWR, "self.dat"},
+      {"a hard link to it", O_WRONLY | O_APPEND, "link.dat"},
+      {"a symbolic link to it", O_WRONLY | O_APPEND, "symlink.dat"},
+      {"/dev/stdin that is the same file", O_WRONLY | O_APPEND, "/dev/stdin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TemporaryDirectory directory;
+    const std::string& dir = directory.path();
+    testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
+    testing::makeFile(dir, {"self.dat", std::string(testing::kSampleData)});
+    ASSERT_EQ(::link((dir + "/self.dat").c_str(), (dir + "/link.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("self.dat", (dir + "/symlink.dat").c_str()), 0);
+    int out = ::open((dir + "/self.dat").c_str(), c.flags | O_CLOEXEC);
+    int in = ::open((dir + "/self.dat").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(out, 0);
+    testing::ProcessOptions options;
+    options.workingDirectory = dir;
+    options.stdoutFd = out;
+    options.stdinFd = in;
+    // Should the file grow, it stops at once rather than when the disk is full.
+    options.fileSizeLimit = 1 << 20;
+    testing::ProcessResult result =
+        testing::runProcess(ROWSPLIT_BINARY, {c.dataName, "a.cfg"}, options);
+    ::close(out);
+    ::close(in);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, dosOutput(testing::dataIsStandardOutputMessage(c.dataName)));
+    std::ifstream file(dir + "/self.dat", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, testing::kSampleData) << "the data file was written to";
+  }
+  // Another file as standard output is no reason to refuse.
+  testing::TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"out.lst", ""});
+  runCase({.name = "another file",
+           .arguments = {"a.dat", "a.cfg"},
+           .files = {{"a.cfg", std::string(testing::kSampleDefinition)},
+                     {"a.dat", std::string(testing::kSampleData)},
+                     {"out.lst", ""}},
+           .out = "",
+           .stdoutPath = directory.path() + "/out.lst"});
+}
+
+TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
+  testing::TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
+  testing::makeFile(dir, {"a.dat", std::string(testing::kSampleData)});
+  const std::string sampleHeader =
+      "SAMPLE(186)recordsize:8\n" + kRule + "field:CODE QTY FLG \n" + kRule;
+
+  // A socket, which cannot be opened anew at all.
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  ASSERT_EQ(::write(ends[0], testing::kSampleData.data(), testing::kSampleData.size()),
+            static_cast<ssize_t>(testing::kSampleData.size()));
+  ::shutdown(ends[0], SHUT_WR);
+  testing::ProcessOptions options;
+  options.workingDirectory = dir;
+  options.stdinFd = ends[1];
+  testing::ProcessResult result =
+      testing::runProcess(ROWSPLIT_BINARY, {"/dev/stdin", "a.cfg"}, options);
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(testing::sameBytes(result.out, dosOutput(testing::kSampleListing))) << "socket";
+
+  // A regular file whose first record another program has already read.
+  int file = ::open((dir + "/a.dat").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::lseek(file, 8, SEEK_SET), 8);
+  options.stdinFd = file;
+  result = testing::runProcess(ROWSPLIT_BINARY, {"/dev/stdin", "a.cfg"}, options);
+  ::close(file);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(testing::sameBytes(
+      result.out, dosOutput(sampleHeader +
+                            "   1 B002 -01234 FF\n   2 C003  00007 01\n"
+                            "警告:レコード 2 は、8バイトのはずが7バイトしかありませんでした。\n")))
+      << "a file read on from its ninth byte";
+}
+
+}  // namespace
+}  // namespace rowsplit

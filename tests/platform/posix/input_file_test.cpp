@@ -1,0 +1,46 @@
+#include "platform/input_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace rowsplit {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(InputFile, ReadsAFileAsItsBytes) {
+  std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "rowsplit_input_file_test.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "AB\r\n\x1A\0z"s;
+  }
+  std::string name = path.string();
+  InputFile file(name);
+  ASSERT_TRUE(file.open());
+  uint8_t buffer[64];
+  ptrdiff_t got = file.read(buffer, sizeof buffer);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), got > 0 ? static_cast<size_t>(got) : 0),
+            "AB\r\n\x1A\0z"s);
+  EXPECT_EQ(file.read(buffer, sizeof buffer), 0);
+  std::filesystem::remove(path);
+}
+
+TEST(InputFile, AMissingFileADirectoryOrAnOverlongNameDoNotOpen) {
+  std::string directory = ::testing::TempDir();
+  std::string missing = directory + "/rowsplit_no_such_file.cfg";
+  std::string overlong(100000, 'n');
+  for (const std::string& name : {missing, directory, overlong}) {
+    SCOPED_TRACE(name.substr(0, 60));
+    InputFile file(name);
+    EXPECT_FALSE(file.open());
+    EXPECT_FALSE(file.isStandardOutput());
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit
