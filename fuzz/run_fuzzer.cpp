@@ -20,9 +20,9 @@
 #include "listing/listing_text.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/memory_source.h"
+#include "support/string_sink.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (bool csv : {false, true}) {
     Expected expected = expectListing(file, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;
-    StringSink sink;
+    testing::StringSink sink;
     DosOutput out(sink);
     testing::MemorySource source(dataBytes, pieceSize);
     int exitCode = runDump(CommandLine{"data", "definition", csv}, file, source, out);

@@ -14,6 +14,8 @@
 namespace rowsplit {
 namespace {
 
+using testing::MemorySource;
+
 // One record as the reader delivered it: all recordSize bytes, and how many of them were read.
 struct Record {
   std::string bytes;
@@ -34,6 +36,7 @@ struct Reading {
 Reading readAll(ByteSource& data, size_t recordSize) {
   std::optional<RecordReader> reader = RecordReader::create(recordSize);
   EXPECT_TRUE(reader);
+  EXPECT_TRUE(data.open());
   Reading reading{{}, false};
   if (!reader) return reading;
   RecordBytes record;
@@ -47,44 +50,29 @@ Reading readAll(ByteSource& data, size_t recordSize) {
   return reading;
 }
 
-// A source that counts the reads asked of it.
-class CountingData final : public ByteSource {
- public:
-  explicit CountingData(ByteSource& data) : data_(data) {}
-  bool open() override { return data_.open(); }
-  ptrdiff_t read(uint8_t* buffer, size_t size) override {
-    ++reads;
-    return data_.read(buffer, size);
-  }
-  size_t reads = 0;
-
- private:
-  ByteSource& data_;
-};
-
 TEST(RecordReader, CutsWholeRecords) {
-  testing::MemorySource data("ABCDEFGHIJKL");
+  MemorySource data("ABCDEFGHIJKL");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"IJKL", 4}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, EmptyDataGivesNoRecord) {
-  testing::MemorySource data("");
+  MemorySource data("");
   Reading reading = readAll(data, 4);
   EXPECT_TRUE(reading.records.empty());
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortLastRecordKeepsThePreviousRecordsBytesBeyondThoseRead) {
-  testing::MemorySource data("ABCDEFGHxy");
+  MemorySource data("ABCDEFGHxy");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"xyGH", 2}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortFirstRecordShowsZerosBeyondTheBytesRead) {
-  testing::MemorySource data("ab");
+  MemorySource data("ab");
   Reading reading = readAll(data, 5);
   EXPECT_EQ(reading.records, (std::vector<Record>{{std::string("ab\0\0\0", 5), 2}}));
 }
@@ -95,7 +83,7 @@ TEST(RecordReader, FillsRecordsAcrossShortReads) {
   const std::vector<Record> expected = {{"ABCDEFGH", 8}, {"IJKLMNOP", 8}, {"QRSTUVWP", 7}};
   for (size_t pieceSize : {1, 2, 3, 5, 7, 8, 9, 16, 22, 23}) {
     SCOPED_TRACE(pieceSize);
-    testing::MemorySource data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
+    MemorySource data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
     EXPECT_EQ(readAll(data, 8).records, expected);
   }
 }
@@ -115,7 +103,7 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
   const std::string whole = numberedRecords(kRecords, kRecordSize) + "xyz";
   for (size_t pieceSize : {SIZE_MAX, size_t{1000}, size_t{4093}}) {
     SCOPED_TRACE(pieceSize);
-    testing::MemorySource data(whole, pieceSize);
+    MemorySource data(whole, pieceSize);
     Reading reading = readAll(data, kRecordSize);
     ASSERT_EQ(reading.records.size(), kRecords + 1);
     for (size_t i = 0; i < kRecords; ++i) {
@@ -129,10 +117,9 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
 
 TEST(RecordReader, ReadsInLargeBlocksNotRecordByRecord) {
   const std::string whole = numberedRecords(10000, 8);
-  testing::MemorySource memory(whole);
-  CountingData data(memory);
+  MemorySource data(whole);
   EXPECT_EQ(readAll(data, 8).records.size(), 10000u);
-  EXPECT_LE(data.reads, 2u);
+  EXPECT_LE(data.reads(), 2u);
 }
 
 TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
@@ -151,7 +138,7 @@ TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
     SCOPED_TRACE(c.name);
     for (size_t pieceSize : {1, 3, 64}) {
       SCOPED_TRACE(pieceSize);
-      testing::MemorySource data("ABCDEFGHIJKLMNOP", pieceSize);
+      MemorySource data("ABCDEFGHIJKLMNOP", pieceSize);
       data.failAfter(c.failAfter);
       Reading reading = readAll(data, 4);
       EXPECT_EQ(reading.records, c.records);
