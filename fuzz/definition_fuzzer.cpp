@@ -13,6 +13,10 @@
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 
+#ifdef NDEBUG
+#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#endif
+
 namespace {
 
 using rowsplit::FieldDefinition;

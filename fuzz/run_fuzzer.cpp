@@ -24,6 +24,10 @@
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
+#ifdef NDEBUG
+#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#endif
+
 namespace {
 
 using namespace rowsplit;
