@@ -38,6 +38,7 @@ void DosOutput::write(std::string_view bytes) {
 
 void DosOutput::commit(char* end) {
   char* begin = buffer_.get() + size_;
+  ROWSPLIT_ASSERT(end >= begin);
   // Most texts hold no line feed: look for a first one quickly.
   auto* first = static_cast<char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
   if (first == nullptr) {
@@ -48,7 +49,7 @@ void DosOutput::commit(char* end) {
   // Spread the bytes out from the back, so that each one moves once.
   char* from = end;
   char* to = end + lineFeeds;
-  commitVerbatim(to);
+  take(to);
   while (from != to) {
     char c = *--from;
     *--to = c;
@@ -65,11 +66,13 @@ void DosOutput::appendLineEnd() {
   char* out = reserve(2);
   out[0] = '\r';
   out[1] = '\n';
-  commitVerbatim(out + 2);
+  take(out + 2);
 }
 
 void DosOutput::keepLine() {
   appendLineEnd();
+  // Room for every kept line was reserved at the start: keeping one allocates nothing.
+  ROWSPLIT_ASSERT(keptEnds_.size() < kMaxKeptLines);
   keptEnds_.push_back(size_);
   if (keptEnds_.size() == kMaxKeptLines) handOverLines();
 }
@@ -96,6 +99,7 @@ void DosOutput::makeRoom(size_t n) {
 }
 
 void DosOutput::handOver(size_t from, size_t to) {
+  ROWSPLIT_ASSERT(from <= to && to <= size_);
   if (!failed_ && to > from && !sink_.write(buffer_.get() + from, to - from)) failed_ = true;
 }
 
