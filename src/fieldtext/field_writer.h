@@ -13,6 +13,7 @@
 
 #include "definitions/field_definition.h"
 #include "fieldtext/value_format.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -63,6 +64,7 @@ class FieldWriter {
   // Writes the separator and the field's text for `record` at `out`; returns their end.
   // REQUIRES: record.size() is the record size given above; room() bytes at `out`.
   char* write(RecordBytes record, char* out) const {
+    ROWSPLIT_ASSERT(record.size() == recordSize_);
     if (texts_ != nullptr) {
       const ByteTexts::Text& text = texts_->texts[record[offset_]];
       std::memcpy(out, text.bytes, ByteTexts::kSlot);
@@ -81,6 +83,9 @@ class FieldWriter {
   size_t room_;
   char separator_;
   bool mayHoldLineFeeds_;
+  // The record size given, which write() checks its record against; 32 bits fit the padding
+  // after the members above.
+  uint32_t recordSize_;
 };
 
 }  // namespace rowsplit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/contract.h"
+
 namespace rowsplit {
 
 namespace {
@@ -12,13 +14,14 @@ constexpr size_t kLineEndRoom = 2;
 }  // namespace
 
 RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
-    : maxLineLength_(kRecordNumberRoom + kLineEndRoom), maxPieceLength_(kRecordNumberRoom) {
+    : recordSize_(definition.recordSize > 0 ? static_cast<size_t>(definition.recordSize) : 0),
+      maxLineLength_(kRecordNumberRoom + kLineEndRoom),
+      maxPieceLength_(kRecordNumberRoom) {
   char separator = definition.csv != 0 ? ',' : ' ';
-  size_t recordSize = definition.recordSize > 0 ? static_cast<size_t>(definition.recordSize) : 0;
   for (int i = 1; i <= definition.fieldCount && i < table.size(); ++i) {
     FieldEntry& field = table[static_cast<uint16_t>(i)];
     if (field.number == 0) continue;
-    writers_.emplace_back(field, separator, recordSize, tables_);
+    writers_.emplace_back(field, separator, recordSize_, tables_);
     mayHoldLineFeeds_ = mayHoldLineFeeds_ || writers_.back().mayHoldLineFeeds();
     maxLineLength_ += writers_.back().room();
     maxPieceLength_ = std::max(maxPieceLength_, writers_.back().room());
@@ -26,10 +29,15 @@ RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
 }
 
 bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out) {
+  ROWSPLIT_ASSERT(record.size() == recordSize_);
   if (maxLineLength_ <= out.capacity()) {
     // The whole line fits the buffer: every piece goes in place, and is taken at once.
     char* end = number_.write(recordNumber, out.reserve(maxLineLength_));
-    for (const FieldWriter& writer : writers_) end = writer.write(record, end);
+    for (const FieldWriter& writer : writers_) {
+      char* start = end;
+      end = writer.write(record, start);
+      ROWSPLIT_ASSERT(end >= start && static_cast<size_t>(end - start) <= writer.room());
+    }
     if (mayHoldLineFeeds_) {
       out.commit(end);
     } else {
@@ -40,7 +48,9 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
   }
   out.commitVerbatim(number_.write(recordNumber, out.reserve(kRecordNumberRoom)));
   for (const FieldWriter& writer : writers_) {
-    char* end = writer.write(record, out.reserve(writer.room()));
+    char* start = out.reserve(writer.room());
+    char* end = writer.write(record, start);
+    ROWSPLIT_ASSERT(end >= start && static_cast<size_t>(end - start) <= writer.room());
     if (writer.mayHoldLineFeeds()) {
       out.commit(end);
     } else {

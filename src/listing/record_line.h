@@ -39,6 +39,7 @@ class RecordLine {
   ByteTextTables tables_;
   std::vector<FieldWriter> writers_;
   RecordNumberText number_;
+  size_t recordSize_;
   size_t maxLineLength_;
   size_t maxPieceLength_;
   bool mayHoldLineFeeds_ = false;
