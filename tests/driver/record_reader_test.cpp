@@ -122,6 +122,48 @@ TEST(RecordReader, ReadsInLargeBlocksNotRecordByRecord) {
   EXPECT_LE(data.reads(), 2u);
 }
 
+// The record loop hands its lines over before next() may wait for data, so willRead() must say
+// exactly when next() reads. Once the data has ended, at its end or in a read error, next()
+// reads nothing more however often it is asked: on a terminal another read would wait for a
+// second end of input, and some devices would read on past the end.
+TEST(RecordReader, ReadsExactlyWhenWillReadSaysSoAndNeverAfterTheEnd) {
+  struct Case {
+    const char* name;
+    std::string_view data;
+    std::vector<size_t> pieces;
+    size_t failAfter = SIZE_MAX;
+  };
+  const Case cases[] = {
+      {"no byte at all", "", {SIZE_MAX}},
+      {"whole records", "ABCDEFGH", {SIZE_MAX}},
+      {"whole records in pieces", "ABCDEFGH", {3, 1}},
+      {"a short last record", "ABCDEFGHxy", {SIZE_MAX}},
+      {"a short last record in pieces", "ABCDEFGHxy", {1, 5}},
+      {"a read error before any byte", "ABCD", {SIZE_MAX}, 0},
+      {"a read error at a record's end", "ABCDEFGHIJ", {SIZE_MAX}, 8},
+      {"a read error inside a record", "ABCDEFGHIJ", {3}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource data(c.data, c.pieces);
+    data.failAfter(c.failAfter);
+    ASSERT_TRUE(data.open());
+    std::optional<RecordReader> reader = RecordReader::create(4);
+    ASSERT_TRUE(reader);
+    RecordBytes record;
+    size_t bytesRead = 0;
+    // Every record, then three more calls after the first that finds none.
+    int callsAfterTheEnd = 0;
+    for (int call = 1; callsAfterTheEnd < 3 && call <= 10; ++call) {
+      bool willRead = reader->willRead();
+      size_t readsBefore = data.reads();
+      if (!reader->next(data, record, bytesRead)) ++callsAfterTheEnd;
+      EXPECT_EQ(data.reads() > readsBefore, willRead) << "call " << call;
+    }
+    EXPECT_EQ(callsAfterTheEnd, 3);
+  }
+}
+
 TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
   struct Case {
     const char* name;
