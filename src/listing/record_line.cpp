@@ -14,14 +14,13 @@ constexpr size_t kLineEndRoom = 2;
 }  // namespace
 
 RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
-    : recordSize_(definition.recordSize > 0 ? static_cast<size_t>(definition.recordSize) : 0),
-      maxLineLength_(kRecordNumberRoom + kLineEndRoom),
-      maxPieceLength_(kRecordNumberRoom) {
+    : maxLineLength_(kRecordNumberRoom + kLineEndRoom), maxPieceLength_(kRecordNumberRoom) {
   char separator = definition.csv != 0 ? ',' : ' ';
+  size_t recordSize = definition.recordSize > 0 ? static_cast<size_t>(definition.recordSize) : 0;
   for (int i = 1; i <= definition.fieldCount && i < table.size(); ++i) {
     FieldEntry& field = table[static_cast<uint16_t>(i)];
     if (field.number == 0) continue;
-    writers_.emplace_back(field, separator, recordSize_, tables_);
+    writers_.emplace_back(field, separator, recordSize, tables_);
     mayHoldLineFeeds_ = mayHoldLineFeeds_ || writers_.back().mayHoldLineFeeds();
     maxLineLength_ += writers_.back().room();
     maxPieceLength_ = std::max(maxPieceLength_, writers_.back().room());
@@ -29,7 +28,6 @@ RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
 }
 
 bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out) {
-  ROWSPLIT_ASSERT(record.size() == recordSize_);
   if (maxLineLength_ <= out.capacity()) {
     // The whole line fits the buffer: every piece goes in place, and is taken at once.
     char* end = number_.write(recordNumber, out.reserve(maxLineLength_));

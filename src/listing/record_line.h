@@ -32,14 +32,13 @@ class RecordLine {
 
   // Writes the line of `record` numbered `recordNumber`, ends it and keeps it for
   // out.handOverLines(). Returns false when the output has failed.
-  // REQUIRES: record.size() is the record size.
+  // REQUIRES: record.size() is the record size (each field's writer checks it).
   bool write(int64_t recordNumber, RecordBytes record, DosOutput& out);
 
  private:
   ByteTextTables tables_;
   std::vector<FieldWriter> writers_;
   RecordNumberText number_;
-  size_t recordSize_;
   size_t maxLineLength_;
   size_t maxPieceLength_;
   bool mayHoldLineFeeds_ = false;
