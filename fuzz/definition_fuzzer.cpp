@@ -15,7 +15,12 @@
 #include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "support/definition_text.h"
 #include "support/memory_source.h"
+
+#ifdef NDEBUG
+#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#endif
 
 namespace {
 
@@ -41,13 +46,6 @@ bool sameHeader(const rowsplit::RecordDefinition& a, const rowsplit::RecordDefin
          a.reserved == b.reserved && a.fieldCount == b.fieldCount;
 }
 
-std::string definitionText(std::string_view raw) {
-  rowsplit::DefinitionFile file(raw);
-  std::string text;
-  for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
-  return text;
-}
-
 }  // namespace
 
 // Input: one byte choosing the pieces in which the file arrives, then the file.
@@ -56,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static constexpr size_t kPieces[] = {SIZE_MAX, 1, 2, 3, 7, 64, 255, 4096};
   size_t pieceSize = kPieces[data[0] % std::size(kPieces)];
   std::string_view raw(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::string text = definitionText(raw);
+  std::string text = rowsplit::testing::definitionText(raw);
 
   rowsplit::RecordDefinition expected;
   rowsplit::DefinitionReader header(text);
@@ -64,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(expected.title.back() == '\0', "title not zero-terminated");
 
   rowsplit::testing::MemorySource source(raw, pieceSize);
+  check(source.open(), "memory source not opened");
   rowsplit::DefinitionFile file(source);
   rowsplit::DefinitionPass pass(file);
   rowsplit::RecordDefinition definition;

@@ -20,9 +20,14 @@
 #include "listing/listing_text.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
+#include "support/definition_text.h"
 #include "support/memory_source.h"
+#include "support/string_sink.h"
+
+#ifdef NDEBUG
+#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#endif
 
 namespace {
 
@@ -60,14 +65,6 @@ struct Expected {
   size_t shortBytes = 0;    // bytes of a short last record, or 0
   size_t listingBound = 0;  // most bytes the listing can take
 };
-
-// The definition's text as its readers see it.
-std::string definitionText(std::string_view raw) {
-  DefinitionFile file(raw);
-  std::string text;
-  for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
-  return text;
-}
 
 // What the listing of `text` must be, worked out with the readers that read the file from its
 // start for the header line and for each field number, not with the run's one pass.
@@ -148,14 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t definitionSize = std::min<size_t>(size - 3, data[1] | size_t{data[2]} << 8);
   std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   std::string_view definitionBytes = bytes.substr(0, definitionSize);
-  std::string text = definitionText(definitionBytes);
+  std::string text = testing::definitionText(definitionBytes);
   std::string_view dataBytes = bytes.substr(definitionSize);
 
   for (bool csv : {false, true}) {
     Expected expected = expectListing(text, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;
-    StringSink sink;
-    StringSink errorSink;
+    testing::StringSink sink;
+    testing::StringSink errorSink;
     DosOutput out(sink);
     DosOutput errors(errorSink);
     testing::MemorySource definition(definitionBytes, pieceSize);

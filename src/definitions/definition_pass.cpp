@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "definitions/line_tokens.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -54,6 +55,8 @@ DefinitionPass::Status DefinitionPass::readHeader(RecordDefinition& definition) 
 
 DefinitionPass::Status DefinitionPass::readFields(const RecordDefinition& definition,
                                                   FieldTable& table, bool wholeFile) {
+  ROWSPLIT_ASSERT(headerGroup_.done);
+  ROWSPLIT_ASSERT(static_cast<int>(definition.fieldCount) < static_cast<int>(table.size()));
   definition_ = &definition;
   table_ = &table;
   wholeFile_ = wholeFile;
@@ -287,6 +290,7 @@ DefinitionPass::Status DefinitionPass::spawn(int16_t number) {
     groupCapacity_ = capacity;
   }
   FieldDefinition& entry = target(n);
+  ROWSPLIT_ASSERT(entry.number == 0);  // as constructed: no line has filled it
   entry.number = number;
   entry.kind = FieldKind::none;
   if (headerKnown_) --unfound_;

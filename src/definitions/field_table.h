@@ -10,6 +10,7 @@
 
 #include "definitions/field_definition.h"
 #include "platform/allocation.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -23,8 +24,14 @@ class FieldTable {
   static std::optional<FieldTable> create(uint16_t elements);
 
   uint16_t size() const { return size_; }
-  FieldEntry& operator[](uint16_t i) { return entries_[i]; }
-  const FieldEntry& operator[](uint16_t i) const { return entries_[i]; }
+  FieldEntry& operator[](uint16_t i) {
+    ROWSPLIT_ASSERT(i < size_);
+    return entries_[i];
+  }
+  const FieldEntry& operator[](uint16_t i) const {
+    ROWSPLIT_ASSERT(i < size_);
+    return entries_[i];
+  }
   // Element 0, or null for a table of no elements.
   FieldEntry* first() { return entries_.get(); }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/contract.h"
+
 namespace rowsplit {
 
 std::optional<RecordReader> RecordReader::create(size_t recordSize) {
+  ROWSPLIT_ASSERT(recordSize >= 1);
   size_t blockSize = std::max(recordSize, kBlockSize / recordSize * recordSize);
   OwnedArray<uint8_t> block = allocateArray<uint8_t>(blockSize);
   // Zero-filled, so that a short first record shows zeros beyond its bytes.
@@ -16,6 +19,7 @@ std::optional<RecordReader> RecordReader::create(size_t recordSize) {
 }
 
 bool RecordReader::next(ByteSource& data, RecordBytes& record, size_t& bytesRead) {
+  ROWSPLIT_ASSERT(start_ <= end_ && end_ <= blockSize_);
   if (end_ - start_ < recordSize_) refill(data);
   if (end_ - start_ >= recordSize_) {
     record = RecordBytes(block_.get() + start_, recordSize_);
@@ -48,6 +52,7 @@ void RecordReader::refill(ByteSource& data) {
       failed_ = got < 0;
       return;
     }
+    ROWSPLIT_ASSERT(static_cast<size_t>(got) <= blockSize_ - end_);
     end_ += static_cast<size_t>(got);
   }
 }

@@ -4,26 +4,33 @@
 #include <algorithm>
 
 #include "fieldtext/value_format.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
 int16_t FieldDefinition::formatValue(RecordBytes record, char* text) {
   takeWidthAsLength();
   ValueFormat format = valueFormat(*this);
-  *writeValue(format, *this, record, text) = '\0';
+  char* end = writeValue(format, *this, record, text);
+  ROWSPLIT_ASSERT(static_cast<size_t>(end - text) <= maxTextLength());
+  *end = '\0';
   return static_cast<int16_t>(format.nominalWidth);
 }
 
 int16_t FieldDefinition::fieldText(RecordBytes record, char* text) {
   takeWidthAsLength();
   ValueFormat format = valueFormat(*this);
-  *writeText(format, isQuoted(), *this, record, text) = '\0';
+  char* end = writeText(format, isQuoted(), *this, record, text);
+  ROWSPLIT_ASSERT(static_cast<size_t>(end - text) <= maxTextLength());
+  *end = '\0';
   return static_cast<int16_t>(format.nominalWidth + (isQuoted() ? 2 : 0));
 }
 
 char* FieldDefinition::appendText(RecordBytes record, char* out) {
   takeWidthAsLength();
-  return writeText(valueFormat(*this), isQuoted(), *this, record, out);
+  char* end = writeText(valueFormat(*this), isQuoted(), *this, record, out);
+  ROWSPLIT_ASSERT(static_cast<size_t>(end - out) <= maxTextLength());
+  return end;
 }
 
 void FieldDefinition::takeWidthAsLength() {

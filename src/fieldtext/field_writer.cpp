@@ -37,6 +37,7 @@ bool sameShape(const FieldDefinition& a, const FieldDefinition& b) {
 }  // namespace
 
 const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char separator) {
+  ROWSPLIT_ASSERT(showsOneByte(field));
   FieldDefinition shape = field;
   shape.offset = 0;
   if (shape.kind != FieldKind::BIT) {
@@ -81,7 +82,9 @@ FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSi
       offset_(field.offset),
       room_(std::max<size_t>(1 + field.maxTextLength(), ByteTexts::kSlot)),
       separator_(separator),
-      mayHoldLineFeeds_(field.mayHoldLineFeeds()) {
+      mayHoldLineFeeds_(field.mayHoldLineFeeds()),
+      recordSize_(static_cast<uint32_t>(recordSize)) {
+  ROWSPLIT_ASSERT(recordSize <= UINT32_MAX);
   if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
 }
 

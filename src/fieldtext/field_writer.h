@@ -14,6 +14,7 @@
 #include "definitions/field_definition.h"
 #include "fieldtext/value_format.h"
 #include "platform/allocation.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -69,6 +70,7 @@ class FieldWriter {
   // Writes the separator and the field's text for `record` at `out`; returns their end.
   // REQUIRES: record.size() is the record size given above; room() bytes at `out`.
   char* write(RecordBytes record, char* out) const {
+    ROWSPLIT_ASSERT(record.size() == recordSize_);
     if (texts_ != nullptr) {
       const ByteTexts::Text& text = texts_->texts[record[offset_]];
       std::memcpy(out, text.bytes, ByteTexts::kSlot);
@@ -87,6 +89,9 @@ class FieldWriter {
   size_t room_ = 0;
   char separator_ = ' ';
   bool mayHoldLineFeeds_ = false;
+  // The record size given, which write() checks its record against; 32 bits fit the padding
+  // after the members above.
+  uint32_t recordSize_ = 0;
 };
 
 }  // namespace rowsplit

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/contract.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -135,7 +137,9 @@ char* writeIntegerLead(char* out, bool negative, int digits, int width, int prec
 template <typename Unsigned>
 char* writeDecimalInteger(char* out, bool negative, Unsigned magnitude, int width, int precision,
                           int maxDigits) {
+  ROWSPLIT_ASSERT(width >= 0 && precision >= 0);
   if (maxDigits > 0 && precision >= maxDigits) {
+    ROWSPLIT_ASSERT(decimalDigitCount(magnitude) <= maxDigits);
     // The digits zero-padded to maxDigits stand where the digits and some leading zeros would.
     char* end = writeIntegerLead(out, negative, maxDigits, width, precision);
     switch (maxDigits) {
@@ -171,7 +175,9 @@ char* writeUnsignedDecimal(char* out, uint32_t value, int width, int precision, 
 }
 
 char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int maxDigits) {
+  ROWSPLIT_ASSERT(width >= 0 && precision >= 0);
   if (maxDigits > 0 && precision >= maxDigits) {
+    ROWSPLIT_ASSERT(hexDigitCount(value) <= maxDigits);
     char* end = writeIntegerLead(out, false, maxDigits, width, precision);
     switch (maxDigits) {
       case 2:
@@ -195,6 +201,7 @@ char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int 
 
 template <int kDigits>
 char* writeZeroPaddedDecimal(char* out, uint32_t value) {
+  ROWSPLIT_ASSERT(decimalDigitCount(value) <= kDigits);
   writeExactDecimalDigits<kDigits>(out + kDigits, value);
   return out + kDigits;
 }
@@ -204,6 +211,7 @@ template char* writeZeroPaddedDecimal<10>(char* out, uint32_t value);
 
 template <int kDigits>
 char* writeZeroPaddedHex(char* out, uint32_t value) {
+  ROWSPLIT_ASSERT(hexDigitCount(value) <= kDigits);
   writeExactHexDigits<kDigits>(out + kDigits, value);
   return out + kDigits;
 }
@@ -243,6 +251,7 @@ char* writeHexCells(char* out, const uint8_t* bytes, size_t count) {
 }
 
 char* writeFixedPoint(char* out, float value, int width, int precision) {
+  ROWSPLIT_ASSERT(width >= 0 && precision >= 0 && precision <= 1000);
   // A float has at most 39 digits before the point.
   char text[1100];
   char* end;

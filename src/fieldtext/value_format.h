@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "definitions/field_definition.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -49,6 +50,8 @@ struct ValueFormat {
   int maxDigits = 0;
   // The writer made for this source and conversion; none when there is no value text.
   ValueWriter writer = nullptr;
+
+  bool operator==(const ValueFormat&) const = default;
 };
 
 // The format of `field` as it stands. A CHAR field's width, when not 0, is its length.
@@ -59,6 +62,7 @@ ValueFormat valueFormat(const FieldDefinition& field);
 // field.maxTextLength() bytes at `out`.
 inline char* writeValue(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
                         char* out) {
+  ROWSPLIT_ASSERT(format == valueFormat(field));
   return format.writer != nullptr ? format.writer(format, field, record, out) : out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/contract.h"
+
 namespace rowsplit {
 
 namespace {
@@ -37,7 +39,12 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
   if (maxLineLength_ <= out.capacity()) {
     // The whole line fits the buffer: every piece goes in place, and is taken at once.
     char* end = number_.write(recordNumber, out.reserve(maxLineLength_));
-    for (size_t i = 0; i < writerCount_; ++i) end = writers_[i].write(record, end);
+    for (size_t i = 0; i < writerCount_; ++i) {
+      const FieldWriter& writer = writers_[i];
+      char* start = end;
+      end = writer.write(record, start);
+      ROWSPLIT_ASSERT(end >= start && static_cast<size_t>(end - start) <= writer.room());
+    }
     if (mayHoldLineFeeds_) {
       out.commit(end);
     } else {
@@ -49,7 +56,9 @@ bool RecordLine::write(int64_t recordNumber, RecordBytes record, DosOutput& out)
   out.commitVerbatim(number_.write(recordNumber, out.reserve(kRecordNumberRoom)));
   for (size_t i = 0; i < writerCount_; ++i) {
     const FieldWriter& writer = writers_[i];
-    char* end = writer.write(record, out.reserve(writer.room()));
+    char* start = out.reserve(writer.room());
+    char* end = writer.write(record, start);
+    ROWSPLIT_ASSERT(end >= start && static_cast<size_t>(end - start) <= writer.room());
     if (writer.mayHoldLineFeeds()) {
       out.commit(end);
     } else {

@@ -37,7 +37,7 @@ class RecordLine {
 
   // Writes the line of `record` numbered `recordNumber`, ends it and keeps it for
   // out.handOverLines(). Returns false when the output has failed.
-  // REQUIRES: record.size() is the record size.
+  // REQUIRES: record.size() is the record size (each field's writer checks it).
   bool write(int64_t recordNumber, RecordBytes record, DosOutput& out);
 
  private:

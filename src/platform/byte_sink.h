@@ -4,7 +4,6 @@
 #define ROWSPLIT_PLATFORM_BYTE_SINK_H_
 
 #include <cstddef>
-#include <string>
 
 namespace rowsplit {
 
@@ -14,15 +13,6 @@ class ByteSink {
 
   // Hands `size` bytes to their destination. Returns false when not all of them could be written.
   virtual bool write(const char* data, size_t size) = 0;
-};
-
-// Collects everything written, and counts the writes, for tests and in-memory runs.
-class StringSink final : public ByteSink {
- public:
-  bool write(const char* data, size_t size) override;
-
-  std::string bytes;
-  size_t writeCount = 0;
 };
 
 }  // namespace rowsplit

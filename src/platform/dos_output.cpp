@@ -47,6 +47,7 @@ void DosOutput::write(std::string_view bytes) {
 
 void DosOutput::commit(char* end) {
   char* begin = buffer_ + size_;
+  ROWSPLIT_ASSERT(end >= begin);
   // Most texts hold no line feed: look for a first one quickly.
   auto* first = static_cast<char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
   if (first == nullptr) {
@@ -57,7 +58,7 @@ void DosOutput::commit(char* end) {
   // Spread the bytes out from the back, so that each one moves once.
   char* from = end;
   char* to = end + lineFeeds;
-  commitVerbatim(to);
+  take(to);
   while (from != to) {
     char c = *--from;
     *--to = c;
@@ -74,11 +75,13 @@ void DosOutput::appendLineEnd() {
   char* out = reserve(2);
   out[0] = '\r';
   out[1] = '\n';
-  commitVerbatim(out + 2);
+  take(out + 2);
 }
 
 void DosOutput::keepLine() {
   appendLineEnd();
+  // The kept ends are an array of their own: keeping a line allocates nothing.
+  ROWSPLIT_ASSERT(keptLines_ < kMaxKeptLines);
   keptEnds_[keptLines_++] = size_;
   if (keptLines_ == kMaxKeptLines) handOverLines();
 }
@@ -105,6 +108,7 @@ void DosOutput::makeRoom(size_t n) {
 }
 
 void DosOutput::handOver(size_t from, size_t to) {
+  ROWSPLIT_ASSERT(from <= to && to <= size_);
   if (!failed_ && to > from && !sink_.write(buffer_ + from, to - from)) failed_ = true;
 }
 

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "platform/allocation.h"
 #include "platform/byte_sink.h"
+#include "platform/contract.h"
 
 namespace rowsplit {
 
@@ -58,13 +60,19 @@ class DosOutput {
   // is collected, handing kept lines, and then the collected part of an overlong line, to the
   // sink first when needed. REQUIRES: n <= capacity().
   char* reserve(size_t n) {
+    ROWSPLIT_ASSERT(n <= capacity_);
     if (capacity_ - size_ < n) makeRoom(n);
     return buffer_ + size_;
   }
 
   // Takes the bytes from the last reserve() up to `end` as written.
   // REQUIRES: they hold no line feed (digits, letters, blanks and quotes).
-  void commitVerbatim(char* end) { size_ = static_cast<size_t>(end - buffer_); }
+  void commitVerbatim(char* end) {
+    ROWSPLIT_ASSERT(end < buffer_ + size_ ||
+                    std::memchr(buffer_ + size_, '\n',
+                                static_cast<size_t>(end - (buffer_ + size_))) == nullptr);
+    take(end);
+  }
 
   // Takes the bytes from the last reserve() up to `end` as written, each line feed among them
   // as CR LF. REQUIRES: the reservation has room for one more byte per line feed.
@@ -74,6 +82,11 @@ class DosOutput {
   // Lines kept at most before they are handed over.
   static constexpr size_t kMaxKeptLines = 1024;
 
+  // Takes the bytes from the last reserve() up to `end` as written, line feeds and all.
+  void take(char* end) {
+    ROWSPLIT_ASSERT(end >= buffer_ + size_ && end <= buffer_ + capacity_);
+    size_ = static_cast<size_t>(end - buffer_);
+  }
   // Appends CR LF, what every line feed becomes.
   void appendLineEnd();
   void makeRoom(size_t n);

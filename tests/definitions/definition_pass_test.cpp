@@ -49,6 +49,7 @@ void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
   for (size_t pieceSize : pieceSizes) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
+    ASSERT_TRUE(source.open());
     DefinitionFile file(source);
     DefinitionPass pass(file);
     RecordDefinition definition;
@@ -187,6 +188,7 @@ TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
     SCOPED_TRACE(c.failAfter);
     testing::MemorySource source(raw, 4);
     source.failAfter(c.failAfter);
+    ASSERT_TRUE(source.open());
     DefinitionFile file(source);
     DefinitionPass pass(file);
     RecordDefinition definition;

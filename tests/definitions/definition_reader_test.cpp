@@ -72,6 +72,7 @@ TEST(DefinitionFile, StopsReadingAtCtrlZAndReportsAReadError) {
   // Nothing after the Ctrl-Z is asked of the source, however much follows it.
   const std::string raw = "1 T\x1A" + std::string(100000, 'z');
   testing::MemorySource source(raw, 4);
+  ASSERT_TRUE(source.open());
   DefinitionFile file(source);
   EXPECT_EQ(file.next(), "1 T");
   EXPECT_EQ(file.next(), "");
@@ -80,6 +81,7 @@ TEST(DefinitionFile, StopsReadingAtCtrlZAndReportsAReadError) {
 
   testing::MemorySource failing("1 T 8 0 2\n1 A", 3);
   failing.failAfter(6);
+  ASSERT_TRUE(failing.open());
   DefinitionFile broken(failing);
   std::string text;
   for (std::string_view piece; !(piece = broken.next()).empty();) text += piece;

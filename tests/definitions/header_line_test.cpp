@@ -33,6 +33,7 @@ void readHeaderInto(std::string_view raw, RecordDefinition& definition) {
   for (size_t pieceSize : {size_t{1}, size_t{3}, SIZE_MAX}) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
+    ASSERT_TRUE(source.open());
     DefinitionFile file(source);
     DefinitionPass pass(file);
     RecordDefinition passed = before;

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "driver/expected_texts.h"
-#include "driver/failing_sink.h"
 #include "driver/run_dump.h"
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using testing::dosOutput;
+using testing::StringSink;
 
 int run(const std::vector<const char*>& arguments, ByteSink& output, StringSink& errors) {
   std::vector<const char*> argv = {"rowsplit"};
@@ -42,11 +43,11 @@ TEST(EntryPoint, WrongCommandLineShowsTheUsageScreenAndSucceeds) {
 TEST(EntryPoint, RefusedOutputIsReportedOnTheErrorOutputWithExitCode1) {
   for (size_t writesTaken : {0, 5}) {
     SCOPED_TRACE(writesTaken);
-    testing::FailingSink output(writesTaken);
+    StringSink output(writesTaken);
     StringSink errors;
     EXPECT_EQ(run({}, output, errors), kExitFileError);
     EXPECT_EQ(errors.bytes, dosOutput(testing::kCannotWriteOutputMessage));
-    EXPECT_EQ(output.attempts, writesTaken + 1);
+    EXPECT_EQ(output.writeCount, writesTaken + 1);
   }
 }
 

@@ -12,33 +12,29 @@
 #include "definitions/record_definition.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/memory_source.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
-// Delivers `pieces` one read at a time, as a pipe does, and notes how many lines the sink had
-// taken when each read was asked for.
-class PipeData final : public ByteSource {
+using testing::MemorySource;
+using testing::StringSink;
+
+// Notes how many lines the sink had taken when each read was asked of `data`.
+class NotingSource final : public ByteSource {
  public:
-  PipeData(std::vector<std::string> pieces, const StringSink& sink)
-      : pieces_(std::move(pieces)), sink_(sink) {}
-  bool open() override { return true; }
+  NotingSource(ByteSource& data, const StringSink& sink) : data_(data), sink_(sink) {}
+  bool open() override { return data_.open(); }
   ptrdiff_t read(uint8_t* buffer, size_t size) override {
     linesWhenAsked.push_back(sink_.writeCount);
-    if (next_ == pieces_.size()) return 0;
-    const std::string& piece = pieces_[next_++];
-    EXPECT_LE(piece.size(), size);
-    std::copy(piece.begin(), piece.end(), buffer);
-    return static_cast<ptrdiff_t>(piece.size());
+    return data_.read(buffer, size);
   }
   std::vector<size_t> linesWhenAsked;
 
  private:
-  std::vector<std::string> pieces_;
-  size_t next_ = 0;
+  ByteSource& data_;
   const StringSink& sink_;
 };
 
@@ -62,9 +58,9 @@ TEST(RecordLoop, LinesOfTheRecordsAtHandGoOutBeforeTheLoopWaitsForMore) {
   StringSink sink;
   DosOutput out(sink);
   // Three whole records, then half of one, its other half with one more, then the end.
-  PipeData data({std::string("\x01\x00\x02\x00\x03\x00", 6), std::string("\x04", 1),
-                 std::string("\x00\x05\x00", 3)},
-                sink);
+  MemorySource pipe(std::string_view("\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00", 10), {6, 1, 3});
+  NotingSource data(pipe, sink);
+  ASSERT_TRUE(data.open());
   EXPECT_EQ(listRecords(d.definition, line, *reader, data, out), LoopEnd::endOfData);
   EXPECT_EQ(data.linesWhenAsked, (std::vector<size_t>{0, 3, 3, 5}));
   EXPECT_EQ(sink.bytes, "   1  001\r\n   2  002\r\n   3  003\r\n   4  004\r\n   5  005\r\n");
@@ -77,7 +73,8 @@ TEST(RecordLoop, ShortLastRecordsWarningFollowsItsLineAtOnce) {
   std::optional<RecordReader> reader = RecordReader::create(4);
   StringSink sink;
   DosOutput out(sink);
-  testing::MemorySource data(std::string_view("\x07\x00\x00\x00\x08", 5));
+  MemorySource data(std::string_view("\x07\x00\x00\x00\x08", 5));
+  ASSERT_TRUE(data.open());
   EXPECT_EQ(listRecords(d.definition, line, *reader, data, out), LoopEnd::endOfData);
   EXPECT_TRUE(sink.bytes.starts_with("   1  007\r\n   2  008\r\n"));
   EXPECT_EQ(sink.writeCount, 3u);  // two record lines and the warning line

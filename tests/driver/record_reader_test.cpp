@@ -14,6 +14,8 @@
 namespace rowsplit {
 namespace {
 
+using testing::MemorySource;
+
 // One record as the reader delivered it: all recordSize bytes, and how many of them were read.
 struct Record {
   std::string bytes;
@@ -34,6 +36,7 @@ struct Reading {
 Reading readAll(ByteSource& data, size_t recordSize) {
   std::optional<RecordReader> reader = RecordReader::create(recordSize);
   EXPECT_TRUE(reader);
+  EXPECT_TRUE(data.open());
   Reading reading{{}, false};
   if (!reader) return reading;
   RecordBytes record;
@@ -47,44 +50,29 @@ Reading readAll(ByteSource& data, size_t recordSize) {
   return reading;
 }
 
-// A source that counts the reads asked of it.
-class CountingData final : public ByteSource {
- public:
-  explicit CountingData(ByteSource& data) : data_(data) {}
-  bool open() override { return data_.open(); }
-  ptrdiff_t read(uint8_t* buffer, size_t size) override {
-    ++reads;
-    return data_.read(buffer, size);
-  }
-  size_t reads = 0;
-
- private:
-  ByteSource& data_;
-};
-
 TEST(RecordReader, CutsWholeRecords) {
-  testing::MemorySource data("ABCDEFGHIJKL");
+  MemorySource data("ABCDEFGHIJKL");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"IJKL", 4}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, EmptyDataGivesNoRecord) {
-  testing::MemorySource data("");
+  MemorySource data("");
   Reading reading = readAll(data, 4);
   EXPECT_TRUE(reading.records.empty());
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortLastRecordKeepsThePreviousRecordsBytesBeyondThoseRead) {
-  testing::MemorySource data("ABCDEFGHxy");
+  MemorySource data("ABCDEFGHxy");
   Reading reading = readAll(data, 4);
   EXPECT_EQ(reading.records, (std::vector<Record>{{"ABCD", 4}, {"EFGH", 4}, {"xyGH", 2}}));
   EXPECT_FALSE(reading.failed);
 }
 
 TEST(RecordReader, ShortFirstRecordShowsZerosBeyondTheBytesRead) {
-  testing::MemorySource data("ab");
+  MemorySource data("ab");
   Reading reading = readAll(data, 5);
   EXPECT_EQ(reading.records, (std::vector<Record>{{std::string("ab\0\0\0", 5), 2}}));
 }
@@ -95,7 +83,7 @@ TEST(RecordReader, FillsRecordsAcrossShortReads) {
   const std::vector<Record> expected = {{"ABCDEFGH", 8}, {"IJKLMNOP", 8}, {"QRSTUVWP", 7}};
   for (size_t pieceSize : {1, 2, 3, 5, 7, 8, 9, 16, 22, 23}) {
     SCOPED_TRACE(pieceSize);
-    testing::MemorySource data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
+    MemorySource data("ABCDEFGHIJKLMNOPQRSTUVW", pieceSize);
     EXPECT_EQ(readAll(data, 8).records, expected);
   }
 }
@@ -115,7 +103,7 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
   const std::string whole = numberedRecords(kRecords, kRecordSize) + "xyz";
   for (size_t pieceSize : {SIZE_MAX, size_t{1000}, size_t{4093}}) {
     SCOPED_TRACE(pieceSize);
-    testing::MemorySource data(whole, pieceSize);
+    MemorySource data(whole, pieceSize);
     Reading reading = readAll(data, kRecordSize);
     ASSERT_EQ(reading.records.size(), kRecords + 1);
     for (size_t i = 0; i < kRecords; ++i) {
@@ -129,10 +117,51 @@ TEST(RecordReader, CutsRecordsAcrossBlocks) {
 
 TEST(RecordReader, ReadsInLargeBlocksNotRecordByRecord) {
   const std::string whole = numberedRecords(10000, 8);
-  testing::MemorySource memory(whole);
-  CountingData data(memory);
+  MemorySource data(whole);
   EXPECT_EQ(readAll(data, 8).records.size(), 10000u);
-  EXPECT_LE(data.reads, 2u);
+  EXPECT_LE(data.reads(), 2u);
+}
+
+// The record loop hands its lines over before next() may wait for data, so willRead() must say
+// exactly when next() reads. Once the data has ended, at its end or in a read error, next()
+// reads nothing more however often it is asked: on a terminal another read would wait for a
+// second end of input, and some devices would read on past the end.
+TEST(RecordReader, ReadsExactlyWhenWillReadSaysSoAndNeverAfterTheEnd) {
+  struct Case {
+    const char* name;
+    std::string_view data;
+    std::vector<size_t> pieces;
+    size_t failAfter = SIZE_MAX;
+  };
+  const Case cases[] = {
+      {"no byte at all", "", {SIZE_MAX}},
+      {"whole records", "ABCDEFGH", {SIZE_MAX}},
+      {"whole records in pieces", "ABCDEFGH", {3, 1}},
+      {"a short last record", "ABCDEFGHxy", {SIZE_MAX}},
+      {"a short last record in pieces", "ABCDEFGHxy", {1, 5}},
+      {"a read error before any byte", "ABCD", {SIZE_MAX}, 0},
+      {"a read error at a record's end", "ABCDEFGHIJ", {SIZE_MAX}, 8},
+      {"a read error inside a record", "ABCDEFGHIJ", {3}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource data(c.data, c.pieces);
+    data.failAfter(c.failAfter);
+    ASSERT_TRUE(data.open());
+    std::optional<RecordReader> reader = RecordReader::create(4);
+    ASSERT_TRUE(reader);
+    RecordBytes record;
+    size_t bytesRead = 0;
+    // Every record, then three more calls after the first that finds none.
+    int callsAfterTheEnd = 0;
+    for (int call = 1; callsAfterTheEnd < 3 && call <= 10; ++call) {
+      bool willRead = reader->willRead();
+      size_t readsBefore = data.reads();
+      if (!reader->next(data, record, bytesRead)) ++callsAfterTheEnd;
+      EXPECT_EQ(data.reads() > readsBefore, willRead) << "call " << call;
+    }
+    EXPECT_EQ(callsAfterTheEnd, 3);
+  }
 }
 
 TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
@@ -151,7 +180,7 @@ TEST(RecordReader, ReadErrorDropsTheRecordItCuts) {
     SCOPED_TRACE(c.name);
     for (size_t pieceSize : {1, 3, 64}) {
       SCOPED_TRACE(pieceSize);
-      testing::MemorySource data("ABCDEFGHIJKLMNOP", pieceSize);
+      MemorySource data("ABCDEFGHIJKLMNOP", pieceSize);
       data.failAfter(c.failAfter);
       Reading reading = readAll(data, 4);
       EXPECT_EQ(reading.records, c.records);

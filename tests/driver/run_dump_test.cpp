@@ -10,40 +10,17 @@
 
 #include "driver/command_line.h"
 #include "driver/expected_texts.h"
-#include "driver/failing_sink.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/memory_source.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using testing::dosOutput;
-
-// The data in memory, counting what the run asks of it.
-class CountingData final : public ByteSource {
- public:
-  explicit CountingData(std::string_view bytes, size_t pieceSize = SIZE_MAX)
-      : data_(bytes, pieceSize) {}
-  void refuseToOpen() { data_.refuseToOpen(); }
-  void failAfter(size_t bytes) { data_.failAfter(bytes); }
-
-  bool open() override {
-    ++opens;
-    return data_.open();
-  }
-  ptrdiff_t read(uint8_t* buffer, size_t size) override {
-    ++reads;
-    return data_.read(buffer, size);
-  }
-
-  size_t opens = 0;
-  size_t reads = 0;
-
- private:
-  testing::MemorySource data_;
-};
+using testing::MemorySource;
+using testing::StringSink;
 
 struct Outcome {
   int exitCode;
@@ -68,19 +45,19 @@ Outcome runInMemory(ByteSource& definition, ByteSource& data,
 
 Outcome runInMemory(std::string_view definition, ByteSource& data,
                     const CommandLine& command = kTextMode) {
-  testing::MemorySource source(definition);
+  MemorySource source(definition);
   return runInMemory(source, data, command);
 }
 
 Outcome runInMemory(std::string_view definition, std::string_view data,
                     const CommandLine& command = kTextMode) {
-  testing::MemorySource source(data);
+  MemorySource source(data);
   return runInMemory(definition, source, command);
 }
 
 // A definition file that cannot be opened.
-testing::MemorySource unopenedDefinition() {
-  testing::MemorySource source("");
+MemorySource unopenedDefinition() {
+  MemorySource source("");
   source.refuseToOpen();
   return source;
 }
@@ -121,7 +98,7 @@ TEST(RunDump, HandsEachLineOverWithOneWrite) {
 TEST(RunDump, ListsTheSameWhateverPiecesTheDataArrivesIn) {
   for (size_t pieceSize : {1, 2, 3, 7, 8, 9, 15}) {
     SCOPED_TRACE(pieceSize);
-    testing::MemorySource data(testing::kSampleData, pieceSize);
+    MemorySource data(testing::kSampleData, pieceSize);
     Outcome run = runInMemory(testing::kSampleDefinition, data);
     EXPECT_EQ(run.exitCode, kExitSuccess);
     EXPECT_EQ(run.output, dosOutput(testing::kSampleListing));
@@ -283,11 +260,11 @@ TEST(RunDump, UnusableFieldCountsAndRecordSizesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CountingData data("ab");
+    MemorySource data("ab");
     Outcome run = runInMemory(c.definition, data);
     EXPECT_EQ(run.exitCode, kExitNoMemory);
     EXPECT_EQ(run.output, dosOutput(c.message));
-    EXPECT_EQ(data.opens, 0u);
+    EXPECT_EQ(data.opens(), 0u);
   }
 }
 
@@ -324,18 +301,18 @@ TEST(RunDump, RecordSize21844Runs) {
 TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
   for (std::string name : {"a.cfg", ""}) {
     SCOPED_TRACE(name);
-    CountingData data(testing::kSampleData);
-    testing::MemorySource definition = unopenedDefinition();
+    MemorySource data(testing::kSampleData);
+    MemorySource definition = unopenedDefinition();
     Outcome run = runInMemory(definition, data, CommandLine{"a.dat", name, false});
     EXPECT_EQ(run.exitCode, kExitFileError);
     EXPECT_EQ(run.output, dosOutput(testing::definitionCannotOpenMessage(name)));
-    EXPECT_EQ(data.opens, 0u);
+    EXPECT_EQ(data.opens(), 0u);
   }
 }
 
 TEST(RunDump, NamesTheDefinitionFileByteForByte) {
-  CountingData data(testing::kSampleData);
-  testing::MemorySource definition = unopenedDefinition();
+  MemorySource data(testing::kSampleData);
+  MemorySource definition = unopenedDefinition();
   Outcome run = runInMemory(definition, data, CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});
   EXPECT_EQ(run.output,
             dosOutput("定義ファイル ") + "\x92\xE8\x8B\x60.cfg" + dosOutput(" を開けません。\n"));
@@ -349,12 +326,12 @@ std::string sampleHeader() {
 }
 
 TEST(RunDump, DataThatCannotBeOpenedEndsAfterTheHeaderBlocks) {
-  CountingData data(testing::kSampleData);
+  MemorySource data(testing::kSampleData);
   data.refuseToOpen();
   Outcome run = runInMemory(testing::kSampleDefinition, data, CommandLine{"b.dat", "a.cfg", false});
   EXPECT_EQ(run.exitCode, kExitFileError);
   EXPECT_EQ(run.output, dosOutput(sampleHeader() + testing::dataCannotOpenMessage("b.dat")));
-  EXPECT_EQ(data.reads, 0u);
+  EXPECT_EQ(data.reads(), 0u);
 }
 
 TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
@@ -372,7 +349,7 @@ TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
     SCOPED_TRACE(c.name);
     for (size_t pieceSize : {1, 8, 64}) {
       SCOPED_TRACE(pieceSize);
-      CountingData data(testing::kSampleData, pieceSize);
+      MemorySource data(testing::kSampleData, pieceSize);
       data.failAfter(c.failAfter);
       Outcome run = runInMemory(testing::kSampleDefinition, data);
       EXPECT_EQ(run.exitCode, kExitFileError);
@@ -387,27 +364,27 @@ TEST(RunDump, RefusedWriteStopsTheRunAtOnce) {
   const std::string data(1000, 'x');
   for (size_t writesTaken : {0, 1, 3, 6}) {
     SCOPED_TRACE(writesTaken);
-    testing::FailingSink sink(writesTaken);
+    StringSink sink(writesTaken);
     StringSink errorSink;
     DosOutput out(sink);
     DosOutput errors(errorSink);
-    CountingData source(data, 1);
-    testing::MemorySource definition("1 T 1 0 0\n");
+    MemorySource source(data, 1);
+    MemorySource definition("1 T 1 0 0\n");
     int exitCode = runDump(kTextMode, definition, source, out, errors);
     EXPECT_EQ(exitCode, kExitFileError);
     EXPECT_TRUE(out.failed());
-    EXPECT_EQ(sink.attempts, writesTaken + 1);
-    EXPECT_LE(source.reads, 3u);
+    EXPECT_EQ(sink.writeCount, writesTaken + 1);
+    EXPECT_LE(source.reads(), 3u);
   }
 }
 
 TEST(RunDump, RefusedWriteOfAMessageGivesExitCode1) {
-  testing::FailingSink sink(0);
+  StringSink sink(0);
   StringSink errorSink;
   DosOutput out(sink);
   DosOutput errors(errorSink);
-  CountingData data("ab");
-  testing::MemorySource definition("1 T 2 0 2621\n");
+  MemorySource data("ab");
+  MemorySource definition("1 T 2 0 2621\n");
   EXPECT_EQ(runDump(kTextMode, definition, data, out, errors), kExitFileError);
   EXPECT_TRUE(out.failed());
 }

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "driver/expected_texts.h"
-#include "driver/failing_sink.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using testing::dosOutput;
+using testing::StringSink;
 
 TEST(Usage, WritesTwelveShiftJisLinesEachEndedByCrLf) {
   StringSink sink;
@@ -28,11 +28,11 @@ TEST(Usage, HandsEachLineOverWithOneWrite) {
 }
 
 TEST(Usage, StopsAtTheFirstRefusedWrite) {
-  testing::FailingSink sink(3);
+  StringSink sink(3);
   DosOutput out(sink);
   printUsage(out);
   EXPECT_TRUE(out.failed());
-  EXPECT_EQ(sink.attempts, 4u);
+  EXPECT_EQ(sink.writeCount, 4u);
   EXPECT_EQ(sink.bytes,
             dosOutput("Rowsplit : $Revision: 1.4 $May  4 1995  02:39:33\n"
                       "Rowspilt:  ファイルをレコード単位でフィールド毎に区切りダンプする。\n"

@@ -10,14 +10,15 @@
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using ::rowsplit::testing::dosOutput;
+using ::rowsplit::testing::StringSink;
 
 const std::string kRule(71, '-');
 

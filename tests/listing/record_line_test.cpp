@@ -14,14 +14,15 @@
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
 #include "listing/warning_line.h"
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using ::rowsplit::testing::dosOutput;
+using ::rowsplit::testing::StringSink;
 using Bytes = std::vector<uint8_t>;
 
 const std::string kRule(71, '-');
@@ -372,15 +373,10 @@ TEST(RecordLine, EveryOutputBufferSizeGivesTheComposedLine) {
   }
 }
 
-class RefusingSink final : public ByteSink {
- public:
-  bool write(const char*, size_t) override { return false; }
-};
-
 TEST(RecordLine, ReportsAFailedOutput) {
   Definition d(1, {{1, "FLG", FieldKind::INT8, 0, 1, Display::hex}}, false);
   RecordLine line(d.definition, d.table);
-  RefusingSink sink;
+  StringSink sink(0);
   DosOutput out(sink);
   EXPECT_TRUE(line.write(1, RecordBytes(Bytes{0x0A}), out));  // kept, not yet refused
   EXPECT_FALSE(out.handOverLines());

@@ -5,19 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using ::rowsplit::testing::dosOutput;
-
-class RefusingSink final : public ByteSink {
- public:
-  bool write(const char*, size_t) override { return false; }
-};
+using ::rowsplit::testing::StringSink;
 
 TEST(WarningLine, SaysWhichRecordIsShortAndByHowMuch) {
   StringSink sink;
@@ -53,7 +49,7 @@ TEST(WarningLine, NumbersHaveNoFill) {
 }
 
 TEST(WarningLine, ReportsAFailedOutput) {
-  RefusingSink sink;
+  StringSink sink(0);
   DosOutput out(sink);
   EXPECT_FALSE(writeWarningLine(out, 3, 8, 7));
 }

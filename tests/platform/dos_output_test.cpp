@@ -9,29 +9,13 @@
 #include <vector>
 
 #include "platform/byte_sink.h"
+#include "support/string_sink.h"
 
 namespace rowsplit {
 namespace {
 
 using namespace std::string_literals;
-
-// Takes `writesTaken` writes and refuses every later one, as a full disk would.
-class RefusingSink final : public ByteSink {
- public:
-  explicit RefusingSink(size_t writesTaken) : writesTaken_(writesTaken) {}
-
-  bool write(const char* data, size_t size) override {
-    if (++attempts > writesTaken_) return false;
-    bytes.append(data, size);
-    return true;
-  }
-
-  std::string bytes;
-  size_t attempts = 0;
-
- private:
-  size_t writesTaken_;
-};
+using ::rowsplit::testing::StringSink;
 
 // `text` with every line feed as CR LF, the one translation the output makes.
 std::string withCrLf(std::string_view text) {
@@ -250,7 +234,7 @@ TEST(DosOutput, AThousandKeptLinesAtMost) {
 }
 
 TEST(DosOutput, ARefusedKeptLineFailsTheOutput) {
-  RefusingSink sink(1);
+  StringSink sink(1);
   DosOutput out(sink);
   for (const char* line : {"taken", "refused", "dropped"}) {
     out.write(line);
@@ -260,7 +244,7 @@ TEST(DosOutput, ARefusedKeptLineFailsTheOutput) {
   EXPECT_FALSE(out.handOverLines());
   EXPECT_TRUE(out.failed());
   EXPECT_EQ(sink.bytes, "taken\r\n");
-  EXPECT_EQ(sink.attempts, 2u);  // nothing more is tried after the refusal
+  EXPECT_EQ(sink.writeCount, 2u);  // nothing more is tried after the refusal
 }
 
 TEST(DosOutput, ARefusedWriteFailsTheLineAndDropsAllLaterOutput) {
@@ -276,7 +260,7 @@ TEST(DosOutput, ARefusedWriteFailsTheLineAndDropsAllLaterOutput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.writesTaken);
-    RefusingSink sink(c.writesTaken);
+    StringSink sink(c.writesTaken);
     DosOutput out(sink);
     bool results[4];
     int i = 0;
@@ -287,19 +271,19 @@ TEST(DosOutput, ARefusedWriteFailsTheLineAndDropsAllLaterOutput) {
     for (size_t line = 0; line < 4; ++line) EXPECT_EQ(results[line], line < c.writesTaken);
     EXPECT_TRUE(out.failed());
     EXPECT_EQ(sink.bytes, c.delivered);
-    EXPECT_EQ(sink.attempts, c.attempts);  // no write is tried after the refused one
+    EXPECT_EQ(sink.writeCount, c.attempts);  // no write is tried after the refused one
   }
 }
 
 TEST(DosOutput, ARefusedWriteInsideAnOverlongLineFailsThatLine) {
-  RefusingSink sink(0);
+  StringSink sink(0);
   DosOutput out(sink, 4);
   out.write("abcdefghij");
   EXPECT_TRUE(out.failed());
   EXPECT_FALSE(out.endLine());
   out.commitVerbatim(place(out, "xy", 2));
   EXPECT_FALSE(out.endLine());
-  EXPECT_EQ(sink.attempts, 1u);
+  EXPECT_EQ(sink.writeCount, 1u);
   EXPECT_EQ(sink.bytes, "");
 }
 

@@ -21,6 +21,7 @@ std::string definitionText(std::string_view raw) {
 
 std::string definitionText(std::string_view raw, size_t pieceSize) {
   MemorySource source(raw, pieceSize);
+  source.open();
   DefinitionFile file(source);
   return drain(file);
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/contract.h"
 #include "platform/posix/descriptor_io.h"
 
 namespace rowsplit {
@@ -62,6 +63,7 @@ bool InputFile::open() {
 }
 
 ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
+  ROWSPLIT_ASSERT(handle_ >= 0);
   return posix::readSome(static_cast<int>(handle_), buffer, size);
 }
 
