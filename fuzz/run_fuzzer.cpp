@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "definitions/definition_file.h"
-#include "definitions/definition_reader.h"
+#include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "driver/command_line.h"
@@ -21,7 +21,6 @@
 #include "listing/record_line.h"
 #include "messages/messages.h"
 #include "platform/dos_output.h"
-#include "support/definition_text.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
@@ -66,22 +65,19 @@ struct Expected {
   size_t listingBound = 0;  // most bytes the listing can take
 };
 
-// What the listing of `text` must be, worked out with the readers that read the file from its
-// start for the header line and for each field number, not with the run's one pass.
-Expected expectListing(std::string_view text, bool csv, size_t dataSize) {
+// What the listing of the definition `raw` must be, worked out from the definition read whole
+// in memory (the definition fuzzer checks that reading against one search per field number).
+Expected expectListing(std::string_view raw, bool csv, size_t dataSize) {
   Expected expected;
   RecordDefinition definition;
   definition.csv = csv ? 1 : 0;
-  DefinitionReader header(text);
-  definition.readHeaderLine(header);
+  DefinitionFile file(raw);
+  DefinitionPass pass(file);
+  pass.readHeader(definition);
   auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
   if (!table || definition.recordSize < 1 || definition.recordSize > 21844) return expected;
   definition.fields = table->first();
-  for (int i = 1; i <= definition.fieldCount; ++i) {
-    FieldEntry& entry = (*table)[static_cast<uint16_t>(i)];
-    entry.readFieldLine(DefinitionReader(text), static_cast<int16_t>(i));
-    entry.csv = static_cast<uint8_t>(definition.csv);
-  }
+  pass.readFields(definition, *table);
   RecordLine line(definition, *table);
   size_t recordSize = static_cast<size_t>(definition.recordSize);
   expected.usable = true;
@@ -145,11 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t definitionSize = std::min<size_t>(size - 3, data[1] | size_t{data[2]} << 8);
   std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   std::string_view definitionBytes = bytes.substr(0, definitionSize);
-  std::string text = testing::definitionText(definitionBytes);
   std::string_view dataBytes = bytes.substr(definitionSize);
 
   for (bool csv : {false, true}) {
-    Expected expected = expectListing(text, csv, dataBytes.size());
+    Expected expected = expectListing(definitionBytes, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;
     testing::StringSink sink;
     testing::StringSink errorSink;

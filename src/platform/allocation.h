@@ -30,7 +30,11 @@ OwnedArray<T> allocateArray(size_t count) {
   void* memory = std::malloc(count * sizeof(T));
   if (memory == nullptr) return nullptr;
   T* elements = static_cast<T*>(memory);
-  for (size_t i = 0; i < count; ++i) ::new (static_cast<void*>(elements + i)) T;
+  // malloc's memory holds plain bytes as they are; only other types need their constructor
+  // run, and an instrumented build would otherwise loop over every byte.
+  if constexpr (!std::is_trivially_default_constructible_v<T>) {
+    for (size_t i = 0; i < count; ++i) ::new (static_cast<void*>(elements + i)) T;
+  }
   return OwnedArray<T>(elements);
 }
 
