@@ -1,9 +1,10 @@
 # Builds the packages of a build tree in a scratch directory and checks each one as a user would
 # meet it: its exact file list (with modes and owners where the archive keeps them), a control
 # file that names the package, its version, section and priority (Debian), every document the
-# build's own, every program static-pie on Linux (and on Windows free of MinGW's DLLs), and every
-# program, run from the unpacked package on the bundled examples, writing exactly the expected
-# output. Packing must leave the build tree's install_manifest.txt as it was.
+# build's own and naming the project's version, every program static-pie on Linux (and on Windows
+# free of MinGW's DLLs), and every program, run from the unpacked package on the bundled
+# examples, writing exactly the expected output. Packing must leave the build tree's
+# install_manifest.txt as it was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
 #         [-DCONFIG=Release] -P check_packages.cmake
@@ -85,6 +86,17 @@ endif()
 if(NOT manifest_hash STREQUAL manifest_hash_after)
   fail("it changed ${manifest}, with which a user uninstalls")
 endif()
+
+# The man pages and the manual name the version that the packages carry, on their first line.
+string(REPLACE "." "\\." version_pattern "${ROWSPLIT_VERSION}")
+foreach(original IN LISTS ROWSPLIT_ORIGINALS)
+  if(original MATCHES "\\.(1|doc)$")
+    file(STRINGS "${original}" first_line LIMIT_COUNT 1)
+    if(NOT first_line MATCHES "Rowsplit ${version_pattern}([^.0-9]|$)")
+      fail("the first line of ${original} names no Rowsplit ${ROWSPLIT_VERSION}")
+    endif()
+  endif()
+endforeach()
 
 # ---- Read a package -------------------------------------------------------------------------
 # The entries of package `kind`: `files` and `directories` (without their trailing "/"), and for
@@ -326,7 +338,7 @@ function(check_control archive)
   string(STRIP "${output}" output)
   if(ROWSPLIT_STATIC_PIE AND NOT output STREQUAL "")
     fail("a static program depends on ${output}")
-  elseif(NOT ROWSPLIT_STATIC_PIE AND output STREQUAL "")
+  elseif(ROWSPLIT_DEB_DEPENDS AND output STREQUAL "")
     fail("a program linked against shared libraries depends on no package")
   endif()
 endfunction()
