@@ -3,9 +3,12 @@
 
 Every command writes to a regular file. The runs are interleaved (one run of each command in
 turn, over and over), and the table gives the median wall time of each, the ratios of rowsplit
-to the floor and to each peer, and rowsplit's peak resident memory.
+to the floor and to each peer, and rowsplit's peak resident memory. Its last row is start-up:
+an empty data file with a four-field definition, against the floor on an empty listing. With
+--dynamic-build the same start-up is measured for a build linked against shared libraries, in
+the same interleaved runs.
 
-Usage: timing.py --build BUILD_DIR --work WORKLOAD_DIR [--runs N]
+Usage: timing.py --build BUILD_DIR --work WORKLOAD_DIR [--runs N] [--dynamic-build BUILD_DIR]
 """
 import argparse
 import os
@@ -25,6 +28,15 @@ HEXDUMP_FORMATS = {
 }
 
 WORKLOADS = ["W1", "W2", "W3", "W4", "W4b"]
+PEERS = ["hexdump", "hexdump -oL", "python", "perl"]
+
+# The start-up definition: W1's record with a fourth field, a bit field.
+START_DEFINITION = """5 START 8 0 4
+1 CODE CHAR  0 4 0 /C
+2 QTY  INT16 4 2 0
+3 FLG  INT8  6 1 0 /X
+4 BITS BIT   7 3 7
+"""
 
 
 def run_once(measure, command, output_path):
@@ -48,12 +60,20 @@ def commands_for(name, work, build):
         "floor": [os.path.join(build, "bench", "bench_floor"), listing],
     }
     if name in HEXDUMP_FORMATS:
-        hexdump = ["hexdump", "-v", "-e", HEXDUMP_FORMATS[name], data]
-        commands["hexdump"] = hexdump
-        commands["hexdump -oL"] = ["stdbuf", "-oL"] + hexdump
-        commands["python"] = ["python3", os.path.join(HERE, "peers", "struct_peer.py"), name, data]
-        commands["perl"] = ["perl", os.path.join(HERE, "peers", "unpack_peer.pl"), name, data]
+        commands.update(peer_commands(name, data))
     return commands
+
+
+def peer_commands(name, data):
+    """hexdump, line-buffered hexdump, and the Python and Perl peers, on workload `name`'s
+    layout."""
+    hexdump = ["hexdump", "-v", "-e", HEXDUMP_FORMATS[name], data]
+    return {
+        "hexdump": hexdump,
+        "hexdump -oL": ["stdbuf", "-oL"] + hexdump,
+        "python": ["python3", os.path.join(HERE, "peers", "struct_peer.py"), name, data],
+        "perl": ["perl", os.path.join(HERE, "peers", "unpack_peer.pl"), name, data],
+    }
 
 
 def measure(commands, runs, output_path, build):
@@ -68,35 +88,65 @@ def measure(commands, runs, output_path, build):
     return {label: statistics.median(t) for label, t in times.items()}, memory
 
 
+def table_row(name, medians, memory, digits):
+    """A row of the table: rowsplit's median, the floor's and each peer's, with the ratios."""
+    rowsplit = medians["rowsplit"]
+    cells = [name, "%.*f" % (digits, rowsplit), "%.*f" % (digits, medians["floor"]),
+             "%.2f" % (rowsplit / medians["floor"])]
+    for peer in PEERS:
+        cells += ["%.*f" % (digits, medians[peer]), "%.2f" % (rowsplit / medians[peer])]
+    cells.append(str(memory["rowsplit"]))
+    return "| " + " | ".join(cells) + " |"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--dynamic-build")
     args = parser.parse_args()
     output_path = os.path.join(args.work, "output.tmp")
 
-    peers = ["hexdump", "hexdump -oL", "python", "perl"]
     print("| workload | rowsplit s | floor s | rowsplit/floor | "
-          + " | ".join("%s s | rowsplit/%s" % (p, p) for p in peers) + " | peak RSS KiB |")
-    print("|---" * (5 + 2 * len(peers)) + "|")
+          + " | ".join("%s s | rowsplit/%s" % (p, p) for p in PEERS) + " | peak RSS KiB |")
+    print("|---" * (5 + 2 * len(PEERS)) + "|")
     for name in WORKLOADS:
         medians, memory = measure(commands_for(name, args.work, args.build), args.runs,
                                   output_path, args.build)
-        rowsplit = medians["rowsplit"]
-        cells = [name, "%.3f" % rowsplit, "%.3f" % medians["floor"],
-                 "%.2f" % (rowsplit / medians["floor"])]
-        for peer in peers:
-            cells += ["%.3f" % medians[peer], "%.2f" % (rowsplit / medians[peer])]
-        cells.append(str(memory["rowsplit"]))
-        print("| " + " | ".join(cells) + " |", flush=True)
+        print(table_row(name, medians, memory, 3), flush=True)
+
+    # Start-up: an empty data file, so that nothing but starting, reading the definition and
+    # writing the two header blocks is timed; the floor and the peers on empty input too.
+    empty = os.path.join(args.work, "empty.dat")
+    open(empty, "wb").close()
+    start_definition = os.path.join(args.work, "start.cfg")
+    with open(start_definition, "w", newline="\r\n") as f:
+        f.write(START_DEFINITION)
+    startup = {
+        "rowsplit": [os.path.join(args.build, "rowsplit"), empty, start_definition],
+        "floor": [os.path.join(args.build, "bench", "bench_floor"), empty],
+    }
+    startup.update(peer_commands("W1", empty))
+    if args.dynamic_build:
+        startup["dynamic"] = [os.path.join(args.dynamic_build, "rowsplit"), empty,
+                              start_definition]
+    startup_runs = max(args.runs * 40, 200)
+    medians, memory = measure(startup, startup_runs, output_path, args.build)
+    print(table_row("start-up", medians, memory, 4), flush=True)
+    line = "\nstart-up, empty data file, four fields, median of %d: rowsplit %.2f ms" % (
+        startup_runs, medians["rowsplit"] * 1000)
+    if args.dynamic_build:
+        line += ", dynamically linked %.2f ms (rowsplit/dynamic %.2f)" % (
+            medians["dynamic"] * 1000, medians["rowsplit"] / medians["dynamic"])
+    line += ", floor %.2f ms (rowsplit/floor %.2f)" % (
+        medians["floor"] * 1000, medians["rowsplit"] / medians["floor"])
+    print(line)
 
     # Memory with ten times W1's records, and start-up with a wide and a one-field definition.
     wide = {"rowsplit": commands_for("W1x10", args.work, args.build)["rowsplit"]}
     _, memory = measure(wide, 1, output_path, args.build)
-    print("\nW1x10 peak RSS KiB: %d" % memory["rowsplit"])
-    empty = os.path.join(args.work, "empty.dat")
-    open(empty, "wb").close()
+    print("W1x10 peak RSS KiB: %d" % memory["rowsplit"])
     startup = {
         "2620 fields": [os.path.join(args.build, "rowsplit"), empty,
                         os.path.join(args.work, "W4.cfg")],
@@ -110,7 +160,6 @@ def main():
         medians["2620 fields"] * 1000, medians["1 field"] * 1000,
         medians["2620 fields"] / medians["1 field"]))
     os.remove(output_path)
-
 
 if __name__ == "__main__":
     main()

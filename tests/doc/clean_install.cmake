@@ -1,13 +1,14 @@
 # Installs the build tree into an empty prefix, as `cmake --install` does for a user, and checks
-# that the prefix holds exactly the program, the man page and the manual, that these are the
-# build's own, that the installed program lists the bundled example as expected, and that
-# removing the files named in install_manifest.txt (the README's way to uninstall) leaves no
-# file behind. The build tree's install_manifest.txt from an earlier install is kept as it was.
+# that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the program, the
+# man page, the manual and the README), that the man page and the manual are the build's own,
+# that the installed program lists the bundled example as expected, and that removing the files
+# named in install_manifest.txt (the README's way to uninstall) leaves no file behind. The
+# build tree's install_manifest.txt from an earlier install is kept as it was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
-#         -P clean_install.cmake
-foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL)
+#         -DCONTENTS=.../packaging/contents-CONFIG.cmake -P clean_install.cmake
+foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL CONTENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
   endif()
@@ -52,7 +53,8 @@ function(check_clean_install)
     return()
   endif()
 
-  set(expected "${BINDIR}/rowsplit" "${MANDIR}/man1/rowsplit.1" "${DOCDIR}/rowsplit.doc")
+  include("${CONTENTS}")
+  set(expected ${ROWSPLIT_INSTALLED})
   list(SORT expected)
   file(GLOB_RECURSE installed RELATIVE "${PREFIX}" LIST_DIRECTORIES false "${PREFIX}/*")
   list(SORT installed)
@@ -120,4 +122,4 @@ if(failure)
   message(FATAL_ERROR "${failure}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
-message(STATUS "A clean install holds the program, the man page and the manual, and runs")
+message(STATUS "A clean install holds exactly the files listed for it, and runs")

@@ -163,8 +163,8 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
   }
 }
 
-// At every address-space limit the run either lists the whole file, or ends with exactly one
-// memory message and exit code 100, or cannot start at all; it never aborts.
+// At every address-space limit at which the program can start at all, the run either lists the
+// whole file or ends with exactly one memory message and exit code 100; it never aborts.
 TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
   if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
   struct Run {
@@ -188,25 +188,40 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
       {"the bundled example",
        {kExamples + "sample.dat", kExamples + "sample.cfg"},
        dosOutput(testing::kSampleListing)},
+      {"the usage screen", {}, dosOutput(testing::kUsageScreen)},
   };
   const std::string messages[] = {dosOutput(testing::kTooManyFieldsMessage),
                                   dosOutput(testing::kRecordSizeTooLargeMessage)};
   testing::TemporaryDirectory directory;
   testing::makeFile(directory.path(), {"wide.cfg", wide});
   testing::makeFile(directory.path(), {"one.dat", "A"});
+  auto runUnder = [&](size_t limit, const std::vector<std::string>& arguments) {
+    testing::ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.addressSpaceLimit = limit;
+    return testing::runProcess(ROWSPLIT_BINARY, arguments, options);
+  };
+  constexpr size_t kStep = 128 << 10;
+  constexpr size_t kMost = size_t{24} << 20;
+  // Below some limit the system cannot even start the program: exec fails, or the process dies
+  // while the system builds it, before any code of the program runs. Where the usage screen,
+  // which needs no memory of the program's own, comes out whole, the program can start.
+  size_t startable = 0;
+  for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
+    testing::ProcessResult usage = runUnder(limit, {});
+    if (usage.exitCode == 0 && usage.out == dosOutput(testing::kUsageScreen)) startable = limit;
+  }
+  ASSERT_NE(startable, 0u) << "the program never started";
   for (const Run& run : runs) {
     SCOPED_TRACE(run.name);
     size_t listed = 0;
     size_t refused = 0;
-    for (size_t limit = size_t{1} << 20; limit <= size_t{24} << 20; limit += 128 << 10) {
+    // A step above that, for the longer arguments that exec copies.
+    for (size_t limit = startable + kStep; limit <= kMost; limit += kStep) {
       SCOPED_TRACE(limit);
-      testing::ProcessOptions options;
-      options.workingDirectory = directory.path();
-      options.addressSpaceLimit = limit;
-      testing::ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, run.arguments, options);
+      testing::ProcessResult result = runUnder(limit, run.arguments);
       ASSERT_FALSE(result.timedOut);
       ASSERT_EQ(result.signal, 0) << result.err;
-      if (result.exitCode == 127 && result.out.empty()) continue;  // could not even start
       if (result.exitCode == 100) {
         EXPECT_NE(std::find(std::begin(messages), std::end(messages), result.out),
                   std::end(messages))
@@ -218,8 +233,10 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
       ASSERT_TRUE(testing::sameBytes(result.out, run.listing));
       ++listed;
     }
-    // The limits reach from too little memory to enough.
-    EXPECT_GT(refused, 0u);
+    // The limits reach from too little memory to enough (the usage screen needs none).
+    if (!run.arguments.empty()) {
+      EXPECT_GT(refused, 0u);
+    }
     EXPECT_GT(listed, 0u);
   }
 }
