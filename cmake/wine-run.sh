@@ -1,0 +1,59 @@
+#!/bin/sh
+# Runs a Windows program under Wine: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+#
+# PREFIX is the Wine prefix (made on first use); the program's standard streams, arguments and
+# exit code are its own. The Wine server is kept up between runs, and Wine's own services are
+# started before the program with their standard streams on /dev/null: they outlive the program,
+# and a caller waiting for the end of the program's output must not wait for them too.
+# ROWSPLIT_WINE names the Wine loader when it is not found by itself.
+set -eu
+
+find_loader() {
+  for candidate in "${ROWSPLIT_WINE:-}" "$(command -v wine64 || true)" /usr/lib/wine/wine64 \
+    /usr/lib64/wine/wine64 /usr/local/lib/wine/wine64 /opt/wine-stable/bin/wine64 \
+    "$(command -v wine || true)"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  echo "wine-run.sh: no Wine loader (install wine64, or set ROWSPLIT_WINE)" >&2
+  return 1
+}
+
+find_server() {
+  for candidate in "$(dirname "$1")/wineserver" "$(command -v wineserver || true)"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  echo "wine-run.sh: no wineserver beside $1" >&2
+  return 1
+}
+
+if [ $# -lt 2 ]; then
+  echo "usage: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]" >&2
+  exit 2
+fi
+WINEPREFIX=$1
+shift
+loader=$(find_loader)
+server=$(find_server "$loader")
+export WINEPREFIX WINEDEBUG=-all WINELOADER="$loader"
+# No Mono or Gecko installer, no window of any kind.
+export WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+
+mkdir -p "$WINEPREFIX"
+# One run at a time makes the prefix and starts the server; the others wait for it.
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$loader" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+  fi
+  # A second server for the same prefix refuses to start, which is what is wanted. Nothing
+  # started here may hold the lock.
+  "$server" -p60 </dev/null >/dev/null 2>&1 9>&- || true
+  "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+) 9>"$WINEPREFIX/.wine-run.lock"
+exec "$loader" "$@"
