@@ -15,6 +15,7 @@
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/memory_source.h"
+#include "support/platform_form.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
@@ -318,6 +319,8 @@ TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
 }
 
 TEST(RunDump, NamesTheDefinitionFileByteForByte) {
+  if (testing::kNamesAreUtf8)
+    GTEST_SKIP() << "on Windows names are UTF-8, written in code page 932";
   CountingData data(testing::kSampleData);
   Outcome run = runInMemory(DefinitionFile::unopened(), data,
                             CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});
