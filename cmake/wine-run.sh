@@ -1,8 +1,9 @@
 #!/bin/sh
-# Runs a Windows program under Wine: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# Runs a Windows program under Wine:
+#   wine-run.sh [--prefix DIRECTORY] PROGRAM.exe [ARGUMENT...]
 #
-# PREFIX is the Wine prefix (made on first use); the program's standard streams, arguments and
-# exit code are its own. The Wine server is kept up between runs, and Wine's own services are
+# The Wine prefix is DIRECTORY, or $WINEPREFIX without it; it is made on first use. The
+# program's standard streams, arguments and exit code are its own. The Wine server is kept up between runs, and Wine's own services are
 # started before the program with their standard streams on /dev/null: they outlive the program,
 # and a caller waiting for the end of the program's output must not wait for them too.
 # ROWSPLIT_WINE names the Wine loader when it is not found by itself.
@@ -32,12 +33,19 @@ find_server() {
   return 1
 }
 
-if [ $# -lt 2 ]; then
-  echo "usage: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]" >&2
+if [ "${1:-}" = --prefix ] && [ $# -ge 2 ]; then
+  WINEPREFIX=$2
+  shift 2
+fi
+if [ $# -lt 1 ] || [ -z "${WINEPREFIX:-}" ]; then
+  echo "usage: wine-run.sh [--prefix DIRECTORY] PROGRAM.exe [ARGUMENT...]" >&2
+  echo "       (without --prefix, WINEPREFIX names the prefix)" >&2
   exit 2
 fi
-WINEPREFIX=$1
-shift
+case $WINEPREFIX in
+  /*) ;;
+  *) WINEPREFIX=$PWD/$WINEPREFIX ;;
+esac
 loader=$(find_loader)
 server=$(find_server "$loader")
 export WINEPREFIX WINEDEBUG=-all WINELOADER="$loader"
@@ -50,10 +58,13 @@ mkdir -p "$WINEPREFIX"
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$loader" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    "$server" -w 9>&-
   fi
-  # A second server for the same prefix refuses to start, which is what is wanted. Nothing
-  # started here may hold the lock.
-  "$server" -p60 </dev/null >/dev/null 2>&1 9>&- || true
-  "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+  # A server that stays up for a minute after the last program ends. When this run starts it,
+  # Wine's services start too, here; a second server for the same prefix refuses to start.
+  # Nothing started here may hold the lock.
+  if "$server" -p60 </dev/null >/dev/null 2>&1 9>&-; then
+    "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+  fi
 ) 9>"$WINEPREFIX/.wine-run.lock"
 exec "$loader" "$@"

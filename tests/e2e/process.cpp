@@ -8,8 +8,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -66,9 +68,25 @@ struct Pipe {
   ::_exit(127);
 }
 
+// A pseudo-terminal in raw mode, so that it passes the bytes as they are, 250 columns wide, so
+// that no line of the program wraps. Both ends are closed on exec; false when there is none.
+bool openTerminal(int& master, int& terminal) {
+  master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
+  const char* name = ::ptsname(master);
+  terminal = name == nullptr ? -1 : ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return false;
+  termios mode;
+  if (::tcgetattr(terminal, &mode) != 0) return false;
+  ::cfmakeraw(&mode);
+  winsize size{50, 250, 0, 0};
+  return ::tcsetattr(terminal, TCSANOW, &mode) == 0 && ::ioctl(terminal, TIOCSWINSZ, &size) == 0;
+}
+
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
-// Appends what `fd` has to `to`; false once it reached its end.
+// Appends what `fd` has to `to`; false once it reached its end (for a terminal, EIO once no
+// process holds it any more).
 bool drain(int fd, std::string& to) {
   char block[64 * 1024];
   for (;;) {
@@ -108,6 +126,14 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     output.closeRead();
   } else if (options.stdoutClosed) {
     output.closeRead();
+  } else if (options.stdoutTerminal) {
+    output.closeRead();
+    output.closeWrite();
+    if (!openTerminal(output.read, output.write)) {
+      ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+      return result;
+    }
+    stdoutFd = output.write;
   }
   if (stdinFd < 0 || stdoutFd < 0 || errors.write < 0) return result;
 

@@ -23,6 +23,9 @@ struct ProcessOptions {
   std::string stdoutPath;
   // Standard output is a pipe whose reading end is already closed when the child starts.
   bool stdoutClosed = false;
+  // Standard output is a terminal (a pseudo-terminal in raw mode, 250 columns wide), and `out`
+  // what the child writes to it.
+  bool stdoutTerminal = false;
   std::chrono::milliseconds timeLimit{5000};
 };
 
