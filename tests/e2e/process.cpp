@@ -135,6 +135,14 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     stdoutFd = output.write;
   }
+  if (options.stderrTerminal) {
+    errors.closeRead();
+    errors.closeWrite();
+    if (!openTerminal(errors.read, errors.write)) {
+      ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+      return result;
+    }
+  }
   if (stdinFd < 0 || stdoutFd < 0 || errors.write < 0) return result;
 
   pid_t pid = ::fork();

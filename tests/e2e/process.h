@@ -26,6 +26,8 @@ struct ProcessOptions {
   // Standard output is a terminal (a pseudo-terminal in raw mode, 250 columns wide), and `out`
   // what the child writes to it.
   bool stdoutTerminal = false;
+  // Standard error is such a terminal, and `err` what the child writes to it.
+  bool stderrTerminal = false;
   std::chrono::milliseconds timeLimit{5000};
 };
 

@@ -159,6 +159,7 @@ ProcessResult runCase(const Case& c) {
   options.stdoutPath = c.stdoutPath;
   options.stdoutClosed = c.stdoutClosed;
   options.stdoutTerminal = c.stdoutTerminal;
+  options.stderrTerminal = c.stderrTerminal;
   options.timeLimit = c.timeLimit;
   result = runProgram(c.arguments, options);
   EXPECT_FALSE(result.timedOut) << "killed after the time limit";
@@ -173,9 +174,15 @@ ProcessResult runCase(const Case& c) {
       EXPECT_TRUE(sameBytes(result.out, c.out)) << "standard output";
     }
   }
-  EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
+  if (c.stderrTerminal) {
+    EXPECT_TRUE(sameBytes(terminalText(result.err), terminalText(c.err))) << "the terminal";
+  } else {
+    EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
+  }
 
-  if (tested.reference.empty() || !c.windowsOnly.empty() || c.stdoutTerminal) return result;
+  if (tested.reference.empty() || !c.windowsOnly.empty() || c.stdoutTerminal || c.stderrTerminal) {
+    return result;
+  }
   ProcessResult reference = runProcess(tested.reference, c.arguments, options);
   EXPECT_TRUE(sameBytes(result.out, reference.out)) << "standard output against the reference";
   EXPECT_TRUE(sameBytes(result.err, reference.err)) << "standard error against the reference";

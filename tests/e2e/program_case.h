@@ -86,6 +86,8 @@ struct Case {
   bool outcomeCheckedByCaller = false;
   // Standard output is a terminal, and `out` the text it shows (see terminalText).
   bool stdoutTerminal = false;
+  // Standard error is a terminal, and `err` the text it shows.
+  bool stderrTerminal = false;
   // Why the case holds on POSIX systems only (a name's bytes, a signal): a Windows build leaves
   // it out.
   std::string posixOnly{};
