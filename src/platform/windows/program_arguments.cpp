@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "platform/windows/wide_text.h"
 
