@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a Windows program under Wine:
 #   wine-run.sh [--prefix DIRECTORY] PROGRAM.exe [ARGUMENT...]
+#   wine-run.sh [--prefix DIRECTORY] --stop     (ends the Wine server of the prefix)
 #
 # The Wine prefix is DIRECTORY, or $WINEPREFIX without it; it is made on first use. The
 # program's standard streams, arguments and exit code are its own. The Wine server is kept up between runs, and Wine's own services are
@@ -51,6 +52,11 @@ server=$(find_server "$loader")
 export WINEPREFIX WINEDEBUG=-all WINELOADER="$loader"
 # No Mono or Gecko installer, no window of any kind.
 export WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+
+if [ "$1" = --stop ]; then
+  "$server" -k 2>/dev/null || true  # none running is as good
+  exit 0
+fi
 
 mkdir -p "$WINEPREFIX"
 # One run at a time makes the prefix and starts the server; the others wait for it.
