@@ -1,7 +1,10 @@
 # Fails unless PROGRAM imports DLLs of Windows itself alone: a statically linked program carries
 # its C++ library, its C runtime support and its threads inside.
 #   cmake -DOBJDUMP=... -DPROGRAM=rowsplit.exe -P system_dlls.cmake
-set(SYSTEM_DLLS KERNEL32.dll msvcrt.dll SHELL32.dll USER32.dll ADVAPI32.dll)
+
+# KERNEL32 and the C runtime; no user32, directly or through shell32, which would bring in a
+# desktop and a window station.
+set(SYSTEM_DLLS KERNEL32.dll msvcrt.dll)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE HEADERS RESULT_VARIABLE RESULT)
 if(NOT RESULT EQUAL 0)
