@@ -54,7 +54,9 @@ export WINEPREFIX WINEDEBUG=-all WINELOADER="$loader"
 export WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 
 if [ "$1" = --stop ]; then
-  "$server" -k 2>/dev/null || true  # none running is as good
+  # None running is as good; one that is stopping is waited for.
+  "$server" -k 2>/dev/null || true
+  "$server" -w
   exit 0
 fi
 
@@ -63,14 +65,15 @@ mkdir -p "$WINEPREFIX"
 (
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    "$loader" wineboot --init </dev/null >/dev/null 2>&1 9>&-
-    "$server" -w 9>&-
+    "$loader" wineboot --init </dev/null >/dev/null 2>&1 9>&- || true
+    "$server" -w 9>&- || true
   fi
   # A server that stays up for a minute after the last program ends. When this run starts it,
   # Wine's services start too, here; a second server for the same prefix refuses to start.
   # Nothing started here may hold the lock.
+  # The program's run says whether Wine works; these only prepare it.
   if "$server" -p60 </dev/null >/dev/null 2>&1 9>&-; then
-    "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
+    "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
   fi
 ) 9>"$WINEPREFIX/.wine-run.lock"
 exec "$loader" "$@"

@@ -170,7 +170,25 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   size_t written = 0;
   Clock::time_point nextPiece = Clock::now() + options.pieceDelay;
 
+  // A child that has exited has written all it will write to a pipe, so what its pipes hold
+  // then is its output, also where a process it started holds them open after it (under Wine,
+  // a Wine service started with the child's standard error). A terminal is read to its end:
+  // under Wine a console process of its own writes to it.
+  int status = 0;
+  bool exited = false;
   while (output.read >= 0 || errors.read >= 0) {
+    if (!exited && ::waitpid(pid, &status, WNOHANG) == pid) {
+      exited = true;
+      if (output.read >= 0 && !options.stdoutTerminal) {
+        drain(output.read, result.out);
+        output.closeRead();
+      }
+      if (errors.read >= 0 && !options.stderrTerminal) {
+        drain(errors.read, result.err);
+        errors.closeRead();
+      }
+      continue;
+    }
     Clock::time_point now = Clock::now();
     if (now >= deadline) {
       result.timedOut = true;
@@ -189,6 +207,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         wakeUp = std::min(wakeUp, nextPiece);
       }
     }
+    // Wake up now and then to see whether the child has exited.
+    if (!exited) wakeUp = std::min(wakeUp, now + std::chrono::milliseconds(20));
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - now).count();
     if (::poll(fds, count, static_cast<int>(wait)) < 0 && errno != EINTR) {
       ADD_FAILURE() << "poll: " << std::strerror(errno);
@@ -216,11 +236,13 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   }
   input.closeWrite();
 
-  if (result.timedOut) ::kill(pid, SIGKILL);
-  int status = 0;
-  for (;;) {
+  if (result.timedOut && !exited) ::kill(pid, SIGKILL);
+  while (!exited) {
     pid_t ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == pid) break;
+    if (ended == pid) {
+      exited = true;
+      break;
+    }
     if (ended < 0) {
       if (errno == EINTR) continue;
       ADD_FAILURE() << "waitpid: " << std::strerror(errno);

@@ -41,6 +41,8 @@ void makeFile(const std::string& directory, const File& file) {
 
 namespace {
 
+constexpr int kLaunchedSlowness = 4;
+
 std::string fromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -160,7 +162,9 @@ ProcessResult runCase(const Case& c) {
   options.stdoutClosed = c.stdoutClosed;
   options.stdoutTerminal = c.stdoutTerminal;
   options.stderrTerminal = c.stderrTerminal;
-  options.timeLimit = c.timeLimit;
+  // A program started through a launcher (Wine) starts slower, and each read of a pipe that
+  // must wait goes through the Wine server, which the other tests share.
+  options.timeLimit = c.timeLimit * (tested.launcher.empty() ? 1 : kLaunchedSlowness);
   result = runProgram(c.arguments, options);
   EXPECT_FALSE(result.timedOut) << "killed after the time limit";
   EXPECT_EQ(result.signal, c.signal);
