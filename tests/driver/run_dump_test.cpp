@@ -12,6 +12,7 @@
 #include "driver/expected_texts.h"
 #include "platform/dos_output.h"
 #include "support/memory_source.h"
+#include "support/platform_form.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 
@@ -311,6 +312,9 @@ TEST(RunDump, DefinitionFileThatIsNotOpenStopsTheRunBeforeAnyListing) {
 }
 
 TEST(RunDump, NamesTheDefinitionFileByteForByte) {
+  if (testing::kNamesAreUtf8) {
+    GTEST_SKIP() << "on Windows names are UTF-8, written in code page 932";
+  }
   MemorySource data(testing::kSampleData);
   MemorySource definition = unopenedDefinition();
   Outcome run = runInMemory(definition, data, CommandLine{"a.dat", "\x92\xE8\x8B\x60.cfg", false});

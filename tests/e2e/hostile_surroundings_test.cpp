@@ -38,6 +38,11 @@ constexpr size_t kAddressSpace = 64 << 20;
 constexpr long kResidentKiB = 4096;
 constexpr std::chrono::seconds kTimeLimit{30};
 
+// Limits on memory and descriptors of the POSIX kind bind the program only when it is started
+// itself: through a launcher (Wine) they would bind the launcher.
+bool startedItself() { return testing::programUnderTest().launcher.empty(); }
+bool posixProgram() { return !testing::programUnderTest().windows; }
+
 std::string header(std::string_view recordSetLine, std::string_view names) {
   return std::string(recordSetLine) + "\n" + kRule + "field:" + std::string(names) + "\n" + kRule;
 }
@@ -91,7 +96,8 @@ TEST(HostileSurroundings, DefinitionsOfAnySizeAreReadInBoundedMemory) {
        .out = invalidSize,
        .exitCode = 100},
   };
-  if (sparse) {
+  if (!posixProgram()) cases.pop_back();  // /dev/zero is no file name on Windows
+  if (sparse && posixProgram()) {
     cases.push_back({.name = "the arguments swapped, a 5 GiB data file as the definition",
                      .arguments = {"a.cfg", big},
                      .files = {{"a.cfg", std::string(testing::kSampleDefinition)}},
@@ -128,15 +134,14 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
     for (size_t at = 0; at < definition.size(); at += 4000) {
       options.stdinPieces.push_back(definition.substr(at, 4000));
     }
-    if (!testing::sanitizedBuild()) options.addressSpaceLimit = kAddressSpace;
-    testing::ProcessResult result =
-        testing::runProcess(ROWSPLIT_BINARY, {"a.dat", "/dev/stdin"}, options);
+    if (!testing::sanitizedBuild() && startedItself()) options.addressSpaceLimit = kAddressSpace;
+    testing::ProcessResult result = testing::runProgram({"a.dat", "/dev/stdin"}, options);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(testing::sameBytes(result.out, listing));
     EXPECT_EQ(result.err, "");
   }
   // Through a named pipe that another process writes.
-  {
+  if (posixProgram()) {
     SCOPED_TRACE("FIFO");
     testing::TemporaryDirectory directory;
     std::string fifo = directory.path() + "/def.fifo";
@@ -167,6 +172,7 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
 // whole file or ends with exactly one memory message and exit code 100; it never aborts.
 TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
   if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
+  if (!startedItself()) GTEST_SKIP() << "an address-space limit would bind the launcher";
   struct Run {
     std::string name;
     std::vector<std::string> arguments;
@@ -199,7 +205,7 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
     testing::ProcessOptions options;
     options.workingDirectory = directory.path();
     options.addressSpaceLimit = limit;
-    return testing::runProcess(ROWSPLIT_BINARY, arguments, options);
+    return testing::runProgram(arguments, options);
   };
   constexpr size_t kStep = 128 << 10;
   constexpr size_t kMost = size_t{24} << 20;
@@ -242,6 +248,7 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
 }
 
 TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
+  if (!posixProgram()) GTEST_SKIP() << "O_NONBLOCK is a flag of POSIX pipes";
   // 100,000 records of one byte, a line each, into a pipe that the reader empties slowly.
   const std::string data(100000, 'x');
   std::string expected = header("T(1)recordsize:1", "A ");
@@ -259,7 +266,7 @@ TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
   options.outputReadSize = 4096;
   options.outputReadPause = std::chrono::milliseconds(2);
   options.timeLimit = kTimeLimit;
-  testing::ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, {"a.dat", "a.cfg"}, options);
+  testing::ProcessResult result = testing::runProgram({"a.dat", "a.cfg"}, options);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(testing::sameBytes(result.out, dosOutput(expected)));
@@ -267,6 +274,9 @@ TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
 
 // A listing written into its own data file would read itself back and grow without end.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsWritten) {
+  // Wine gives the handles it makes of inherited descriptors no identity of the file they
+  // write to; the Windows platform tests check the comparison on handles of its own.
+  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
   struct Case {
     std::string name;
     int flags;
@@ -296,8 +306,7 @@ TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsW
     options.stdinFd = in;
     // Should the file grow, it stops at once rather than when the disk is full.
     options.fileSizeLimit = 1 << 20;
-    testing::ProcessResult result =
-        testing::runProcess(ROWSPLIT_BINARY, {c.dataName, "a.cfg"}, options);
+    testing::ProcessResult result = testing::runProgram({c.dataName, "a.cfg"}, options);
     ::close(out);
     ::close(in);
     EXPECT_EQ(result.exitCode, 1);
@@ -319,6 +328,8 @@ TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsW
 }
 
 TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
+  if (!posixProgram())
+    GTEST_SKIP() << "a socket and a file offset handed over are POSIX descriptors";
   testing::TemporaryDirectory directory;
   const std::string& dir = directory.path();
   testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
@@ -335,8 +346,7 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
   testing::ProcessOptions options;
   options.workingDirectory = dir;
   options.stdinFd = ends[1];
-  testing::ProcessResult result =
-      testing::runProcess(ROWSPLIT_BINARY, {"/dev/stdin", "a.cfg"}, options);
+  testing::ProcessResult result = testing::runProgram({"/dev/stdin", "a.cfg"}, options);
   ::close(ends[0]);
   ::close(ends[1]);
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -347,7 +357,7 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
   ASSERT_GE(file, 0);
   ASSERT_EQ(::lseek(file, 8, SEEK_SET), 8);
   options.stdinFd = file;
-  result = testing::runProcess(ROWSPLIT_BINARY, {"/dev/stdin", "a.cfg"}, options);
+  result = testing::runProgram({"/dev/stdin", "a.cfg"}, options);
   ::close(file);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(testing::sameBytes(

@@ -8,9 +8,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -75,10 +77,25 @@ struct Pipe {
   ::_exit(127);
 }
 
+// A pseudo-terminal in raw mode, so that it passes the bytes as they are, 250 columns wide, so
+// that no line of the program wraps. Both ends are closed on exec; false when there is none.
+bool openTerminal(int& master, int& terminal) {
+  master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
+  const char* name = ::ptsname(master);
+  terminal = name == nullptr ? -1 : ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return false;
+  termios mode;
+  if (::tcgetattr(terminal, &mode) != 0) return false;
+  ::cfmakeraw(&mode);
+  winsize size{50, 250, 0, 0};
+  return ::tcsetattr(terminal, TCSANOW, &mode) == 0 && ::ioctl(terminal, TIOCSWINSZ, &size) == 0;
+}
+
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Appends what `fd` has to `to`, at most `most` bytes when `once`; false once it reached its
-// end.
+// end (for a terminal, EIO once no process holds it any more).
 bool drain(int fd, std::string& to, size_t most = 64 * 1024, bool once = false) {
   char block[64 * 1024];
   for (;;) {
@@ -126,6 +143,22 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     output.closeRead();
   } else if (options.stdoutClosed) {
     output.closeRead();
+  } else if (options.stdoutTerminal) {
+    output.closeRead();
+    output.closeWrite();
+    if (!openTerminal(output.read, output.write)) {
+      ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+      return result;
+    }
+    stdoutFd = output.write;
+  }
+  if (options.stderrTerminal) {
+    errors.closeRead();
+    errors.closeWrite();
+    if (!openTerminal(errors.read, errors.write)) {
+      ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+      return result;
+    }
   }
   if (stdinFd < 0 || stdoutFd < 0 || errors.write < 0) return result;
   // The flag belongs to the pipe, which both ends share.
@@ -156,7 +189,27 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   size_t written = 0;
   Clock::time_point nextPiece = Clock::now() + options.pieceDelay;
 
+  // A child that has exited has written all it will write to a pipe, so what its pipes hold
+  // then is its output, also where a process it started holds them open after it (under Wine,
+  // a Wine service started with the child's standard error). A terminal is read to its end:
+  // under Wine a console process of its own writes to it.
+  int status = 0;
+  rusage usage{};
+  bool exited = false;
+  bool pausing = options.outputReadPause.count() > 0;
   while (output.read >= 0 || errors.read >= 0) {
+    if (!exited && ::wait4(pid, &status, WNOHANG, &usage) == pid) {
+      exited = true;
+      if (output.read >= 0 && !options.stdoutTerminal) {
+        drain(output.read, result.out);
+        output.closeRead();
+      }
+      if (errors.read >= 0 && !options.stderrTerminal) {
+        drain(errors.read, result.err);
+        errors.closeRead();
+      }
+      continue;
+    }
     Clock::time_point now = Clock::now();
     if (now >= deadline) {
       result.timedOut = true;
@@ -164,7 +217,6 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     pollfd fds[3];
     nfds_t count = 0;
-    bool pausing = options.outputReadPause.count() > 0;
     if (output.read >= 0) fds[count++] = {output.read, POLLIN, 0};
     if (errors.read >= 0) fds[count++] = {errors.read, POLLIN, 0};
     Clock::time_point wakeUp = deadline;
@@ -176,6 +228,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         wakeUp = std::min(wakeUp, nextPiece);
       }
     }
+    // Wake up now and then to see whether the child has exited.
+    if (!exited) wakeUp = std::min(wakeUp, now + std::chrono::milliseconds(20));
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - now).count();
     if (::poll(fds, count, static_cast<int>(wait)) < 0 && errno != EINTR) {
       ADD_FAILURE() << "poll: " << std::strerror(errno);
@@ -206,12 +260,13 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   }
   input.closeWrite();
 
-  if (result.timedOut) ::kill(pid, SIGKILL);
-  int status = 0;
-  rusage usage{};
-  for (;;) {
+  if (result.timedOut && !exited) ::kill(pid, SIGKILL);
+  while (!exited) {
     pid_t ended = ::wait4(pid, &status, WNOHANG, &usage);
-    if (ended == pid) break;
+    if (ended == pid) {
+      exited = true;
+      break;
+    }
     if (ended < 0) {
       if (errno == EINTR) continue;
       ADD_FAILURE() << "waitpid: " << std::strerror(errno);

@@ -23,6 +23,11 @@ struct ProcessOptions {
   std::string stdoutPath;
   // Standard output is a pipe whose reading end is already closed when the child starts.
   bool stdoutClosed = false;
+  // Standard output is a terminal (a pseudo-terminal in raw mode, 250 columns wide), and `out`
+  // what the child writes to it.
+  bool stdoutTerminal = false;
+  // Standard error is such a terminal, and `err` what the child writes to it.
+  bool stderrTerminal = false;
   std::chrono::milliseconds timeLimit{5000};
   // The child's address space is limited to this many bytes (RLIMIT_AS), and the files it
   // writes to this many (RLIMIT_FSIZE); 0 for no limit.

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace rowsplit::testing {
 
@@ -37,6 +39,82 @@ void makeFile(const std::string& directory, const File& file) {
   ASSERT_TRUE(stream.good()) << file.name;
 }
 
+namespace {
+
+constexpr int kLaunchedSlowness = 4;
+
+std::string fromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The cases run in directories of their own: a program named from here is named in full.
+std::string absolute(const std::string& path) {
+  return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+}  // namespace
+
+const ProgramUnderTest& programUnderTest() {
+  static const ProgramUnderTest tested = [] {
+    ProgramUnderTest program;
+    program.program = absolute(fromEnvironment("ROWSPLIT_E2E_PROGRAM"));
+    if (program.program.empty()) program.program = ROWSPLIT_BINARY;
+    program.launcher = absolute(fromEnvironment("ROWSPLIT_E2E_LAUNCHER"));
+    program.reference = absolute(fromEnvironment("ROWSPLIT_E2E_REFERENCE"));
+    std::string lower = program.program;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    program.windows = lower.ends_with(".exe");
+    return program;
+  }();
+  return tested;
+}
+
+ProcessResult runProgram(const std::vector<std::string>& arguments, const ProcessOptions& options) {
+  const ProgramUnderTest& tested = programUnderTest();
+  if (tested.launcher.empty()) return runProcess(tested.program, arguments, options);
+  std::vector<std::string> launched = {tested.program};
+  launched.insert(launched.end(), arguments.begin(), arguments.end());
+  return runProcess(tested.launcher, launched, options);
+}
+
+std::string terminalText(const std::string& bytes) {
+  std::string text;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\x1B' || i + 1 == bytes.size()) {
+      text += bytes[i];
+      continue;
+    }
+    if (bytes[i + 1] == '[') {
+      // A control sequence: parameters and intermediates, then one final byte.
+      i += 2;
+      while (i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) ++i;
+    } else if (bytes[i + 1] == ']') {
+      // An operating system command (a window title): up to BEL or ESC backslash.
+      i += 2;
+      while (i < bytes.size() && bytes[i] != '\x07' &&
+             !(bytes[i] == '\x1B' && i + 1 < bytes.size() && bytes[i + 1] == '\\')) {
+        ++i;
+      }
+      if (i < bytes.size() && bytes[i] == '\x1B') ++i;
+    } else {
+      ++i;
+    }
+  }
+  std::string shown;
+  size_t blanks = 0;
+  for (char c : text) {
+    if (c == ' ') {
+      ++blanks;
+      continue;
+    }
+    if (c != '\r' && c != '\n') shown.append(blanks, ' ');
+    blanks = 0;
+    shown += c;
+  }
+  return shown;
+}
+
 ::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
   constexpr size_t kShort = 4096;
@@ -66,6 +144,12 @@ bool sanitizedBuild() {
 ProcessResult runCase(const Case& c) {
   SCOPED_TRACE(c.name);
   ProcessResult result;
+  const ProgramUnderTest& tested = programUnderTest();
+  const std::string& leftOutBecause = tested.windows ? c.posixOnly : c.windowsOnly;
+  if (!leftOutBecause.empty()) {
+    std::cout << "[ LEFT OUT ] " << c.name << ": " << leftOutBecause << std::endl;
+    return result;
+  }
   TemporaryDirectory directory;
   if (directory.path().empty()) return result;
   for (const File& file : c.files) {
@@ -84,21 +168,43 @@ ProcessResult runCase(const Case& c) {
   options.feedAfterFirstOutput = true;
   options.stdoutPath = c.stdoutPath;
   options.stdoutClosed = c.stdoutClosed;
-  options.timeLimit = c.timeLimit;
-  if (!sanitizedBuild()) options.addressSpaceLimit = c.addressSpaceLimit;
-  result = runProcess(ROWSPLIT_BINARY, c.arguments, options);
+  options.stdoutTerminal = c.stdoutTerminal;
+  options.stderrTerminal = c.stderrTerminal;
+  // A program started through a launcher (Wine) starts slower, and each read of a pipe that
+  // must wait goes through the Wine server, which the other tests share.
+  options.timeLimit = c.timeLimit * (tested.launcher.empty() ? 1 : kLaunchedSlowness);
+  bool measured = !sanitizedBuild() && tested.launcher.empty();
+  if (measured) options.addressSpaceLimit = c.addressSpaceLimit;
+  result = runProgram(c.arguments, options);
   EXPECT_FALSE(result.timedOut) << "killed after the time limit";
   EXPECT_EQ(result.signal, c.signal);
   if (!c.outcomeCheckedByCaller) {
     if (c.signal == 0) {
       EXPECT_EQ(result.exitCode, c.exitCode);
     }
-    EXPECT_TRUE(sameBytes(result.out, c.out)) << "standard output";
+    if (c.stdoutTerminal) {
+      EXPECT_TRUE(sameBytes(terminalText(result.out), terminalText(c.out))) << "the terminal";
+    } else {
+      EXPECT_TRUE(sameBytes(result.out, c.out)) << "standard output";
+    }
   }
-  EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
-  if (c.residentLimitKiB > 0 && !sanitizedBuild()) {
+  if (c.stderrTerminal) {
+    EXPECT_TRUE(sameBytes(terminalText(result.err), terminalText(c.err))) << "the terminal";
+  } else {
+    EXPECT_TRUE(sameBytes(result.err, c.err)) << "standard error";
+  }
+  if (c.residentLimitKiB > 0 && measured) {
     EXPECT_LE(result.maxResidentKiB, c.residentLimitKiB) << "peak resident memory, KiB";
   }
+
+  if (tested.reference.empty() || !c.windowsOnly.empty() || c.stdoutTerminal || c.stderrTerminal) {
+    return result;
+  }
+  ProcessResult reference = runProcess(tested.reference, c.arguments, options);
+  EXPECT_TRUE(sameBytes(result.out, reference.out)) << "standard output against the reference";
+  EXPECT_TRUE(sameBytes(result.err, reference.err)) << "standard error against the reference";
+  EXPECT_EQ(result.exitCode, reference.exitCode) << "the exit code against the reference";
+  EXPECT_EQ(result.signal, reference.signal) << "the signal against the reference";
   return result;
 }
 

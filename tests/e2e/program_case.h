@@ -1,5 +1,14 @@
 // A run of the built program as a user makes it: files made in a fresh directory, the
 // arguments, what goes to standard input, and the exact bytes and exit code expected.
+//
+// The program is the rowsplit of this build unless the environment names another, so that one
+// table serves every build:
+//   ROWSPLIT_E2E_PROGRAM    the program to run, such as a Windows build's rowsplit.exe
+//   ROWSPLIT_E2E_LAUNCHER   a program that starts it, given it and its arguments: for
+//                           rowsplit.exe under Wine, cmake/wine-run.sh (WINEPREFIX set)
+//   ROWSPLIT_E2E_REFERENCE  another build of rowsplit. Each case that every build runs alike is
+//                           run with it too, and both must give the same bytes on standard
+//                           output and standard error, and the same exit code.
 #ifndef ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
 #define ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
 
@@ -36,6 +45,23 @@ struct File {
 // Makes `file` in `directory`.
 void makeFile(const std::string& directory, const File& file);
 
+// The program that the cases run, as the environment names it.
+struct ProgramUnderTest {
+  std::string launcher;  // empty: the program is started itself
+  std::string program;
+  std::string reference;  // empty: none
+  // The program is a Windows build (its name ends in .exe).
+  bool windows = false;
+};
+const ProgramUnderTest& programUnderTest();
+
+// Runs the program under test with `arguments`.
+ProcessResult runProgram(const std::vector<std::string>& arguments, const ProcessOptions& options);
+
+// What a terminal shows of `bytes`, for comparing: without escape sequences and without the
+// blanks at the ends of lines, which a console may clear instead of writing.
+std::string terminalText(const std::string& bytes);
+
 struct Case {
   std::string name;
   std::vector<std::string> arguments{};
@@ -58,10 +84,21 @@ struct Case {
   // Only standard error is compared; the exit code and standard output are checked by the
   // caller, from the result runCase returns.
   bool outcomeCheckedByCaller = false;
-  // The run's address space is limited to this many bytes; 0 for no limit.
+  // Standard output is a terminal, and `out` the text it shows (see terminalText).
+  bool stdoutTerminal = false;
+  // Standard error is a terminal, and `err` the text it shows.
+  bool stderrTerminal = false;
+  // Why the case holds on POSIX systems only (a name's bytes, a signal): a Windows build leaves
+  // it out.
+  std::string posixOnly{};
+  // Why the case holds on Windows only (a name's characters, NUL, a console): a POSIX build
+  // leaves it out, and it is not compared with the reference build.
+  std::string windowsOnly{};
+  // The run's address space is limited to this many bytes; 0 for no limit. Applied only to a
+  // program started itself, not through a launcher.
   size_t addressSpaceLimit = 0;
   // The run's peak resident memory must stay within this many KiB; 0 for no bound. Not checked
-  // in sanitizer builds, whose runtime takes memory of its own.
+  // in sanitizer builds, whose runtime takes memory of its own, nor through a launcher.
   long residentLimitKiB = 0;
 };
 
@@ -73,7 +110,9 @@ bool sanitizedBuild();
 // diff of the whole, which GoogleTest would take minutes to make.
 ::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected);
 
-// Makes the case's files, runs the built program on it and checks what it expects.
+// Makes the case's files, runs the program under test on it and checks what it expects, then
+// runs the reference build on it, if any, and compares. A case the build leaves out gives an
+// empty result.
 ProcessResult runCase(const Case& c);
 
 }  // namespace rowsplit::testing

@@ -218,7 +218,8 @@ TEST(RunProgram, DefinitionFileThatCannotBeReadEndsTheRunBeforeAnyListing) {
        .arguments = {"a.dat", shiftJisName},
        .files = {kThreeRecords},
        .out = dosOutput("定義ファイル ") + shiftJisName + dosOutput(" を開けません。\n"),
-       .exitCode = 1},
+       .exitCode = 1,
+       .posixOnly = "names are bytes on POSIX systems, characters on Windows"},
   };
   for (const Case& c : cases) runCase(c);
 }
@@ -387,6 +388,7 @@ TEST(RunProgram, StandardOutputThatRefusesWritesGivesAMessageOnStandardError) {
 }
 
 TEST(RunProgram, ClosedOutputPipeEndsTheRunBySigpipe) {
+  if (testing::programUnderTest().windows) GTEST_SKIP() << "Windows has no SIGPIPE";
   runCase({.name = "nobody reads standard output",
            .arguments = {"a.dat", "a.cfg"},
            .files = {kSmallDefinition, kThreeRecords},

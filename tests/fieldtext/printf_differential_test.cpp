@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -31,6 +32,14 @@ std::string printed(const char* format, Args... args) {
   EXPECT_GE(length, 0);
   EXPECT_LT(length, static_cast<int>(sizeof text));
   return std::string(text, static_cast<size_t>(std::max(length, 0)));
+}
+
+// printf's "%*.*f" as glibc has it. MinGW's printf writes a negative NaN without its sign;
+// glibc, and the program on every system, write "-nan".
+std::string printedFixed(int width, int precision, double value) {
+  static const bool signsNan = printed("%f", std::copysign(std::nan(""), -1.0)) == "-nan";
+  if (std::isnan(value) && std::signbit(value) && !signsNan) return printed("%*s", width, "-nan");
+  return printed("%*.*f", width, precision, value);
 }
 
 // What a conversion wrote, up to the end it returned. The buffer is filled with 'Z' first and
@@ -244,7 +253,7 @@ TEST(PrintfDifferential, FixedPointOfFloat) {
   for (float value : sampleFloats()) {
     for (int width : widths) {
       for (int precision : precisions) {
-        std::string expected = printed("%*.*f", width, precision, static_cast<double>(value));
+        std::string expected = printedFixed(width, precision, static_cast<double>(value));
         std::string actual =
             converted([&](char* out) { return writeFixedPoint(out, value, width, precision); });
         ASSERT_EQ(actual, expected)
@@ -319,7 +328,7 @@ Expected oracle(FieldKind kind, Display display, int n, const uint8_t* record, u
       if (isSigned) {
         int w = n != 0 ? n : 4;
         double value = std::bit_cast<float>(b32);
-        return Expected{printed("%*.*f", w, w - 1, value), w};
+        return Expected{printedFixed(w, w - 1, value), w};
       }
       return {};
     default:

@@ -8,8 +8,9 @@
 
 namespace rowsplit::testing {
 
-// `utf8` in Shift-JIS (code page 932), converted by the C library's iconv. Fails the test that
-// calls it when the text has a character the code page lacks.
+// `utf8` in Shift-JIS (code page 932), converted by the C library's iconv (on Windows, by the
+// system's own conversions). Fails the test that calls it when the text has a character the
+// code page lacks.
 std::string toShiftJis(std::string_view utf8);
 
 // `text` with every line feed written as CR LF.

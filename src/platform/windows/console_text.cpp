@@ -1,0 +1,125 @@
+#include "platform/windows/console_text.h"
+
+#include <cstdint>
+
+#include <windows.h>
+
+namespace rowsplit::windows {
+
+namespace {
+
+constexpr UINT kShiftJis = 932;
+
+// UTF-16 units handed to the sink at a time, and the longest run of bytes converted at once:
+// every byte or pair of bytes of code page 932 is one unit, so a run fits in what is left
+// after a flush.
+constexpr size_t kPieceUnits = 4096;
+constexpr size_t kMaxRun = kPieceUnits / 2;
+
+bool isLeadByte(uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+bool isTrailByte(uint8_t byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+
+// The UTF-16 text of the bytes so far, handed to the sink a piece at a time.
+class Piece {
+ public:
+  explicit Piece(WideSink& sink) : sink_(sink) {}
+
+  // Appends the characters of `run`, whole characters of code page 932 only. The system's
+  // table decides what each one is.
+  void convert(const char* run, size_t size) {
+    if (size == 0) return;
+    if (kPieceUnits - used_ < size) flush();
+    int units = ::MultiByteToWideChar(kShiftJis, 0, run, static_cast<int>(size), text_ + used_,
+                                      static_cast<int>(kPieceUnits - used_));
+    if (units <= 0) {
+      // Not expected for whole characters; the bytes still take their room.
+      for (size_t i = 0; i < size; ++i) text_[used_ + i] = L'?';
+      units = static_cast<int>(size);
+    }
+    used_ += static_cast<size_t>(units);
+  }
+
+  void add(wchar_t unit) {
+    if (used_ == kPieceUnits) flush();
+    text_[used_++] = unit;
+  }
+
+  // Hands over what is collected; false once the sink has refused text.
+  bool flush() {
+    if (used_ > 0 && ok_) ok_ = sink_.write(text_, used_);
+    used_ = 0;
+    return ok_;
+  }
+
+ private:
+  WideSink& sink_;
+  wchar_t text_[kPieceUnits];
+  size_t used_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink) {
+  Piece piece(sink);
+  auto byteAt = [&bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  size_t at = 0;
+  if (pendingLeadByte != 0 && !bytes.empty()) {
+    if (isTrailByte(byteAt(0))) {
+      const char pair[2] = {pendingLeadByte, bytes[0]};
+      piece.convert(pair, 2);
+      at = 1;
+    } else {
+      piece.add(L'?');
+    }
+    pendingLeadByte = 0;
+  }
+  // Runs of whole characters go to the system's table together; a lone first byte ends a run.
+  size_t runStart = at;
+  while (at < bytes.size()) {
+    size_t length = 1;
+    if (isLeadByte(byteAt(at))) {
+      if (at + 1 == bytes.size()) {
+        piece.convert(bytes.data() + runStart, at - runStart);
+        pendingLeadByte = bytes[at];
+        return piece.flush();
+      }
+      if (!isTrailByte(byteAt(at + 1))) {
+        piece.convert(bytes.data() + runStart, at - runStart);
+        piece.add(L'?');
+        runStart = ++at;
+        continue;
+      }
+      length = 2;
+    }
+    if (at + length - runStart > kMaxRun) {
+      piece.convert(bytes.data() + runStart, at - runStart);
+      runStart = at;
+    }
+    at += length;
+  }
+  piece.convert(bytes.data() + runStart, at - runStart);
+  return piece.flush();
+}
+
+bool ConsoleSink::write(const wchar_t* text, size_t length) {
+  while (length > 0) {
+    DWORD written = 0;
+    if (!::WriteConsoleW(console_, text, static_cast<DWORD>(length), &written, nullptr) ||
+        written == 0) {
+      return false;
+    }
+    text += written;
+    length -= written;
+  }
+  return true;
+}
+
+bool isConsole(void* handle) {
+  DWORD mode;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode);
+}
+
+}  // namespace rowsplit::windows

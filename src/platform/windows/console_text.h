@@ -1,0 +1,46 @@
+// The program's Shift-JIS (code page 932) output shown on a console as characters. A console
+// takes UTF-16 (WriteConsoleW) whatever its own code page, so that Japanese messages and titles
+// read the same on an English Windows as on a Japanese one.
+#ifndef ROWSPLIT_PLATFORM_WINDOWS_CONSOLE_TEXT_H_
+#define ROWSPLIT_PLATFORM_WINDOWS_CONSOLE_TEXT_H_
+
+#include <cstddef>
+#include <string_view>
+
+namespace rowsplit::windows {
+
+// Where UTF-16 text goes: a console for the program, a string for tests.
+class WideSink {
+ public:
+  virtual ~WideSink() = default;
+
+  // Hands over `length` UTF-16 units; false when not all of them could be written.
+  virtual bool write(const wchar_t* text, size_t length) = 0;
+};
+
+// Writes the characters of the Shift-JIS `bytes` to `sink`, in pieces of whole characters.
+// A double-byte character may be split between two calls: `pendingLeadByte` carries its first
+// byte from the call whose bytes end in it to the next (0 when there is none). A first byte
+// not followed by a valid second byte shows as "?", and the byte after it is read on its own.
+// Every other byte and pair reads as code page 932 has it. False once the sink refuses text.
+bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink);
+
+// A console screen buffer: the text goes out with WriteConsoleW.
+class ConsoleSink final : public WideSink {
+ public:
+  // REQUIRES: isConsole(console).
+  explicit ConsoleSink(void* console) : console_(console) {}
+
+  bool write(const wchar_t* text, size_t length) override;
+
+ private:
+  void* console_;
+};
+
+// True when `handle` is a console, which takes characters, rather than a file, a pipe or
+// another device (NUL among them), which take bytes.
+bool isConsole(void* handle);
+
+}  // namespace rowsplit::windows
+
+#endif  // ROWSPLIT_PLATFORM_WINDOWS_CONSOLE_TEXT_H_

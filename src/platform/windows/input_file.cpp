@@ -1,0 +1,113 @@
+// The Windows form of InputFile: a HANDLE from CreateFileW, the UTF-8 name turned back into the
+// UTF-16 the system names files in.
+#include "platform/input_file.h"
+
+#include <string>
+
+#include <windows.h>
+
+#include "platform/windows/file_path.h"
+#include "platform/windows/handle_io.h"
+#include "platform/windows/wide_text.h"
+
+namespace rowsplit {
+
+namespace {
+
+// The name that reads standard input, as on POSIX systems, so that both take the same command
+// lines.
+constexpr std::string_view kStandardInputName = "/dev/stdin";
+
+void* handleOf(intptr_t handle) { return reinterpret_cast<void*>(handle); }
+
+bool isUsable(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+
+// The path to open for `name`; empty when it names no file (a zero byte cannot be in a name).
+std::wstring pathOf(std::string_view name) {
+  if (name.find('\0') != std::string_view::npos) return {};
+  return windows::systemPath(windows::toWide(name));
+}
+
+bool isDirectory(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information;
+  return ::GetFileType(handle) == FILE_TYPE_DISK &&
+         ::GetFileInformationByHandle(handle, &information) &&
+         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// True when both handles are the same regular file on disk: the same volume and file index.
+bool sameDiskFile(HANDLE a, HANDLE b) {
+  if (!isUsable(a) || !isUsable(b) || ::GetFileType(a) != FILE_TYPE_DISK ||
+      ::GetFileType(b) != FILE_TYPE_DISK) {
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION first, second;
+  if (!::GetFileInformationByHandle(a, &first) || !::GetFileInformationByHandle(b, &second)) {
+    return false;
+  }
+  return (first.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+HANDLE standardOutput() { return ::GetStdHandle(STD_OUTPUT_HANDLE); }
+
+}  // namespace
+
+InputFile::~InputFile() {
+  if (ownsHandle_) ::CloseHandle(handleOf(handle_));
+}
+
+bool InputFile::open() {
+  HANDLE handle;
+  if (name_ == kStandardInputName) {
+    handle = ::GetStdHandle(STD_INPUT_HANDLE);
+    if (!isUsable(handle)) return false;
+  } else {
+    std::wstring path = pathOf(name_);
+    if (path.empty()) return false;
+    // Others may go on reading, writing, renaming or deleting the file meanwhile, as on POSIX
+    // systems. Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open.
+    handle = ::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    ownsHandle_ = true;
+  }
+  handle_ = reinterpret_cast<intptr_t>(handle);
+  if (isDirectory(handle)) {
+    if (ownsHandle_) ::CloseHandle(handle);
+    handle_ = -1;
+    ownsHandle_ = false;
+    return false;
+  }
+  return true;
+}
+
+ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
+  return windows::readSome(handleOf(handle_), buffer, size);
+}
+
+bool InputFile::isStandardOutput() const {
+  if (handle_ != -1) return sameDiskFile(handleOf(handle_), standardOutput());
+  if (name_ == kStandardInputName) {
+    return sameDiskFile(::GetStdHandle(STD_INPUT_HANDLE), standardOutput());
+  }
+  if (name_.find('\0') != std::string_view::npos) return false;
+  std::wstring wide = windows::toWide(name_);
+  // Opening a device's name, a pipe's above all, may talk to it; a disk file is never there.
+  if (windows::isDevicePath(windows::fullPath(wide))) return false;
+  std::wstring path = windows::systemPath(wide);
+  if (path.empty()) return false;
+  // No access asked: the handle only tells which file the name names, and reads nothing.
+  HANDLE file =
+      ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool same = sameDiskFile(file, standardOutput());
+  ::CloseHandle(file);
+  return same;
+}
+
+}  // namespace rowsplit

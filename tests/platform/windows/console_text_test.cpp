@@ -1,0 +1,161 @@
+#include "platform/windows/console_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "platform/windows/test_handles.h"
+
+namespace rowsplit::windows {
+namespace {
+
+using namespace std::string_literals;
+
+// Collects the text, piece by piece, and refuses every piece after the first `piecesTaken`.
+class TextSink final : public WideSink {
+ public:
+  explicit TextSink(size_t piecesTaken = SIZE_MAX) : piecesTaken_(piecesTaken) {}
+
+  bool write(const wchar_t* text, size_t length) override {
+    if (pieces.size() == piecesTaken_) return false;
+    pieces.emplace_back(text, length);
+    return true;
+  }
+
+  std::wstring text() const {
+    std::wstring all;
+    for (const std::wstring& piece : pieces) all += piece;
+    return all;
+  }
+
+  std::vector<std::wstring> pieces;
+
+ private:
+  size_t piecesTaken_;
+};
+
+// The text of `writes`, each handed over on its own with the lead byte carried between them.
+std::wstring shown(const std::vector<std::string>& writes) {
+  TextSink sink;
+  char pending = 0;
+  for (const std::string& bytes : writes) EXPECT_TRUE(writeShiftJisText(bytes, pending, sink));
+  return sink.text();
+}
+
+// 警告:レコード ｱ, with a line end: double-byte, ASCII and half-width katakana characters.
+const std::string kMixed = "\x8C\x78\x8D\x90:\x83\x8C\x83\x52\x81\x5B\x83\x68 \xB1\r\n";
+const std::wstring kMixedText = L"\u8B66\u544A:\u30EC\u30B3\u30FC\u30C9 \uFF71\r\n";
+
+TEST(ConsoleText, ShowsTheCharactersOfShiftJisBytes) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {"nothing", "", L""},
+      {"ASCII and control bytes as they are", "a\tb\r\n\x1A\0"s, L"a\tb\r\n\x1A\0"s},
+      {"double-byte, ASCII and half-width", kMixed, kMixedText},
+      {"0x5C and 0x7E are the backslash and the tilde of code page 932", "\\~", L"\\~"},
+      {"second bytes from the bottom (0x40) and the top (0xFC) of their range",
+       "\x81\x40\x88\x9F\x81\xFC", L"\u3000\u4E9C\u25EF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shown({c.bytes}), c.text);
+  }
+}
+
+TEST(ConsoleText, CarriesACharacterSplitBetweenWritesOver) {
+  // Cut at every place, between the two bytes of a character too, the text is the same.
+  for (size_t cut = 0; cut <= kMixed.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    EXPECT_EQ(shown({kMixed.substr(0, cut), kMixed.substr(cut)}), kMixedText);
+  }
+  // One byte at a time.
+  std::vector<std::string> bytes;
+  for (char c : kMixed) bytes.emplace_back(1, c);
+  EXPECT_EQ(shown(bytes), kMixedText);
+  // A write that is the second byte alone, and an empty write between the two.
+  EXPECT_EQ(shown({"\x83", "", "\x41"}), L"\u30A2");
+}
+
+TEST(ConsoleText, AFirstByteWithoutItsSecondShowsAsAQuestionMark) {
+  // Every first byte is a valid second byte too: only bytes outside 0x40-0xFC, and 0x7F, end
+  // a character early.
+  struct Case {
+    const char* name;
+    std::vector<std::string> writes;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      // The line end is no second byte: it stays a line end.
+      {"before a carriage return", {"\x83\r\n"}, L"?\r\n"},
+      {"before 0x7F", {"\x83\x7F"}, L"?\x7F"},
+      {"at the end of one write, a line end starting the next", {"ab\x83", "\r\n"}, L"ab?\r\n"},
+      {"at the end of the last write", {"ab\x83"}, L"ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shown(c.writes), c.text);
+  }
+}
+
+TEST(ConsoleText, LongTextGoesOutInPiecesOfWholeCharacters) {
+  // 5000 double-byte characters after one ASCII byte, so that no piece ends where a byte count
+  // would end it.
+  std::string bytes = "x";
+  std::wstring text = L"x";
+  for (int i = 0; i < 5000; ++i) {
+    bytes += "\x83\x41";
+    text += L'\u30A2';
+  }
+  TextSink sink;
+  char pending = 0;
+  EXPECT_TRUE(writeShiftJisText(bytes, pending, sink));
+  EXPECT_EQ(pending, 0);
+  EXPECT_EQ(sink.text(), text);
+  EXPECT_GT(sink.pieces.size(), 1u);
+  for (const std::wstring& piece : sink.pieces) EXPECT_LE(piece.size(), 4096u);
+}
+
+TEST(ConsoleText, ReportsASinkThatRefusesText) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += "\x83\x41";
+  for (size_t taken : {0, 1}) {
+    SCOPED_TRACE(taken);
+    TextSink sink(taken);
+    char pending = 0;
+    EXPECT_FALSE(writeShiftJisText(bytes, pending, sink));
+    EXPECT_EQ(sink.pieces.size(), taken);
+  }
+}
+
+TEST(ConsoleChoice, FilesPipesAndNulTakeBytes) {
+  testing::Pipe pipe;
+  testing::TemporaryDirectory directory;
+  testing::Handle file(
+      testing::openFile(directory.path() / L"out.lst", GENERIC_WRITE, CREATE_ALWAYS));
+  testing::Handle nul(testing::openFile(L"NUL", GENERIC_WRITE, OPEN_EXISTING));
+  ASSERT_NE(nul.get(), INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(isConsole(pipe.writeEnd().get()));
+  EXPECT_FALSE(isConsole(file.get()));
+  EXPECT_FALSE(isConsole(nul.get()));
+  EXPECT_FALSE(isConsole(nullptr));
+  EXPECT_FALSE(isConsole(INVALID_HANDLE_VALUE));
+}
+
+TEST(ConsoleChoice, AConsoleTakesCharacters) {
+  testing::Handle console(
+      testing::openFile(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING));
+  if (console.get() == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no console here";
+  EXPECT_TRUE(isConsole(console.get()));
+}
+
+}  // namespace
+}  // namespace rowsplit::windows
