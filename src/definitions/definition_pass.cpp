@@ -42,6 +42,7 @@ DefinitionPass::DefinitionPass(DefinitionFile& file, DefinitionObserver* observe
 
 DefinitionPass::Status DefinitionPass::readHeader(RecordDefinition& definition) {
   header_ = &definition;
+  if (observer_ != nullptr && lineFeeds_ == nullptr) return Status::noMemory;
   while (!headerGroup_.done) {
     nextPiece();
     if (atEnd_ && file_.readError()) return Status::readError;
@@ -88,6 +89,7 @@ void DefinitionPass::nextPiece() {
   atEnd_ = piece_.empty();
   leadingWhitespace_ = leadingOther_ = SIZE_MAX;
   indexPieceLines();
+  if (observer_ != nullptr && !atEnd_) observer_->textPiece(pieceStart_, piece_);
 }
 
 void DefinitionPass::indexPieceLines() {
@@ -100,12 +102,17 @@ void DefinitionPass::indexPieceLines() {
 
 TextPosition DefinitionPass::positionOf(uint64_t offset) const {
   if (lineFeeds_ == nullptr) return {};
+  // A token that began in an earlier piece holds no line feed, so it began on the line around
+  // the piece's start.
+  if (offset < pieceStart_) {
+    return {linesBeforePiece_ + 1, offset - lineStartBeforePiece_ + 1, offset};
+  }
   uint64_t local = std::min<uint64_t>(offset - pieceStart_, piece_.size());
   const uint16_t* feeds = lineFeeds_.get();
   size_t before =
       static_cast<size_t>(std::lower_bound(feeds, feeds + lineFeedCount_, local) - feeds);
   uint64_t lineStart = before > 0 ? pieceStart_ + feeds[before - 1] + 1 : lineStartBeforePiece_;
-  return {linesBeforePiece_ + before + 1, offset - lineStart + 1};
+  return {linesBeforePiece_ + before + 1, offset - lineStart + 1, offset};
 }
 
 DefinitionPass::Status DefinitionPass::processPiece() {

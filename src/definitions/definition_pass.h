@@ -29,7 +29,7 @@ class DefinitionPass {
   enum class Status {
     ok,
     readError,  // the file could not be read to its end
-    noMemory,   // memory for the readers of field lines could not be had
+    noMemory,   // memory for the readers of field lines, or the observer's, could not be had
   };
 
   // A pass over `file`, telling `observer` (when not null) what it reads. Both must outlive
