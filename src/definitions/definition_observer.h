@@ -49,7 +49,7 @@ class DefinitionObserver {
   virtual void longLine(TextPosition at) = 0;
 
   // The next piece of the text as the readers see it, starting at `offset`, before the pass
-  // reads it. The view lives until the next piece is told or the pass ends.
+  // reads it. The view lives until the pass takes the piece after it from the file.
   virtual void textPiece(uint64_t offset, std::string_view piece) = 0;
 };
 

@@ -1,0 +1,13 @@
+// rowsplit-check: shows how rowsplit reads a definition file, and warns of every line that will
+// not do what it seems to.
+#include "check/check_program.h"
+#include "platform/program_arguments.h"
+#include "platform/standard_stream.h"
+
+int main(int argc, char** argv) {
+  rowsplit::ProgramArguments arguments(argc, argv);
+  rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output);
+  rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error);
+  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput,
+                                   standardError);
+}
