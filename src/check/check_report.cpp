@@ -96,7 +96,7 @@ Row rowOf(int n, const FieldEntry& entry, uint64_t line) {
 }
 
 void printTable(const DefinitionCheck& check, TextOutput& out) {
-  if (!check.table) return;
+  if (!check.table || check.definitionReading != FileReading::ok) return;
   const RecordDefinition& d = check.definition;
   out.line("");
   if (d.fieldCount <= 0) {

@@ -58,6 +58,8 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   }
   if (file.readError()) return FileReading::readError;
   facts.finish();
+  // What the bytes tell comes first where it explains what follows at the same place.
+  raw.report(check.diagnostics);
   addHeaderFindings(check.definition, facts, check.diagnostics);
   if (check.table) {
     addFieldFindings(check.definition, *check.table, facts, check.diagnostics);
@@ -70,7 +72,6 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
       }
     }
   }
-  raw.report(check.diagnostics);
   return FileReading::ok;
 }
 

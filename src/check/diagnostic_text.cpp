@@ -41,10 +41,10 @@ std::string partsFrom(int64_t first, LinePart last) {
 
 std::string_view kindName(int64_t kind) { return kindKeyword(static_cast<FieldKind>(kind)); }
 
-// The number of a line as written, and what it reads as when that is another text.
-std::string readAs(std::string_view written, int64_t value) {
-  if (written == number(value)) return number(value);
-  return joined({quoted(written), " (", number(value), ")"});
+// "番号 N", or with the number as written when that is another text: "番号「010」 (8)".
+std::string lineNumber(std::string_view written, int64_t value) {
+  if (written == number(value)) return joined({"番号 ", number(value)});
+  return joined({"番号", quoted(written), " (", number(value), ")"});
 }
 
 // "バイト A" or "バイト A から B".
@@ -131,10 +131,9 @@ std::string message(const Diagnostic& d) {
       }
       if (v[0] == 0) return "番号 0 の行は何も定義しません。";
       if (v[0] < 0) {
-        return joined(
-            {"番号 ", readAs(d.text, v[0]), " は負の数なので、この行は何も定義しません。"});
+        return joined({lineNumber(d.text, v[0]), " は負の数なので、この行は何も定義しません。"});
       }
-      return joined({"番号 ", readAs(d.text, v[0]), " はフィールドの数 ", number(v[1]),
+      return joined({lineNumber(d.text, v[0]), " はフィールドの数 ", number(v[1]),
                      " より大きいので、この行は何も定義しません。"});
     case Finding::numberDefinedAgain:
       return joined(

@@ -242,6 +242,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
   RecordDefinition sizeAlone;
   sizeAlone.recordSize = definition.recordSize;
   int recordSize = headerRefusal(sizeAlone) == HeaderRefusal::none ? definition.recordSize : 0;
+  ToldPlaces told;
   for (int n = 1; n <= definition.fieldCount; ++n) {
     auto number = static_cast<int16_t>(n);
     const FieldEntry& entry = table[static_cast<uint16_t>(n)];
@@ -259,7 +260,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     }
     const TokenFacts& options = fieldFacts->parts[kOptions];
     if (readFromText(options) && !options.read.conditions().failed) {
-      addOptionFindings(number, *fieldFacts, list);
+      addOptionFindings(number, *fieldFacts, told, list);
     }
     addShown(number, entry, *fieldFacts, recordSize, list);
   }

@@ -35,7 +35,8 @@ bool wraps(const OptionWidth& width) {
 
 }  // namespace
 
-void addOptionFindings(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
+void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told,
+                       DiagnosticList& list) {
   const TokenFacts& options = facts.parts[kOptions];
   std::string_view kept = options.read.text();
   std::string text(kept);
@@ -51,16 +52,20 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, DiagnosticList& 
     return diagnostic;
   };
 
+  // What looks like an option is told once for its place, whichever fields' texts hold it.
+  auto firstTold = [&](const Diagnostic& diagnostic) {
+    return told.emplace(diagnostic.line, diagnostic.column).second;
+  };
   if (search.lowerCaseAt != npos) {
     Diagnostic diagnostic = finding(Finding::lowerCaseOption, search.lowerCaseAt);
     diagnostic.text = text.substr(search.lowerCaseAt, 2);
-    list.add(std::move(diagnostic));
+    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.beyondAt != npos) {
     Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt);
     diagnostic.values[1] = static_cast<int64_t>(search.beyondAt + 1);
     diagnostic.text = text.substr(search.beyondAt, 2);
-    list.add(std::move(diagnostic));
+    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.deciding == npos) return;
 
