@@ -5,6 +5,7 @@
 #include "check/definition_facts.h"
 #include "check/field_findings.h"
 #include "check/header_findings.h"
+#include "check/limited_source.h"
 #include "check/raw_facts.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
@@ -89,9 +90,16 @@ FileReading readDataSize(ByteSource& data, uint64_t& size) {
 
 }  // namespace
 
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data) {
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit) {
   DefinitionCheck check;
-  check.definitionReading = readDefinition(definition, check);
+  LimitedSource limited(definition, limit);
+  check.definitionReading = readDefinition(limited, check);
+  if (limited.cut()) {
+    Diagnostic diagnostic;
+    diagnostic.finding = Finding::fileTooLong;
+    diagnostic.values[0] = static_cast<int64_t>(limit);
+    check.diagnostics.add(std::move(diagnostic));
+  }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
       addFileFinding(check.diagnostics, Finding::cannotOpen, false);

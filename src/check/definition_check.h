@@ -31,9 +31,14 @@ struct DefinitionCheck {
   DiagnosticList diagnostics;
 };
 
-// Checks the definition that `definition` holds, and the size of `data` when it is not null.
-// Neither source is opened yet.
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data);
+// Definition files are read up to this many bytes; a file longer than any definition (a data
+// file given in its place, /dev/zero) is checked no further.
+inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
+
+// Checks the definition that `definition` holds, up to `limit` bytes of it, and the size of
+// `data` when it is not null. Neither source is opened yet.
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
+                                uint64_t limit = kCheckedBytes);
 
 // The exit status of a check: 2 when there is an error, 1 when there are warnings, else 0.
 int exitStatusOf(const DefinitionCheck& check);

@@ -20,6 +20,7 @@ enum class Finding : uint8_t {
   cannotOpen,
   readError,
   noMemory,
+  fileTooLong,
   shortLastRecord,  // of the data file
   // The file's bytes before they are read as text.
   byteOrderMark,

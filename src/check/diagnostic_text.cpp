@@ -15,8 +15,8 @@ constexpr std::array<Severity, kFindingCount> kSeverities = [] {
   std::array<Severity, kFindingCount> severities{};
   severities.fill(Severity::warning);
   for (Finding error :
-       {Finding::cannotOpen, Finding::readError, Finding::noMemory, Finding::fieldCountRefused,
-        Finding::recordSizeBelowOne, Finding::recordSizeTooLarge}) {
+       {Finding::cannotOpen, Finding::readError, Finding::noMemory, Finding::fileTooLong,
+        Finding::fieldCountRefused, Finding::recordSizeBelowOne, Finding::recordSizeTooLarge}) {
     severities[static_cast<size_t>(error)] = Severity::error;
   }
   for (Finding note : {Finding::hexadecimalNumber, Finding::partsRunOn, Finding::overlap}) {
@@ -63,6 +63,10 @@ std::string message(const Diagnostic& d) {
       return "ファイルの読み込み中にエラーが発生しました。";
     case Finding::noMemory:
       return "調べるためのメモリが足りません。";
+    case Finding::fileTooLong:
+      return joined({"定義ファイルとしては長すぎるので、最初の ", number(v[0]),
+                     " バイトだけを調べました。rowsplit はフィールド行がそろうまでその先も読みま"
+                     "す。"});
     case Finding::shortLastRecord:
       return joined({"最後のレコード ", number(v[0]), " は ", number(v[1]),
                      " バイトしかありません (レコードサイズ ", number(v[2]),

@@ -11,20 +11,54 @@ constexpr unsigned char kLineFeed = 0x0A;
 constexpr unsigned char kCtrlZ = 0x1A;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A byte that is ASCII text and ends no line: it only moves the column on.
+bool isPlain(unsigned char byte) {
+  return byte < 0x80 && byte != kCarriageReturn && byte != kLineFeed && byte != 0;
+}
+
 }  // namespace
 
 void RawFacts::textBytes(std::string_view raw) {
-  for (char c : raw) {
-    auto byte = static_cast<unsigned char>(c);
-    if (rawOffset_ < kByteOrderMark.size()) {
-      if (byte == static_cast<unsigned char>(kByteOrderMark[rawOffset_])) {
-        byteOrderMark_ = ++rawOffset_ == kByteOrderMark.size();
-      } else {
-        rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
-      }
+  size_t i = 0;
+  for (; i < raw.size() && rawOffset_ < kByteOrderMark.size(); ++i) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (byte == static_cast<unsigned char>(kByteOrderMark[rawOffset_])) {
+      byteOrderMark_ = ++rawOffset_ == kByteOrderMark.size();
+    } else {
+      rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
     }
     takeTextByte(byte);
   }
+  // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
+  while (i < raw.size()) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (!isPlain(byte) && byte != 0) {
+      takeTextByte(byte);
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < raw.size() && static_cast<unsigned char>(raw[end]) == byte && byte == 0) ++end;
+    while (byte != 0 && end < raw.size() && isPlain(static_cast<unsigned char>(raw[end]))) ++end;
+    takeRun(byte == 0, end - i);
+    i = end;
+  }
+}
+
+void RawFacts::takeRun(bool zeros, size_t length) {
+  // As takeTextByte for each byte of the run: no carriage return, no line feed, no byte that
+  // goes on a UTF-8 sequence.
+  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (utf8Pending_ > 0) {
+    utf8Valid_ = false;
+    utf8Pending_ = 0;
+  }
+  if (zeros) {
+    zeroBytes_.add(at_);
+    zeroBytes_.count += length - 1;
+  }
+  at_.column += length;
 }
 
 void RawFacts::takeTextByte(unsigned char byte) {

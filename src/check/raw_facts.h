@@ -35,9 +35,12 @@ class RawFacts final : public RawBytesObserver {
   };
 
   void takeTextByte(unsigned char byte);
+  // A run of `length` zero bytes, or of ASCII bytes that end no line.
+  void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
 
   Place at_;  // of the next byte of text
+  // Bytes of the file matched against a byte-order mark, up to its 3.
   uint64_t rawOffset_ = 0;
   uint64_t lineFeeds_ = 0;
   // Carriage returns since the last other byte, and where the first of them stood.

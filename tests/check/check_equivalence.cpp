@@ -195,25 +195,152 @@ std::string dosText(std::string_view text) {
   return dos;
 }
 
+template <typename Items>
+auto pickOne(std::mt19937& random, const Items& items) {
+  return items[random() % std::size(items)];
+}
+
 }  // namespace
 
+std::string generatedDefinition(std::mt19937& random) {
+  static const char* const kHeaders[] = {"186 SAMPLE 8 0 ",
+                                         "1 T 16 0 ",
+                                         "0x10 HEX 010 0 ",
+                                         "7 INTS\n12 0 ",
+                                         "\n5 BLANK 8 0 ",
+                                         "1 T 08 0 ",
+                                         "1 T 0 0 ",
+                                         "1 T 30000 0 ",
+                                         "\xEF\xBB\xBF"
+                                         "1 T 8 0 ",
+                                         "1 \x8C\xA9\x8F\x6F 24 0 ",
+                                         "1 TITLE-WELL-PAST-THIRTY-EIGHT-BYTES-LONG 6 0 "};
+  static const char* const kCounts[] = {"0", "1", "3", "5", "8", "-1", "2621", "x"};
+  static const char* const kNumbers[] = {"1",  "2",   "3",  "4", "5",  "6",     "7",  "8", "0x3",
+                                         "03", "010", "08", "0", "-2", "65539", "+4", "5x"};
+  static const char* const kNames[] = {"A",     "NAME", "LONGNAME", "\x83\x41\x83\x42\x83\x43",
+                                       "N\x81", "3",    "//"};
+  static const char* const kKinds[] = {"CHAR",   "INT8", "INT16", "INT32", "BIT",    "FLOAT",
+                                       "DOUBLE", "BCD",  "int8",  "WORD",  "LDOUBLE"};
+  static const char* const kOptions[] = {"",         " /X",  " /U3",     " /S /C", " /x",
+                                         " /X4 /U2", " /C2", " /U300",   " /U-1",  " /X2 /X7",
+                                         " \x81/X",  "/X1",  " comment", " /C0"};
+  std::string text = pickOne(random, kHeaders);
+  text += pickOne(random, kCounts);
+  text += random() % 6 == 0 ? "\r\n" : "\n";
+  int lines = static_cast<int>(random() % 10);
+  for (int line = 0; line < lines; ++line) {
+    switch (random() % 10) {
+      case 0:
+        text += "// a comment\n";
+        break;
+      case 1:
+        text.append(240 + random() % 30, '-')
+            .append(pickOne(random, kNumbers))
+            .append(" L CHAR 0 1 0\n");
+        break;
+      case 2:
+        text += pickOne(random, kNumbers);
+        text += "\n";  // the parts run on
+        break;
+      default: {
+        text.append(pickOne(random, kNumbers))
+            .append(" ")
+            .append(pickOne(random, kNames))
+            .append(" ");
+        text.append(pickOne(random, kKinds));
+        int numbers = 2 + static_cast<int>(random() % 3);  // two of them run on to the next line
+        for (int n = 0; n < numbers; ++n) {
+          text.append(" ").append(std::to_string(random() % 2 ? random() % 10 : random() % 30));
+        }
+        if (random() % 8 == 0) text.append(std::string(45, '.'));
+        text.append(pickOne(random, kOptions));
+        text.append(random() % 10 == 0 ? "\r" : "\n");
+      }
+    }
+  }
+  if (random() % 12 == 0)
+    text +=
+        "\x1A"
+        "9 AFTER INT8 0 1 0\n";
+  return text;
+}
+
+std::string fuzzedDefinition(std::mt19937& random, std::string text) {
+  static const char kBytes[] = {'\n', '\r', ' ', '0',    '1',  '8',    'x',
+                                '/',  'X',  '-', '\x1A', '\0', '\x81', '\xFF'};
+  int edits = 1 + static_cast<int>(random() % 4);
+  for (int e = 0; e < edits && !text.empty(); ++e) {
+    size_t at = random() % text.size();
+    char byte = random() % 3 == 0 ? static_cast<char>(random()) : pickOne(random, kBytes);
+    switch (random() % 3) {
+      case 0:
+        text[at] = byte;
+        break;
+      case 1:
+        text.erase(at, 1);
+        break;
+      default:
+        text.insert(at, 1, byte);
+    }
+  }
+  return text;
+}
+
+std::vector<std::string> recordsToList(std::string_view raw, const EquivalenceOptions& options) {
+  std::string text = definitionText(raw);
+  RecordDefinition header;
+  DefinitionReader headerReader(text);
+  header.readHeaderLine(headerReader);
+  std::vector<std::string> records;
+  if (headerRefusal(header) != HeaderRefusal::none ||
+      header.recordSize > options.listedRecordSize) {
+    return records;
+  }
+  auto recordSize = static_cast<size_t>(header.recordSize);
+  std::mt19937 random(options.seed);
+  std::string base(recordSize, '\0');
+  for (char& c : base) c = static_cast<char>(random());
+  records.push_back(base);
+  for (uint8_t constant : {0x00, 0xFF, 0x80, 0x7F, 0x0A}) {
+    records.emplace_back(recordSize, static_cast<char>(constant));
+  }
+  std::string alternating(recordSize, '\0');
+  for (size_t i = 0; i < recordSize; ++i) alternating[i] = static_cast<char>(i % 2 ? 0x80 : 0x00);
+  records.push_back(alternating);
+  for (size_t p = 0; p < recordSize && p < static_cast<size_t>(options.changedBytes); ++p) {
+    std::string changed = base;
+    changed[p] = static_cast<char>(changed[p] ^ static_cast<char>(1 + random() % 255));
+    records.push_back(changed);
+  }
+  return records;
+}
+
 std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& options) {
+  MemorySource definition(raw, options.pieceSize);
+  StringSink checkOut;
+  StringSink checkErr;
+  runCheck("d.cfg", definition, "", nullptr, checkOut, checkErr);
+  std::vector<std::string> records = recordsToList(raw, options);
+  std::string data;
+  for (const std::string& record : records) data += record;
+  Listing listing = listWithRowsplit(raw, data, options.pieceSize);
+  return outputsDisagree(raw, records, {checkOut.bytes, listing.out, listing.exitCode}, options);
+}
+
+std::string outputsDisagree(std::string_view raw, const std::vector<std::string>& records,
+                            const ProgramOutputs& outputs, const EquivalenceOptions& options) {
   std::string text = definitionText(raw);
   RecordDefinition header;
   DefinitionReader headerReader(text);
   header.readHeaderLine(headerReader);
   HeaderRefusal refusal = headerRefusal(header);
-
-  MemorySource definition(raw, options.pieceSize);
-  StringSink checkOut;
-  StringSink checkErr;
-  runCheck("d.cfg", definition, "", nullptr, checkOut, checkErr);
-  Report report = readReport(checkOut.bytes);
+  Report report = readReport(outputs.report);
   std::string why;
   auto fail = [&](const std::string& what) {
     if (!why.empty()) return;
     why = what;
-    why.append("\n--- the report:\n").append(checkOut.bytes);
+    why.append("\n--- the report:\n").append(outputs.report);
   };
 
   // The header line.
@@ -224,33 +351,13 @@ std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& o
     return why;
   }
 
-  // The refusal, against rowsplit's own run on records of the record size.
-  std::mt19937 random(options.seed);
+  // The refusal, against rowsplit's own run on the records.
   size_t recordSize = header.recordSize > 0 ? static_cast<size_t>(header.recordSize) : 0;
-  bool listed = refusal == HeaderRefusal::none && header.recordSize <= options.listedRecordSize;
-  std::vector<std::string> records;
-  if (listed) {
-    std::string base(recordSize, '\0');
-    for (char& c : base) c = static_cast<char>(random());
-    records.push_back(base);
-    for (uint8_t constant : {0x00, 0xFF, 0x80, 0x7F, 0x0A}) {
-      records.emplace_back(recordSize, static_cast<char>(constant));
-    }
-    std::string alternating(recordSize, '\0');
-    for (size_t i = 0; i < recordSize; ++i) alternating[i] = static_cast<char>(i % 2 ? 0x80 : 0x00);
-    records.push_back(alternating);
-    for (size_t p = 0; p < recordSize && p < static_cast<size_t>(options.changedBytes); ++p) {
-      std::string changed = base;
-      changed[p] = static_cast<char>(changed[p] ^ static_cast<char>(1 + random() % 255));
-      records.push_back(changed);
-    }
-  }
-  std::string data;
-  for (const std::string& record : records) data += record;
-  Listing listing = listWithRowsplit(raw, data, options.pieceSize);
+  bool listed = !records.empty();
+  Listing listing{outputs.listing, outputs.listingExitCode};
   if (refusal != HeaderRefusal::none) {
-    if (listing.out != std::string(refusalMessage(refusal)) + "\r\n" ||
-        listing.exitCode != refusalExitCode(refusal)) {
+    std::string refused(refusalMessage(refusal));
+    if (listing.out != refused.append("\r\n") || listing.exitCode != refusalExitCode(refusal)) {
       fail("rowsplit does not refuse as the header line says");
     } else if (report.lists || report.refusalExitCode != listing.exitCode ||
                report.refusalMessage != shownText(refusalMessage(refusal))) {
@@ -274,7 +381,10 @@ std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& o
     pass.readFields(passHeader, *table);
   }
   int fieldCount = std::max<int>(header.fieldCount, 0);
-  if (!report.tableShown) return "no table in the report\n" + checkOut.bytes;
+  if (!report.tableShown) {
+    fail("no table in the report");
+    return why;
+  }
   if (report.rows.size() != static_cast<size_t>(fieldCount)) {
     fail("the table has " + std::to_string(report.rows.size()) + " rows for " +
          std::to_string(fieldCount) + " fields");

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rowsplit::testing {
 
@@ -29,8 +31,33 @@ struct EquivalenceOptions {
   uint32_t seed = 1;
 };
 
-// What differs between the two programs on the definition file `raw`, or empty when they agree.
+// A definition made of what steers the reader: header lines of every shape, field numbers in
+// every form, every kind and display, widths that wrap, parts that run on, long lines,
+// comments, and bytes that are no text.
+std::string generatedDefinition(std::mt19937& random);
+
+// `text` with a few bytes changed, taken out or put in, many of them those that matter most.
+std::string fuzzedDefinition(std::mt19937& random, std::string text);
+
+// What differs between the two programs on the definition file `raw`, both run here, or empty
+// when they agree.
 std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& options = {});
+
+// The records the listing is made of: none when rowsplit refuses the definition or its record
+// size is above options.listedRecordSize.
+std::vector<std::string> recordsToList(std::string_view raw, const EquivalenceOptions& options);
+
+// What the programs wrote: rowsplit-check's report on the definition file named "d.cfg", and
+// rowsplit's listing of the records (a data file named "d.dat") by it, with its exit code.
+struct ProgramOutputs {
+  std::string report;
+  std::string listing;
+  int listingExitCode = 0;
+};
+
+// What differs between the two programs' outputs on `raw` and `records`, or empty.
+std::string outputsDisagree(std::string_view raw, const std::vector<std::string>& records,
+                            const ProgramOutputs& outputs, const EquivalenceOptions& options = {});
 
 }  // namespace rowsplit::testing
 

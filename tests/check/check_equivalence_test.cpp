@@ -11,97 +11,6 @@
 namespace rowsplit::testing {
 namespace {
 
-template <typename Items>
-auto pick(std::mt19937& random, const Items& items) {
-  return items[random() % std::size(items)];
-}
-
-// A definition made of what steers the reader: header lines of every shape, field numbers in
-// every form, every kind and display, widths that wrap, parts that run on, long lines,
-// comments, and bytes that are no text.
-std::string generatedDefinition(std::mt19937& random) {
-  static const char* const kHeaders[] = {"186 SAMPLE 8 0 ",
-                                         "1 T 16 0 ",
-                                         "0x10 HEX 010 0 ",
-                                         "7 INTS\n12 0 ",
-                                         "\n5 BLANK 8 0 ",
-                                         "1 T 08 0 ",
-                                         "1 T 0 0 ",
-                                         "1 T 30000 0 ",
-                                         "\xEF\xBB\xBF"
-                                         "1 T 8 0 ",
-                                         "1 \x8C\xA9\x8F\x6F 24 0 ",
-                                         "1 TITLE-WELL-PAST-THIRTY-EIGHT-BYTES-LONG 6 0 "};
-  static const char* const kCounts[] = {"0", "1", "3", "5", "8", "-1", "2621", "x"};
-  static const char* const kNumbers[] = {"1",  "2",   "3",  "4", "5",  "6",     "7",  "8", "0x3",
-                                         "03", "010", "08", "0", "-2", "65539", "+4", "5x"};
-  static const char* const kNames[] = {"A",     "NAME", "LONGNAME", "\x83\x41\x83\x42\x83\x43",
-                                       "N\x81", "3",    "//"};
-  static const char* const kKinds[] = {"CHAR",   "INT8", "INT16", "INT32", "BIT",    "FLOAT",
-                                       "DOUBLE", "BCD",  "int8",  "WORD",  "LDOUBLE"};
-  static const char* const kOptions[] = {"",         " /X",  " /U3",     " /S /C", " /x",
-                                         " /X4 /U2", " /C2", " /U300",   " /U-1",  " /X2 /X7",
-                                         " \x81/X",  "/X1",  " comment", " /C0"};
-  std::string text = pick(random, kHeaders);
-  text += pick(random, kCounts);
-  text += random() % 6 == 0 ? "\r\n" : "\n";
-  int lines = static_cast<int>(random() % 10);
-  for (int line = 0; line < lines; ++line) {
-    switch (random() % 10) {
-      case 0:
-        text += "// a comment\n";
-        break;
-      case 1:
-        text.append(240 + random() % 30, '-')
-            .append(pick(random, kNumbers))
-            .append(" L CHAR 0 1 0\n");
-        break;
-      case 2:
-        text += pick(random, kNumbers);
-        text += "\n";  // the parts run on
-        break;
-      default: {
-        text.append(pick(random, kNumbers)).append(" ").append(pick(random, kNames)).append(" ");
-        text.append(pick(random, kKinds));
-        int numbers = 2 + static_cast<int>(random() % 3);  // two of them run on to the next line
-        for (int n = 0; n < numbers; ++n) {
-          text.append(" ").append(std::to_string(random() % 2 ? random() % 10 : random() % 30));
-        }
-        if (random() % 8 == 0) text.append(std::string(45, '.'));
-        text.append(pick(random, kOptions));
-        text.append(random() % 10 == 0 ? "\r" : "\n");
-      }
-    }
-  }
-  if (random() % 12 == 0)
-    text +=
-        "\x1A"
-        "9 AFTER INT8 0 1 0\n";
-  return text;
-}
-
-// `text` with a few bytes changed, taken out or put in, some of them those that matter most.
-std::string fuzzed(std::mt19937& random, std::string text) {
-  static const char kBytes[] = {'\n', '\r', ' ', '0',    '1',  '8',    'x',
-                                '/',  'X',  '-', '\x1A', '\0', '\x81', '\xFF'};
-  int edits = 1 + static_cast<int>(random() % 4);
-  for (int e = 0; e < edits && !text.empty(); ++e) {
-    size_t at = random() % text.size();
-    char byte = random() % 3 == 0 ? static_cast<char>(random()) : pick(random, kBytes);
-    switch (random() % 3) {
-      case 0:
-        text[at] = byte;
-        break;
-      case 1:
-        text.erase(at, 1);
-        break;
-      default:
-        text.insert(at, 1, byte);
-    }
-  }
-  return text;
-}
-
 TEST(CheckEquivalence, TheTableIsWhatRowsplitUsesOnTheExamplesOfTheManual) {
   const char* const examples[] = {
       "186 SAMPLE 8 0 4\n1 CODE CHAR  0 4 0 /C   product code\n2 QTY  INT16 4 2 0      quantity\n"
@@ -134,7 +43,7 @@ TEST(CheckEquivalence, TheTableIsWhatRowsplitUsesOnGeneratedDefinitions) {
 TEST(CheckEquivalence, TheTableIsWhatRowsplitUsesOnFuzzedDefinitions) {
   std::mt19937 random(14);
   for (int i = 0; i < 6000; ++i) {
-    std::string definition = fuzzed(random, generatedDefinition(random));
+    std::string definition = fuzzedDefinition(random, generatedDefinition(random));
     EquivalenceOptions options;
     options.pieceSize = i % 4 == 0 ? 1 + random() % 40 : SIZE_MAX;
     options.seed = static_cast<uint32_t>(i);

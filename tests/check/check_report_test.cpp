@@ -6,7 +6,9 @@
 
 #include "check/check_program.h"
 #include "check/check_support.h"
+#include "check/definition_check.h"
 #include "check/diagnostic_list.h"
+#include "check/diagnostic_text.h"
 #include "platform/byte_sink.h"
 #include "support/memory_source.h"
 
@@ -162,6 +164,19 @@ TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   StringSink err;
   EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
   EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
+}
+
+TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
+  MemorySource definition("1 T 4 0 1\n1 A CHAR 0 4 0\n// and more after the limit\n");
+  DefinitionCheck check = checkDefinition(definition, nullptr, 24);
+  std::vector<Diagnostic> findings = check.diagnostics.sorted();
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", ""),
+            "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の 24 バイトだけを調べました。"
+            "rowsplit はフィールド行がそろうまでその先も読みます。");
+  EXPECT_EQ(exitStatusOf(check), kCheckError);
+  MemorySource shorter("1 T 4 0 1\n1 A CHAR 0 4 0\n");
+  EXPECT_EQ(exitStatusOf(checkDefinition(shorter, nullptr, 25)), kCheckClean) << "not cut";
 }
 
 }  // namespace
