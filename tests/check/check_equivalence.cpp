@@ -211,8 +211,8 @@ std::string generatedDefinition(std::mt19937& random) {
                                          "1 T 08 0 ",
                                          "1 T 0 0 ",
                                          "1 T 30000 0 ",
-                                         "\xEF\xBB\xBF"
-                                         "1 T 8 0 ",
+                                         ("\xEF\xBB\xBF"
+                                          "1 T 8 0 "),
                                          "1 \x8C\xA9\x8F\x6F 24 0 ",
                                          "1 TITLE-WELL-PAST-THIRTY-EIGHT-BYTES-LONG 6 0 "};
   static const char* const kCounts[] = {"0", "1", "3", "5", "8", "-1", "2621", "x"};
@@ -428,13 +428,14 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
   expectedSetLine.append(std::to_string(header.recordSize));
   if (listingLines[0] != expectedSetLine) fail("the record-set line is not the report's header");
   std::string names = "field:";
-  std::vector<FieldEntry> listedFields;
+  // The table's own entries: the listing makes a CHAR field's width its length for good.
+  std::vector<FieldEntry*> listedFields;
   std::vector<const std::vector<std::string>*> listedRows;
   for (int n = 1; n <= fieldCount; ++n) {
-    const FieldEntry& used = (*table)[static_cast<uint16_t>(n)];
+    FieldEntry& used = (*table)[static_cast<uint16_t>(n)];
     if (used.number == 0) continue;
     names.append(textOf(used.name)).append(" ");
-    listedFields.push_back(used);
+    listedFields.push_back(&used);
     listedRows.push_back(&report.rows[static_cast<size_t>(n - 1)]);
   }
   if (listingLines[2] != names) fail("the field-name line is not the table's names");
@@ -445,9 +446,9 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
     std::string line(4 - std::min<size_t>(4, number.size()), ' ');
     line.append(number);
     RecordBytes bytes(reinterpret_cast<const uint8_t*>(records[r].data()), recordSize);
-    for (FieldEntry& field : listedFields) {
-      std::string fieldText(field.maxTextLength() + 1, '\0');
-      char* end = field.appendText(bytes, fieldText.data());
+    for (FieldEntry* field : listedFields) {
+      std::string fieldText(field->maxTextLength() + 1, '\0');
+      char* end = field->appendText(bytes, fieldText.data());
       fieldText.resize(static_cast<size_t>(end - fieldText.data()));
       texts[r].push_back(fieldText);
       line.append(" ").append(fieldText);
