@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds rowsplit and the floor, makes the workloads once, and prints the comparison table.
-# Usage: bench/compare.sh [RUNS]    (workloads go to build-bench/workloads)
+# Usage: bench/compare.sh [RUNS [BASELINE_BUILD]]    (workloads go to build-bench/workloads)
+# With BASELINE_BUILD, a build directory of another version, its start-up is measured beside.
 set -eu
 cd "$(dirname "$0")/.."
 build=build-bench
@@ -8,4 +9,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DROWSPLIT_BUILD_TESTS=OFF > /
 cmake --build "$build" -j --target rowsplit bench_floor bench_measure > /dev/null
 work="$build/workloads"
 [ -f "$work/W1x10.dat" ] || python3 bench/generate.py "$work"
-python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}"
+python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}" \
+  ${2:+--baseline "$2"}

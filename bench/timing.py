@@ -5,7 +5,11 @@ Every command writes to a regular file. The runs are interleaved (one run of eac
 turn, over and over), and the table gives the median wall time of each, the ratios of rowsplit
 to the floor and to each peer, and rowsplit's peak resident memory.
 
-Usage: timing.py --build BUILD_DIR --work WORKLOAD_DIR [--runs N]
+Usage: timing.py --build BUILD_DIR --work WORKLOAD_DIR [--runs N] [--baseline BUILD_DIR]
+                 [--startup-only]
+
+With --baseline, the start-up lines are measured for that build's rowsplit too, in the same
+interleaved runs, so that a change can be shown before and after side by side.
 """
 import argparse
 import os
@@ -73,8 +77,17 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--baseline")
+    parser.add_argument("--startup-only", action="store_true")
     args = parser.parse_args()
     output_path = os.path.join(args.work, "output.tmp")
+    if not args.startup_only:
+        print_workloads(args, output_path)
+    print_startup(args, output_path)
+    os.remove(output_path)
+
+
+def print_workloads(args, output_path):
 
     peers = ["hexdump", "hexdump -oL", "python", "perl"]
     print("| workload | rowsplit s | floor s | rowsplit/floor | "
@@ -91,25 +104,29 @@ def main():
         cells.append(str(memory["rowsplit"]))
         print("| " + " | ".join(cells) + " |", flush=True)
 
-    # Memory with ten times W1's records, and start-up with a wide and a one-field definition.
+    # Memory with ten times W1's records.
     wide = {"rowsplit": commands_for("W1x10", args.work, args.build)["rowsplit"]}
     _, memory = measure(wide, 1, output_path, args.build)
     print("\nW1x10 peak RSS KiB: %d" % memory["rowsplit"])
+
+
+def print_startup(args, output_path):
+    """Start-up with a wide and a one-field definition, and an empty data file."""
     empty = os.path.join(args.work, "empty.dat")
     open(empty, "wb").close()
-    startup = {
-        "2620 fields": [os.path.join(args.build, "rowsplit"), empty,
-                        os.path.join(args.work, "W4.cfg")],
-        "1 field": [os.path.join(args.build, "rowsplit"), empty,
-                    os.path.join(args.work, "one.cfg")],
-    }
     with open(os.path.join(args.work, "one.cfg"), "w") as f:
         f.write("1 ONE 1 0 1\n1 F INT8 0 1 0\n")
+    builds = [("", args.build)] + ([(" (baseline)", args.baseline)] if args.baseline else [])
+    startup = {}
+    for suffix, build in builds:
+        rowsplit = os.path.join(build, "rowsplit")
+        startup["2620 fields" + suffix] = [rowsplit, empty, os.path.join(args.work, "W4.cfg")]
+        startup["1 field" + suffix] = [rowsplit, empty, os.path.join(args.work, "one.cfg")]
     medians, _ = measure(startup, max(args.runs * 4, 20), output_path, args.build)
-    print("start-up, 2620 fields: %.2f ms; 1 field: %.2f ms; ratio %.2f" % (
-        medians["2620 fields"] * 1000, medians["1 field"] * 1000,
-        medians["2620 fields"] / medians["1 field"]))
-    os.remove(output_path)
+    for suffix, _ in builds:
+        print("start-up%s, 2620 fields: %.2f ms; 1 field: %.2f ms; ratio %.2f" % (
+            suffix, medians["2620 fields" + suffix] * 1000, medians["1 field" + suffix] * 1000,
+            medians["2620 fields" + suffix] / medians["1 field" + suffix]))
 
 
 if __name__ == "__main__":
