@@ -202,14 +202,6 @@ bool DefinitionPass::advance(Group& group) {
   group.fresh = false;
   group.position += feedFromPiece(group.read, group.position);
   if (!group.read.complete() && atEnd_) group.read.finish();
-  if (observer_ != nullptr && !group.tokenNoted) {
-    if (group.read.started()) {
-      group.tokenAt = positionOf(group.readStart + group.read.skipped());
-      group.tokenNoted = true;
-    } else if (group.read.complete()) {
-      group.tokenAt = positionOf(group.position);  // the file ended before any token
-    }
-  }
   if (!group.read.complete()) return false;
   takeRead(group);
   ++group.step;
@@ -221,20 +213,14 @@ void DefinitionPass::startStep(Group& group) {
   while (group.step < stepsOf(group.header)) {
     const LineToken& token = tokenOf(group.header, group.step);
     group.readStart = group.position;
-    group.tokenNoted = false;
     if (!group.conditions.any()) {
       group.read = DefinitionRead(token.kind, token.capacity);
       group.fresh = true;
-      if (observer_ != nullptr && group.read.started()) {
-        group.tokenAt = positionOf(group.position);
-        group.tokenNoted = true;
-      }
       return;
     }
     // Once a read has set a condition, every later read of the line fails without reading.
     group.conditions.failed = true;
     group.read = DefinitionRead::refused(token.kind);
-    if (observer_ != nullptr) group.tokenAt = positionOf(group.position);
     takeRead(group);
     ++group.step;
   }
@@ -248,15 +234,23 @@ void DefinitionPass::takeRead(Group& group) {
   group.conditions.broken |= set.broken;
   if (group.header) {
     header_->takeHeaderToken(group.step, group.read);
-    if (observer_ != nullptr) observer_->headerToken(group.step, group.read, group.tokenAt);
+    if (observer_ != nullptr) {
+      observer_->headerToken(group.step, group.read, positionOf(tokenStart(group)));
+    }
     return;
   }
   for (uint16_t number = group.first; number != kNoMember; number = nextMember_[number]) {
     target(number).takeFieldToken(group.step, group.read);
     if (observer_ != nullptr) {
-      observer_->fieldToken(static_cast<int16_t>(number), group.step, group.read, group.tokenAt);
+      observer_->fieldToken(static_cast<int16_t>(number), group.step, group.read,
+                            positionOf(tokenStart(group)));
     }
   }
+}
+
+uint64_t DefinitionPass::tokenStart(const Group& group) {
+  // A read that took no token (refused, or met the end of the file first) stands where it is.
+  return group.read.started() ? group.readStart + group.read.skipped() : group.position;
 }
 
 void DefinitionPass::mergeGroups() {

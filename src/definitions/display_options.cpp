@@ -2,34 +2,7 @@
 
 #include <algorithm>
 
-#include "definitions/definition_read.h"
-#include "definitions/shift_jis.h"
-
 namespace rowsplit {
-
-size_t findDisplayOption(std::string_view text, char letter, size_t from) {
-  size_t i = 0;
-  while (i + 1 < text.size()) {
-    if (text[i] == '/' && text[i + 1] == letter && i >= from) return i;
-    i += isShiftJisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-  }
-  return std::string_view::npos;
-}
-
-OptionWidth readOptionWidth(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isDefinitionWhitespace(static_cast<unsigned char>(text[i]))) ++i;
-  size_t start = i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint32_t value = 0;
-  size_t digits = i;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + static_cast<uint32_t>(text[i] - '0');  // wraps modulo 2^32
-  }
-  if (negative) value = 0u - value;
-  return {i > digits ? text.substr(start, i - start) : std::string_view(), value};
-}
 
 DisplayOptionSearch searchDisplayOptions(std::string_view text, size_t searched) {
   constexpr size_t npos = std::string_view::npos;

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <utility>
 
+#include "definitions/definition_read.h"
 #include "definitions/field_definition.h"
+#include "definitions/shift_jis.h"
 
 namespace rowsplit {
 
@@ -24,15 +26,36 @@ inline constexpr std::array<std::pair<char, Display>, 4> kDisplayOptions = {{
 
 // Offset of the first "/" followed by `letter` in `text` that starts at `from` or later, stepping
 // from the text's start over double-byte characters whole, so that no match starts at a
-// character's second byte; npos when there is none.
-size_t findDisplayOption(std::string_view text, char letter, size_t from = 0);
+// character's second byte; npos when there is none. (Inline, as parseDisplayOptions had it.)
+inline size_t findDisplayOption(std::string_view text, char letter, size_t from = 0) {
+  size_t i = 0;
+  while (i + 1 < text.size()) {
+    if (text[i] == '/' && text[i + 1] == letter && i >= from) return i;
+    i += isShiftJisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+  }
+  return std::string_view::npos;
+}
 
 // The width written after an option's two bytes: whitespace, one optional sign, decimal digits.
 struct OptionWidth {
   std::string_view number;  // the sign and the digits, as written; empty when there are none
   uint32_t value = 0;       // built modulo 2^32, negated for "-"; the width is its low 8 bits
 };
-OptionWidth readOptionWidth(std::string_view text);
+
+inline OptionWidth readOptionWidth(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isDefinitionWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  size_t start = i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint32_t value = 0;
+  size_t digits = i;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<uint32_t>(text[i] - '0');  // wraps modulo 2^32
+  }
+  if (negative) value = 0u - value;
+  return {i > digits ? text.substr(start, i - start) : std::string_view(), value};
+}
 
 // Everything the search of an option text finds, for the definition checker.
 struct DisplayOptionSearch {
