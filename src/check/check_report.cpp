@@ -16,6 +16,10 @@ namespace rowsplit {
 
 namespace {
 
+// The table's column headings, in order.
+constexpr std::string_view kTableHeadings[] = {"番号",       "行",         "名前",       "型",
+                                               "オフセット", "長さ",       "ビット位置", "表示",
+                                               "幅",         "読むバイト", "列の幅"};
 constexpr size_t kColumns = std::size(kTableHeadings);
 // Columns whose cells are numbers, set flush right.
 constexpr std::array<bool, kColumns> kRightAligned = {true, true,  false, false, true, true,

@@ -18,11 +18,6 @@ struct ReportNames {
 
 void printReport(const DefinitionCheck& check, const ReportNames& names, TextOutput& out);
 
-// The table's column headings, in order, for readers of the report.
-inline constexpr std::string_view kTableHeadings[] = {
-    "番号",       "行",   "名前", "型",         "オフセット", "長さ",
-    "ビット位置", "表示", "幅",   "読むバイト", "列の幅"};
-
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_CHECK_REPORT_H_
