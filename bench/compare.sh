@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds rowsplit and the floor, and rowsplit once more linked against shared libraries, makes
-# the workloads once, and prints the comparison table with its start-up row.
-# Usage: bench/compare.sh [RUNS]    (workloads go to build-bench/workloads)
+# the workloads once, and prints the comparison table with its start-up rows.
+# Usage: bench/compare.sh [RUNS [BASELINE_BUILD]]    (workloads go to build-bench/workloads)
+# With BASELINE_BUILD, a build directory of another version, its start-up is measured beside.
 set -eu
 cd "$(dirname "$0")/.."
 build=build-bench
@@ -13,4 +14,5 @@ cmake -S . -B "$dynamic" -DCMAKE_BUILD_TYPE=Release -DROWSPLIT_STATIC_LINK=OFF \
 cmake --build "$dynamic" -j --target rowsplit > /dev/null
 work="$build/workloads"
 [ -f "$work/W1x10.dat" ] || python3 bench/generate.py "$work"
-python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}" --dynamic-build "$dynamic"
+python3 bench/timing.py --build "$build" --work "$work" --runs "${1:-5}" --dynamic-build "$dynamic" \
+  ${2:+--baseline "$2"}

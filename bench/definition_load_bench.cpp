@@ -1,8 +1,12 @@
-// Loading a definition of 262 and of 2620 fields: the header line, then every field line.
+// Loading a definition of 262 and of 2620 fields: the header line, then every field line; and
+// checking it whole, as rowsplit-check does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "check/definition_check.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"
@@ -11,6 +15,22 @@
 
 namespace rowsplit {
 namespace {
+
+// Bytes in memory as a source, for the checker.
+class MemoryBytes final : public ByteSource {
+ public:
+  explicit MemoryBytes(std::string_view bytes) : bytes_(bytes) {}
+  bool open() override { return true; }
+  ptrdiff_t read(uint8_t* buffer, size_t size) override {
+    size_t count = std::min(size, bytes_.size());
+    std::copy_n(bytes_.begin(), count, buffer);
+    bytes_.remove_prefix(count);
+    return static_cast<ptrdiff_t>(count);
+  }
+
+ private:
+  std::string_view bytes_;
+};
 
 std::string wideDefinition(int fields) {
   std::string text = "4 WIDE 2620 0 " + std::to_string(fields) + "\r\n";
@@ -35,6 +55,19 @@ void loadDefinition(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(loadDefinition)->Arg(262)->Arg(2620)->Unit(benchmark::kMicrosecond);
+
+// The same definition read by rowsplit-check: the same pass with its observers, to the end of
+// the file, and every finding worked out.
+void checkWholeDefinition(benchmark::State& state) {
+  std::string text = wideDefinition(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    MemoryBytes source(text);
+    DefinitionCheck check = checkDefinition(source, nullptr);
+    benchmark::DoNotOptimize(check);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(checkWholeDefinition)->Arg(262)->Arg(2620)->Unit(benchmark::kMicrosecond);
 
 // Each field number looked up by scanning the file from its start, for comparison.
 void lookUpEachField(benchmark::State& state) {

@@ -9,6 +9,11 @@ an empty data file with a four-field definition, against the floor on an empty l
 the same interleaved runs.
 
 Usage: timing.py --build BUILD_DIR --work WORKLOAD_DIR [--runs N] [--dynamic-build BUILD_DIR]
+                 [--baseline BUILD_DIR] [--startup-only]
+
+With --baseline, the start-up lines with a wide and a one-field definition are measured for that
+build's rowsplit too, in the same interleaved runs, so that a change can be shown before and
+after side by side; --startup-only measures those lines alone.
 """
 import argparse
 import os
@@ -105,9 +110,17 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--dynamic-build")
+    parser.add_argument("--baseline")
+    parser.add_argument("--startup-only", action="store_true")
     args = parser.parse_args()
     output_path = os.path.join(args.work, "output.tmp")
+    if not args.startup_only:
+        print_workloads(args, output_path)
+    print_definition_startup(args, output_path)
+    os.remove(output_path)
 
+
+def print_workloads(args, output_path):
     print("| workload | rowsplit s | floor s | rowsplit/floor | "
           + " | ".join("%s s | rowsplit/%s" % (p, p) for p in PEERS) + " | peak RSS KiB |")
     print("|---" * (5 + 2 * len(PEERS)) + "|")
@@ -143,23 +156,30 @@ def main():
         medians["floor"] * 1000, medians["rowsplit"] / medians["floor"])
     print(line)
 
-    # Memory with ten times W1's records, and start-up with a wide and a one-field definition.
+    # Memory with ten times W1's records.
     wide = {"rowsplit": commands_for("W1x10", args.work, args.build)["rowsplit"]}
     _, memory = measure(wide, 1, output_path, args.build)
     print("W1x10 peak RSS KiB: %d" % memory["rowsplit"])
-    startup = {
-        "2620 fields": [os.path.join(args.build, "rowsplit"), empty,
-                        os.path.join(args.work, "W4.cfg")],
-        "1 field": [os.path.join(args.build, "rowsplit"), empty,
-                    os.path.join(args.work, "one.cfg")],
-    }
+
+
+def print_definition_startup(args, output_path):
+    """Start-up with a wide and a one-field definition, and an empty data file."""
+    empty = os.path.join(args.work, "empty.dat")
+    open(empty, "wb").close()
     with open(os.path.join(args.work, "one.cfg"), "w") as f:
         f.write("1 ONE 1 0 1\n1 F INT8 0 1 0\n")
+    builds = [("", args.build)] + ([(" (baseline)", args.baseline)] if args.baseline else [])
+    startup = {}
+    for suffix, build in builds:
+        rowsplit = os.path.join(build, "rowsplit")
+        startup["2620 fields" + suffix] = [rowsplit, empty, os.path.join(args.work, "W4.cfg")]
+        startup["1 field" + suffix] = [rowsplit, empty, os.path.join(args.work, "one.cfg")]
     medians, _ = measure(startup, max(args.runs * 4, 20), output_path, args.build)
-    print("start-up, 2620 fields: %.2f ms; 1 field: %.2f ms; ratio %.2f" % (
-        medians["2620 fields"] * 1000, medians["1 field"] * 1000,
-        medians["2620 fields"] / medians["1 field"]))
-    os.remove(output_path)
+    for suffix, _ in builds:
+        print("start-up%s, 2620 fields: %.2f ms; 1 field: %.2f ms; ratio %.2f" % (
+            suffix, medians["2620 fields" + suffix] * 1000, medians["1 field" + suffix] * 1000,
+            medians["2620 fields" + suffix] / medians["1 field" + suffix]))
+
 
 if __name__ == "__main__":
     main()

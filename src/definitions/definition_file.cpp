@@ -25,6 +25,7 @@ size_t DefinitionFile::readRaw() {
 }
 
 std::string_view DefinitionFile::next() {
+  if (ended_ && endedAtCtrlZ_ && rawObserver_ != nullptr) readPastEnd();
   // A piece of nothing but carriage returns gives no text: read on.
   while (!ended_) {
     size_t size = readRaw();
@@ -33,8 +34,14 @@ std::string_view DefinitionFile::next() {
       break;
     }
     char* begin = buffer_.data();
-    if (char* ctrlZ = static_cast<char*>(std::memchr(begin, kEndOfText, size))) {
-      size = static_cast<size_t>(ctrlZ - begin);
+    char* ctrlZ = static_cast<char*>(std::memchr(begin, kEndOfText, size));
+    size_t textSize = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - begin) : size;
+    if (rawObserver_ != nullptr) {
+      rawObserver_->textBytes(std::string_view(begin, textSize));
+      if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, size - textSize));
+    }
+    if (ctrlZ != nullptr) {
+      size = textSize;
       ended_ = endedAtCtrlZ_ = true;
     }
     // Drop the carriage returns in place, moving the runs between them whole.
@@ -42,6 +49,16 @@ std::string_view DefinitionFile::next() {
     if (end != begin) return std::string_view(begin, static_cast<size_t>(end - begin));
   }
   return {};
+}
+
+void DefinitionFile::readPastEnd() {
+  if (readPastEnd_) return;
+  readPastEnd_ = true;
+  bool textReadError = readError_;
+  for (size_t size; (size = readRaw()) > 0;) {
+    rawObserver_->bytesAfterEnd(std::string_view(buffer_.data(), size));
+  }
+  readError_ = textReadError;
 }
 
 }  // namespace rowsplit

@@ -14,6 +14,20 @@
 
 namespace rowsplit {
 
+// What the file's bytes were before they became text, for the definition checker: told every
+// byte in the order read, carriage returns still in, and what follows a Ctrl-Z too.
+class RawBytesObserver {
+ public:
+  virtual ~RawBytesObserver() = default;
+
+  // Bytes of the text, as read from the file.
+  virtual void textBytes(std::string_view raw) = 0;
+
+  // Bytes from the Ctrl-Z that ended the text on, which the text leaves out; the first of them
+  // is that Ctrl-Z.
+  virtual void bytesAfterEnd(std::string_view raw) = 0;
+};
+
 class DefinitionFile {
  public:
   // Bytes read from the source at a time.
@@ -38,13 +52,23 @@ class DefinitionFile {
   // True when a Ctrl-Z ended the text.
   bool endedAtCtrlZ() const { return endedAtCtrlZ_; }
 
+  // Tells `observer` (when not null) every byte read from now on. With an observer the file is
+  // read to its end after a Ctrl-Z, when next() is called once more after the text has ended;
+  // what that reads never becomes text, and a read error there is not the text's.
+  void observeRawBytes(RawBytesObserver* observer) { rawObserver_ = observer; }
+
  private:
   // Up to kPieceSize raw bytes into buffer_; 0 at the end of the bytes or on a read error.
   size_t readRaw();
 
+  // Reads what follows a Ctrl-Z to the end of the bytes, for the raw observer alone.
+  void readPastEnd();
+
   ByteSource* source_ = nullptr;
   std::string_view raw_;
+  RawBytesObserver* rawObserver_ = nullptr;
   bool ended_ = false;
+  bool readPastEnd_ = false;
   bool readError_ = false;
   bool endedAtCtrlZ_ = false;
   std::array<char, kPieceSize> buffer_;

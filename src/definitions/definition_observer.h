@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "definitions/definition_read.h"
 
@@ -13,10 +14,12 @@ namespace rowsplit {
 class RecordDefinition;
 
 // A place in the definition text: line (from 1; lines are ended by line feeds) and column (from
-// 1, in bytes of the text as the readers see it, carriage returns dropped).
+// 1, in bytes of the text as the readers see it, carriage returns dropped), and the offset of its
+// byte in that text (from 0).
 struct TextPosition {
   uint64_t line = 0;
   uint64_t column = 0;
+  uint64_t offset = 0;
   bool operator==(const TextPosition&) const = default;
 };
 
@@ -44,6 +47,10 @@ class DefinitionObserver {
   // The scan passed over a piece of a line at `at` that filled its line area without reaching a
   // line feed: the rest of that line is scanned as if a new line began there.
   virtual void longLine(TextPosition at) = 0;
+
+  // The next piece of the text as the readers see it, starting at `offset`, before the pass
+  // reads it. The view lives until the pass takes the piece after it from the file.
+  virtual void textPiece(uint64_t offset, std::string_view piece) = 0;
 };
 
 }  // namespace rowsplit

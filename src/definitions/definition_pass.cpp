@@ -43,6 +43,7 @@ DefinitionPass::DefinitionPass(DefinitionFile& file, DefinitionObserver* observe
 
 DefinitionPass::Status DefinitionPass::readHeader(RecordDefinition& definition) {
   header_ = &definition;
+  if (observer_ != nullptr && lineFeeds_ == nullptr) return Status::noMemory;
   while (!headerGroup_.done) {
     nextPiece();
     if (atEnd_ && file_.readError()) return Status::readError;
@@ -91,6 +92,7 @@ void DefinitionPass::nextPiece() {
   atEnd_ = piece_.empty();
   leadingWhitespace_ = leadingOther_ = SIZE_MAX;
   indexPieceLines();
+  if (observer_ != nullptr && !atEnd_) observer_->textPiece(pieceStart_, piece_);
 }
 
 void DefinitionPass::indexPieceLines() {
@@ -103,12 +105,17 @@ void DefinitionPass::indexPieceLines() {
 
 TextPosition DefinitionPass::positionOf(uint64_t offset) const {
   if (lineFeeds_ == nullptr) return {};
+  // A token that began in an earlier piece holds no line feed, so it began on the line around
+  // the piece's start.
+  if (offset < pieceStart_) {
+    return {linesBeforePiece_ + 1, offset - lineStartBeforePiece_ + 1, offset};
+  }
   uint64_t local = std::min<uint64_t>(offset - pieceStart_, piece_.size());
   const uint16_t* feeds = lineFeeds_.get();
   size_t before =
       static_cast<size_t>(std::lower_bound(feeds, feeds + lineFeedCount_, local) - feeds);
   uint64_t lineStart = before > 0 ? pieceStart_ + feeds[before - 1] + 1 : lineStartBeforePiece_;
-  return {linesBeforePiece_ + before + 1, offset - lineStart + 1};
+  return {linesBeforePiece_ + before + 1, offset - lineStart + 1, offset};
 }
 
 DefinitionPass::Status DefinitionPass::processPiece() {
@@ -198,14 +205,6 @@ bool DefinitionPass::advance(Group& group) {
   group.fresh = false;
   group.position += feedFromPiece(group.read, group.position);
   if (!group.read.complete() && atEnd_) group.read.finish();
-  if (observer_ != nullptr && !group.tokenNoted) {
-    if (group.read.started()) {
-      group.tokenAt = positionOf(group.readStart + group.read.skipped());
-      group.tokenNoted = true;
-    } else if (group.read.complete()) {
-      group.tokenAt = positionOf(group.position);  // the file ended before any token
-    }
-  }
   if (!group.read.complete()) return false;
   takeRead(group);
   ++group.step;
@@ -217,20 +216,14 @@ void DefinitionPass::startStep(Group& group) {
   while (group.step < stepsOf(group.header)) {
     const LineToken& token = tokenOf(group.header, group.step);
     group.readStart = group.position;
-    group.tokenNoted = false;
     if (!group.conditions.any()) {
       group.read = DefinitionRead(token.kind, token.capacity);
       group.fresh = true;
-      if (observer_ != nullptr && group.read.started()) {
-        group.tokenAt = positionOf(group.position);
-        group.tokenNoted = true;
-      }
       return;
     }
     // Once a read has set a condition, every later read of the line fails without reading.
     group.conditions.failed = true;
     group.read = DefinitionRead::refused(token.kind);
-    if (observer_ != nullptr) group.tokenAt = positionOf(group.position);
     takeRead(group);
     ++group.step;
   }
@@ -244,15 +237,23 @@ void DefinitionPass::takeRead(Group& group) {
   group.conditions.broken |= set.broken;
   if (group.header) {
     header_->takeHeaderToken(group.step, group.read);
-    if (observer_ != nullptr) observer_->headerToken(group.step, group.read, group.tokenAt);
+    if (observer_ != nullptr) {
+      observer_->headerToken(group.step, group.read, positionOf(tokenStart(group)));
+    }
     return;
   }
   for (uint16_t number = group.first; number != kNoMember; number = nextMember_[number]) {
     target(number).takeFieldToken(group.step, group.read);
     if (observer_ != nullptr) {
-      observer_->fieldToken(static_cast<int16_t>(number), group.step, group.read, group.tokenAt);
+      observer_->fieldToken(static_cast<int16_t>(number), group.step, group.read,
+                            positionOf(tokenStart(group)));
     }
   }
+}
+
+uint64_t DefinitionPass::tokenStart(const Group& group) {
+  // A read that took no token (refused, or met the end of the file first) stands where it is.
+  return group.read.started() ? group.readStart + group.read.skipped() : group.position;
 }
 
 void DefinitionPass::mergeGroups() {

@@ -29,7 +29,7 @@ class DefinitionPass {
   enum class Status {
     ok,
     readError,  // the file could not be read to its end
-    noMemory,   // memory for the readers of field lines could not be had
+    noMemory,   // memory for the readers of field lines, or the observer's, could not be had
   };
 
   // A pass over `file`, telling `observer` (when not null) what it reads. Both must outlive
@@ -57,15 +57,13 @@ class DefinitionPass {
   struct Group {
     bool header = false;
     bool done = false;
-    bool fresh = false;       // its read has not been fed yet
-    bool tokenNoted = false;  // the read's token has begun, and tokenAt says where
-    uint8_t step = 0;         // index of its token in kHeaderTokens or kFieldTokens
-    uint16_t first = 0;       // field numbers, linked through nextMember_
+    bool fresh = false;  // its read has not been fed yet
+    uint8_t step = 0;    // index of its token in kHeaderTokens or kFieldTokens
+    uint16_t first = 0;  // field numbers, linked through nextMember_
     uint16_t last = 0;
     ReadConditions conditions;
     uint64_t position = 0;  // of the next byte it reads
     uint64_t readStart = 0;
-    TextPosition tokenAt;
     DefinitionRead read;
   };
   enum class ScanStep : uint8_t { headerLine, number, line, done };
@@ -90,7 +88,11 @@ class DefinitionPass {
   // Feeds `read`, which has taken the text up to `position`, from the current piece.
   size_t feedFromPiece(DefinitionRead& read, uint64_t position);
   bool finished() const;
+  // The place of `offset`, which is in the current piece, at its end, or in a token that began
+  // in an earlier piece.
   TextPosition positionOf(uint64_t offset) const;
+  // Where the group's read found its token's first byte, or where it stands if it took none.
+  static uint64_t tokenStart(const Group& group);
   void indexPieceLines();
 
   DefinitionFile& file_;

@@ -128,6 +128,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
           base_ = 8;
         } else {
           // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
+          zeroBeforeDecimalDigit_ = c == '8' || c == '9';
           completeNumber();
         }
         break;

@@ -77,6 +77,12 @@ class DefinitionRead {
     return kind_ == ReadKind::number && !conditions_.failed && !conditions_.broken;
   }
   uint16_t value() const { return static_cast<uint16_t>(value_); }
+  // A number read: the whole value it built, modulo 2^32, before its low 16 bits are taken; the
+  // base of its digits (8 after a leading 0, 16 after 0x, otherwise 10); and whether it is a 0
+  // that stopped at an 8 or a 9, which the next read takes ("08" reads as 0, then 8).
+  uint32_t wholeValue() const { return value_; }
+  uint8_t base() const { return base_; }
+  bool zeroBeforeDecimalDigit() const { return zeroBeforeDecimalDigit_; }
   // The first kKept bytes of the token (of the digits and sign of a number; of the stored bytes
   // of a rest read; nothing of a line read).
   std::string_view text() const { return std::string_view(kept_.data(), keptLength_); }
@@ -114,6 +120,7 @@ class DefinitionRead {
   bool refused_ = false;
   bool negative_ = false;
   bool sawLineFeed_ = false;
+  bool zeroBeforeDecimalDigit_ = false;
   uint8_t base_ = 10;
   uint32_t value_ = 0;
   uint64_t limit_ = 0;  // of a line or rest read

@@ -18,6 +18,9 @@ namespace rowsplit {
 // How a field's bytes are read and shown; one value per kind keyword, `none` for any other word.
 enum class FieldKind : uint8_t { none, CHAR, INT8, INT16, INT32, BIT, FLOAT, DOUBLE, LDOUBLE, BCD };
 
+// The keyword of `kind` ("CHAR" to "BCD"); empty for `none`.
+std::string_view kindKeyword(FieldKind kind);
+
 // The display option: none, "/U", "/X", "/C" or "/S". (`unsigned_` and `signed_` carry a trailing
 // underscore because their plain names are C++ keywords.)
 enum class Display : uint8_t { none, unsigned_, hex, chars, signed_ };

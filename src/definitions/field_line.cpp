@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "definitions/definition_reader.h"
+#include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
 #include "definitions/shift_jis.h"
 #include "definitions/text_area.h"
@@ -25,41 +26,14 @@ constexpr std::array<std::pair<std::string_view, FieldKind>, 9> kKindKeywords = 
     {"BCD", FieldKind::BCD},
 }};
 
-// The display options in the order they are searched for: the last one found decides.
-constexpr std::array<std::pair<char, Display>, 4> kDisplayOptions = {{
-    {'U', Display::unsigned_},
-    {'S', Display::signed_},
-    {'X', Display::hex},
-    {'C', Display::chars},
-}};
-
-// Offset of the first "/" + letter in `text`, stepping over double-byte characters whole, or
-// npos.
-size_t findOption(std::string_view text, char letter) {
-  size_t i = 0;
-  while (i + 1 < text.size()) {
-    if (text[i] == '/' && text[i + 1] == letter) return i;
-    i += isShiftJisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-  }
-  return std::string_view::npos;
-}
-
-// The low 8 bits of the decimal number at the start of `text`, after whitespace and one
-// optional sign; 0 without digits.
-uint8_t readWidth(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isDefinitionWhitespace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + static_cast<uint32_t>(text[i] - '0');  // wraps modulo 2^32
-  }
-  if (negative) value = 0u - value;
-  return static_cast<uint8_t>(value);
-}
-
 }  // namespace
+
+std::string_view kindKeyword(FieldKind kind) {
+  for (const auto& [keyword, keywordKind] : kKindKeywords) {
+    if (keywordKind == kind) return keyword;
+  }
+  return {};
+}
 
 int16_t FieldDefinition::readFieldLine(DefinitionReader reader, int16_t wanted) {
   kind = FieldKind::none;
@@ -124,10 +98,10 @@ FieldKind FieldDefinition::lookupKind(std::string_view word) {
 int16_t FieldDefinition::parseDisplayOptions(std::string_view optionText) {
   optionText = untilZeroByte(optionText);
   for (const auto& [letter, option] : kDisplayOptions) {
-    size_t at = findOption(optionText, letter);
+    size_t at = findDisplayOption(optionText, letter);
     if (at == std::string_view::npos) continue;
     display = option;
-    width = readWidth(optionText.substr(at + 2));
+    width = static_cast<uint8_t>(readOptionWidth(optionText.substr(at + 2)).value);
   }
   return 0;
 }

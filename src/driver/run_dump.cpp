@@ -8,6 +8,7 @@
 #include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "driver/header_refusal.h"
 #include "driver/record_loop.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
@@ -18,10 +19,6 @@
 namespace rowsplit {
 
 namespace {
-
-// The buffer of 3 x recordSize + 3 bytes that the record size must fit.
-constexpr int kMaxRecordSize = (65535 - 3) / 3;
-static_assert(kMaxRecordSize == 21844);
 
 // Lines up to this long are handed over with one write; longer ones in pieces.
 constexpr size_t kMaxOutputBuffer = 1024 * 1024;
@@ -70,14 +67,18 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
       return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
   }
 
-  std::optional<FieldTable> table =
-      FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  // A refused number and a memory that cannot be had are told alike, in the same order.
+  HeaderRefusal refusal = headerRefusal(definition);
+  std::optional<FieldTable> table;
+  if (refusal != HeaderRefusal::fieldCount) {
+    table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  }
   if (!table) return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
-  if (definition.recordSize < 1) {
+  if (refusal == HeaderRefusal::recordSizeBelowOne) {
     return reportFailure(out, kExitNoMemory, messages::kRecordSizeInvalid);
   }
   std::optional<RecordReader> reader;
-  if (definition.recordSize <= kMaxRecordSize) {
+  if (refusal == HeaderRefusal::none) {
     reader = RecordReader::create(static_cast<size_t>(definition.recordSize));
   }
   if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);

@@ -1,7 +1,7 @@
 // Taking a BIT field's value out of a record.
 #include "definitions/field_definition.h"
 
-#include <algorithm>
+#include "fieldtext/bit_window.h"
 
 namespace rowsplit {
 
@@ -28,11 +28,7 @@ uint32_t bitWindow(RecordBytes record, size_t first, unsigned held) {
 int16_t FieldDefinition::extractBits(RecordBytes record, uint16_t& value) const {
   value = 0;
   if (bitPosition > 7 || length > 24) return 0;
-  // The first byte holds bitPosition + 1 of the field's bits, each further byte 8; bits that
-  // would lie beyond the third byte count as 0.
-  unsigned inFirstByte = bitPosition + 1u;
-  unsigned held = length == 0 ? 0 : 1 + (length > inFirstByte ? (length - inFirstByte + 7) / 8 : 0);
-  uint32_t window = bitWindow(record, offset, std::min(held, 3u));
+  uint32_t window = bitWindow(record, offset, bytesHoldingBits(bitPosition, length));
   // Drop the bits above the field's first one, then keep the field's `length` bits.
   window = (window << (7 - bitPosition)) & 0xFFFFFF;
   value = static_cast<uint16_t>(window >> (24 - length));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "definitions/definition_file.h"
+#include "definitions/definition_observer.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
@@ -197,6 +200,250 @@ TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
     std::optional<FieldTable> table = FieldTable::create(3);
     EXPECT_EQ(pass.readFields(definition, *table), c.fields);
   }
+}
+
+// Every event of a pass written down as a line, with the place it names checked against the
+// text: its offset must stand on the line and column it gives, and a token's kept bytes must be
+// the text's bytes there.
+class RecordingObserver final : public DefinitionObserver {
+ public:
+  explicit RecordingObserver(std::string_view text) : text_(text) {}
+
+  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override {
+    expectToken(read, at);
+    note("header " + std::to_string(index), read, at);
+  }
+  void headerRead(const RecordDefinition& definition) override {
+    events.push_back("header read, field count " + std::to_string(definition.fieldCount));
+  }
+  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override {
+    expectToken(number, at);
+    note(firstOfNumber ? "first of its number" : "candidate", number, at);
+  }
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+                  TextPosition at) override {
+    expectToken(read, at);
+    note("field " + std::to_string(number) + " token " + std::to_string(index), read, at);
+  }
+  void longLine(TextPosition at) override {
+    expectPlace(at);
+    events.push_back("long line at " + place(at));
+  }
+  void textPiece(uint64_t offset, std::string_view piece) override {
+    EXPECT_EQ(offset, pieces.size());
+    pieces += piece;
+  }
+
+  std::vector<std::string> events;
+  std::string pieces;
+
+ private:
+  static std::string place(TextPosition at) {
+    return std::to_string(at.line) + ":" + std::to_string(at.column) + " (" +
+           std::to_string(at.offset) + ")";
+  }
+
+  void note(const std::string& what, const DefinitionRead& read, TextPosition at) {
+    events.push_back(what + " at " + place(at) + ": " + std::string(read.text()) +
+                     (read.stored() ? " = " + std::to_string(read.value()) : "") +
+                     (read.refusedToRead() ? " refused" : ""));
+  }
+
+  void expectPlace(TextPosition at) {
+    ASSERT_LE(at.offset, text_.size());
+    std::string_view before = text_.substr(0, at.offset);
+    size_t lineStart = before.rfind('\n');
+    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    EXPECT_EQ(at.line, static_cast<uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1);
+    EXPECT_EQ(at.column, at.offset - lineStart + 1);
+  }
+
+  void expectToken(const DefinitionRead& read, TextPosition at) {
+    expectPlace(at);
+    if (read.refusedToRead() || read.text().empty()) return;
+    EXPECT_EQ(text_.substr(at.offset, read.text().size()), read.text());
+  }
+
+  std::string_view text_;
+};
+
+// The events of a pass over `raw` that reads the whole file, sorted: the scan and the readers of
+// lines take turns in an order that depends on where the pieces end.
+std::vector<std::string> observedEvents(const std::string& raw, size_t pieceSize) {
+  std::string text = testing::definitionText(raw);
+  testing::MemorySource source(raw, pieceSize);
+  EXPECT_TRUE(source.open());
+  DefinitionFile file(source);
+  RecordingObserver observer(text);
+  DefinitionPass pass(file, &observer);
+  RecordDefinition definition;
+  EXPECT_EQ(pass.readHeader(definition), DefinitionPass::Status::ok);
+  std::optional<FieldTable> table =
+      FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  if (table) {
+    EXPECT_EQ(pass.readFields(definition, *table, true), DefinitionPass::Status::ok);
+    EXPECT_EQ(observer.pieces, text) << "the pieces told are the whole text";
+  }
+  std::sort(observer.events.begin(), observer.events.end());
+  return observer.events;
+}
+
+TEST(DefinitionObserver, IsToldWhereEveryTokenStood) {
+  const std::string raw =
+      "186 SAMPLE 8 0 3\r\n"
+      "1 CODE CHAR 0 4 0 /C\r\n"
+      "// comment\r\n"
+      "2 QTY\r\n"
+      "   INT16 4 2 0\r\n"
+      "1 DUP\r\n";
+  std::vector<std::string> expected = {
+      "header 0 at 1:1 (0): 186 = 186",
+      "header 1 at 1:5 (4): SAMPLE",
+      "header 2 at 1:12 (11): 8 = 8",
+      "header 3 at 1:14 (13): 0 = 0",
+      "header 4 at 1:16 (15): 3 = 3",
+      "header read, field count 3",
+      "first of its number at 2:1 (17): 1 = 1",
+      "field 1 token 0 at 2:3 (19): CODE",
+      "field 1 token 1 at 2:8 (24): CHAR",
+      "field 1 token 2 at 2:13 (29): 0 = 0",
+      "field 1 token 3 at 2:15 (31): 4 = 4",
+      "field 1 token 4 at 2:17 (33): 0 = 0",
+      "field 1 token 5 at 2:18 (34):  /C",
+      "candidate at 3:1 (38): ",
+      "first of its number at 4:1 (49): 2 = 2",
+      "field 2 token 0 at 4:3 (51): QTY",
+      "field 2 token 1 at 5:4 (58): INT16",
+      "field 2 token 2 at 5:10 (64): 4 = 4",
+      "field 2 token 3 at 5:12 (66): 2 = 2",
+      "field 2 token 4 at 5:14 (68): 0 = 0",
+      "field 2 token 5 at 5:15 (69): ",
+      "candidate at 5:4 (58): ",  // INT16 is no number
+      "candidate at 6:1 (70): 1 = 1",
+      "candidate at 7:1 (76): ",  // the end of the file
+  };
+  std::sort(expected.begin(), expected.end());
+  for (size_t pieceSize : kPieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    EXPECT_EQ(observedEvents(raw, pieceSize), expected);
+  }
+}
+
+TEST(DefinitionObserver, IsToldOfFailedReadsAndLongLines) {
+  const std::string raw = "1 T 8 0 2\n1 A INT8 x 1 0\n" + std::string(260, '-') + "\n2 B";
+  std::vector<std::string> expected = {
+      "header 0 at 1:1 (0): 1 = 1",
+      "header 1 at 1:3 (2): T",
+      "header 2 at 1:5 (4): 8 = 8",
+      "header 3 at 1:7 (6): 0 = 0",
+      "header 4 at 1:9 (8): 2 = 2",
+      "header read, field count 2",
+      "first of its number at 2:1 (10): 1 = 1",
+      "field 1 token 0 at 2:3 (12): A",
+      "field 1 token 1 at 2:5 (14): INT8",
+      "field 1 token 2 at 2:10 (19): ",
+      "field 1 token 3 at 2:10 (19):  refused",
+      "field 1 token 4 at 2:10 (19):  refused",
+      "field 1 token 5 at 2:10 (19):  refused",
+      // The scan's number read takes the sign, and the line read goes on from there.
+      "candidate at 3:1 (25): -",
+      "long line at 3:256 (280)",
+      "candidate at 3:256 (280): -",
+      "first of its number at 4:1 (286): 2 = 2",
+      "field 2 token 0 at 4:3 (288): B",
+      "field 2 token 1 at 4:4 (289):  refused",
+      "field 2 token 2 at 4:4 (289):  refused",
+      "field 2 token 3 at 4:4 (289):  refused",
+      "field 2 token 4 at 4:4 (289):  refused",
+      "field 2 token 5 at 4:4 (289):  refused",
+  };
+  std::sort(expected.begin(), expected.end());
+  for (size_t pieceSize : kPieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    EXPECT_EQ(observedEvents(raw, pieceSize), expected);
+  }
+}
+
+TEST(DefinitionObserver, HearsTheSameWhereverThePiecesEnd) {
+  std::mt19937 random(932);
+  for (int i = 0; i < 300; ++i) {
+    std::string raw = generatedDefinition(random);
+    SCOPED_TRACE(raw);
+    std::vector<std::string> whole = observedEvents(raw, SIZE_MAX);
+    for (size_t pieceSize : {1, 2, 7, 300}) {
+      SCOPED_TRACE(pieceSize);
+      EXPECT_EQ(observedEvents(raw, pieceSize), whole);
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+// Bytes as they were read, carriage returns and Ctrl-Z included, for a raw-bytes observer.
+class RawRecorder final : public RawBytesObserver {
+ public:
+  void textBytes(std::string_view raw) override {
+    EXPECT_TRUE(afterEnd.empty()) << "text after the end";
+    text += raw;
+  }
+  void bytesAfterEnd(std::string_view raw) override { afterEnd += raw; }
+
+  std::string text;
+  std::string afterEnd;
+};
+
+TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
+  struct Case {
+    std::string raw;
+    size_t ctrlZ;  // npos when there is none
+  };
+  const Case cases[] = {
+      {"1 T 8 0 1\r\n1 A CHAR 0 1 0\r\n", std::string::npos},
+      {"1 T 8 0 1\r\n\x1A", 11},
+      {"1 T\r8 0 1\n\x1A"
+       "2 B INT8 0 1 0\n\x1A more",
+       10},
+      {"\x1A", 0},
+      {"", std::string::npos},
+      {std::string(40000, '\r') + "x\x1A" + std::string(40000, 'y'), 40001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.raw.substr(0, 40)));
+    for (size_t pieceSize : kPieceSizes) {
+      SCOPED_TRACE(pieceSize);
+      testing::MemorySource source(c.raw, pieceSize);
+      ASSERT_TRUE(source.open());
+      DefinitionFile file(source);
+      RawRecorder recorder;
+      file.observeRawBytes(&recorder);
+      std::string text;
+      for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
+      EXPECT_EQ(text, testing::definitionText(c.raw)) << "the text is the same with an observer";
+      EXPECT_EQ(file.next(), "");
+      EXPECT_EQ(recorder.text + recorder.afterEnd, c.raw);
+      EXPECT_EQ(recorder.text.size(), std::min(c.ctrlZ, c.raw.size()));
+      EXPECT_EQ(file.endedAtCtrlZ(), c.ctrlZ != std::string::npos);
+    }
+  }
+}
+
+TEST(DefinitionFile, AReadErrorAfterACtrlZIsNotTheText) {
+  const std::string raw =
+      "1 T 8 0 0\n\x1A"
+      "after";
+  testing::MemorySource source(raw, 4);
+  source.failAfter(13);
+  ASSERT_TRUE(source.open());
+  DefinitionFile file(source);
+  RawRecorder recorder;
+  file.observeRawBytes(&recorder);
+  while (!file.next().empty()) {
+  }
+  file.next();
+  EXPECT_FALSE(file.readError());
+  EXPECT_EQ(recorder.text, "1 T 8 0 0\n");
+  EXPECT_EQ(recorder.afterEnd,
+            "\x1A"
+            "af");
 }
 
 }  // namespace

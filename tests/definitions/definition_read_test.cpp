@@ -25,6 +25,9 @@ struct Outcome {
   uint64_t skipped;
   uint64_t length;
   bool cutShort;
+  uint32_t wholeValue;
+  unsigned base;
+  bool zeroBeforeDecimalDigit;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -32,7 +35,8 @@ void PrintTo(const Outcome& o, std::ostream* os) {
   *os << "{taken " << o.taken << ", eof " << o.conditions.endOfFile << " failed "
       << o.conditions.failed << " broken " << o.conditions.broken << ", stored " << o.stored
       << " value " << o.value << ", text " << ::testing::PrintToString(o.text) << ", skipped "
-      << o.skipped << " length " << o.length << " cut " << o.cutShort << "}";
+      << o.skipped << " length " << o.length << " cut " << o.cutShort << ", whole " << o.wholeValue
+      << " base " << o.base << " zero before digit " << o.zeroBeforeDecimalDigit << "}";
 }
 
 // Runs a read of `kind` over `text`, cut after each offset in `cuts`, then at the end of the
@@ -56,8 +60,17 @@ Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
   }
   if (!read.complete()) read.finish();
   EXPECT_TRUE(read.complete());
-  return {taken,          read.conditions(), read.stored(),  read.value(), std::string(read.text()),
-          read.skipped(), read.length(),     read.cutShort()};
+  return {taken,
+          read.conditions(),
+          read.stored(),
+          read.value(),
+          std::string(read.text()),
+          read.skipped(),
+          read.length(),
+          read.cutShort(),
+          read.wholeValue(),
+          read.base(),
+          read.zeroBeforeDecimalDigit()};
 }
 
 TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
@@ -111,6 +124,35 @@ TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
     std::vector<size_t> everyByte;
     for (size_t cut = 1; cut < c.text.size(); ++cut) everyByte.push_back(cut);
     EXPECT_EQ(runRead(c.kind, c.capacity, c.text, everyByte), whole) << "byte by byte";
+  }
+}
+
+TEST(DefinitionRead, TellsHowANumberWasWritten) {
+  struct Case {
+    std::string text;
+    uint32_t wholeValue;
+    uint16_t value;
+    unsigned base;
+    bool zeroBeforeDecimalDigit;
+  };
+  const Case cases[] = {
+      {"186", 186, 186, 10, false},    {"010", 8, 8, 8, false},
+      {"0x1F", 31, 31, 16, false},     {"-0X10", 0xFFFFFFF0, 0xFFF0, 16, false},
+      {"0", 0, 0, 10, false},          {"08", 0, 0, 10, true},
+      {"09 ", 0, 0, 10, true},         {"07", 7, 7, 8, false},
+      {"0 8", 0, 0, 10, false},  // the 8 is not the number's next byte
+      {"0a", 0, 0, 10, false},         {"70000", 70000, 4464, 10, false},
+      {"65539", 65539, 3, 10, false},  {"-1", 0xFFFFFFFF, 0xFFFF, 10, false},
+      {"4294967297", 1, 1, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Outcome number = runRead(ReadKind::number, 0, c.text, {});
+    EXPECT_TRUE(number.stored);
+    EXPECT_EQ(number.wholeValue, c.wholeValue);
+    EXPECT_EQ(number.value, c.value);
+    EXPECT_EQ(number.base, c.base);
+    EXPECT_EQ(number.zeroBeforeDecimalDigit, c.zeroBeforeDecimalDigit);
   }
 }
 

@@ -1,9 +1,9 @@
 # Installs the build tree into an empty prefix, as `cmake --install` does for a user, and checks
-# that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the program, the
-# man page, the manual and the README), that the man page and the manual are the build's own,
-# that the installed program lists the bundled example as expected, and that removing the files
-# named in install_manifest.txt (the README's way to uninstall) leaves no file behind. The
-# build tree's install_manifest.txt from an earlier install is kept as it was.
+# that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the programs,
+# their man pages, the manual and the README), that the man pages and the manual are the build's
+# own, that the installed programs list and check the bundled example as expected, and that
+# removing the files named in install_manifest.txt (the README's way to uninstall) leaves no file
+# behind. The build tree's install_manifest.txt from an earlier install is kept as it was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
@@ -64,6 +64,7 @@ function(check_clean_install)
   endif()
 
   foreach(pair "${MANDIR}/man1/rowsplit.1=${SOURCE_DIR}/doc/rowsplit.1"
+      "${MANDIR}/man1/rowsplit-check.1=${SOURCE_DIR}/doc/rowsplit-check.1"
       "${DOCDIR}/rowsplit.doc=${MANUAL}")
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 installed_file)
@@ -85,6 +86,18 @@ function(check_clean_install)
   if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR NOT listed STREQUAL expected_listing)
     string(CONCAT message "the installed rowsplit (exit ${status}, errors '${errors}') listed\n"
       "  ${listed}\nnot\n  ${expected_listing}")
+    set(failure "${message}" PARENT_SCOPE)
+    return()
+  endif()
+
+  # The checker on the same example: one warning (field 3 has no line), exit status 1.
+  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" examples/sample.cfg
+    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE report
+    ERROR_VARIABLE errors)
+  string(FIND "${report}" "examples/sample.cfg:1: " finding)
+  if(NOT status EQUAL 1 OR NOT errors STREQUAL "" OR finding EQUAL -1)
+    string(CONCAT message "the installed rowsplit-check (exit ${status}, errors '${errors}') "
+      "reported\n${report}")
     set(failure "${message}" PARENT_SCOPE)
     return()
   endif()

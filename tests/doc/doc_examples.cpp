@@ -137,6 +137,36 @@ std::optional<std::string> unescapeRoff(std::string_view line, std::string& prob
       line.remove_prefix(1);
       continue;
     }
+    // A Unicode character by its code point, as \[u5B9A]: how the man pages write the Japanese
+    // that an example's output shows.
+    if (line.starts_with("\\[u")) {
+      size_t close = line.find(']');
+      unsigned long codePoint = 0;
+      bool hex = close != std::string_view::npos && close > 3;
+      for (size_t i = 3; hex && i < close; ++i) {
+        char c = line[i];
+        hex = std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        codePoint =
+            codePoint * 16 + static_cast<unsigned long>(
+                                 std::isdigit(static_cast<unsigned char>(c))
+                                     ? c - '0'
+                                     : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10);
+      }
+      if (hex && codePoint < 0x10000) {
+        if (codePoint < 0x80) {
+          text += static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+          text += static_cast<char>(0xC0 | codePoint >> 6);
+          text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+          text += static_cast<char>(0xE0 | codePoint >> 12);
+          text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+          text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        line.remove_prefix(close + 1);
+        continue;
+      }
+    }
     bool known = false;
     for (auto [escape, meaning] : kEscapes) {
       if (line.starts_with(escape)) {

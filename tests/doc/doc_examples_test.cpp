@@ -51,7 +51,8 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view li
   return text;
 }
 
-// The bytes the command writes when the document is right.
+// The bytes the command writes when the document is right: rowsplit's in Shift-JIS with CR LF
+// line ends, the others' (rowsplit-check's in UTF-8) as shown.
 std::string expectedOutput(const ExampleCommand& command) {
   if (command.words.front() != "rowsplit") return joinLines(command.shown, "\n");
   if (command.throughIconv) return joinLines(command.shown, "\r\n");
@@ -72,9 +73,12 @@ void checkExample(const Example& example) {
       continue;
     }
     const std::string& name = command.words.front();
-    std::string program = name == "rowsplit" ? std::string(ROWSPLIT_BINARY) : onPath(name);
-    ASSERT_TRUE(name == "rowsplit" || name == "cat" || name == "od")
-        << "the examples show rowsplit, cat and od, and this test knows no other command";
+    std::string program = name == "rowsplit"         ? std::string(ROWSPLIT_BINARY)
+                          : name == "rowsplit-check" ? std::string(ROWSPLIT_CHECK_BINARY)
+                                                     : onPath(name);
+    ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od")
+        << "the examples show rowsplit, rowsplit-check, cat and od, and this test knows no other "
+           "command";
     ASSERT_FALSE(program.empty()) << name << " is not on PATH";
     ASSERT_TRUE(!command.throughIconv || name == "rowsplit");
 
@@ -113,6 +117,7 @@ struct Document {
 const Document kDocuments[] = {
     {"doc/rowsplit.doc.txt", manualExamples, 13},
     {"doc/rowsplit.1", manPageExamples, 2},
+    {"doc/rowsplit-check.1", manPageExamples, 1},
 };
 
 TEST(DocumentExamples, EveryCommandShownIsInACheckedExample) {
@@ -168,12 +173,14 @@ TEST(DocumentExamples, ReaderFindsCommandsAndTheirOutput) {
       ".EX\n"
       "$ rowsplit a.dat a.cfg /CSV\n"
       "\\-\\-\\- \\(dqx\\(dq \\e \\&\n"
+      "\\[u5B9A]\\[u7FA9] \\[u0041]\n"
       ".EE\n",
       "p");
   EXPECT_EQ(page.problems, std::vector<std::string>{});
   ASSERT_EQ(page.examples.size(), 1u);
   ASSERT_EQ(page.examples[0].commands.size(), 1u);
-  EXPECT_EQ(page.examples[0].commands[0].shown, std::vector<std::string>{"--- \"x\" \\ "});
+  EXPECT_EQ(page.examples[0].commands[0].shown,
+            (std::vector<std::string>{"--- \"x\" \\ ", "定義 A"}));
 }
 
 TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {

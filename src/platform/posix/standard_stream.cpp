@@ -7,7 +7,8 @@
 
 namespace rowsplit {
 
-StandardStream::StandardStream(StandardStreamKind kind)
+// A terminal takes the bytes as they are, whatever their encoding.
+StandardStream::StandardStream(StandardStreamKind kind, StreamText)
     : handle_(kind == StandardStreamKind::output ? STDOUT_FILENO : STDERR_FILENO) {}
 
 bool StandardStream::write(const char* data, size_t size) {

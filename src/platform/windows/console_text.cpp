@@ -1,5 +1,6 @@
 #include "platform/windows/console_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <windows.h>
@@ -102,6 +103,80 @@ bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& 
   }
   piece.convert(bytes.data() + runStart, at - runStart);
   return piece.flush();
+}
+
+namespace {
+
+// How many bytes the UTF-8 sequence that `lead` begins takes; 1 for a byte that begins none.
+size_t utf8Length(uint8_t lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+// Converts whole UTF-8 characters and hands them to the sink, a piece at a time.
+bool writeWholeUtf8(std::string_view bytes, WideSink& sink) {
+  wchar_t text[kPieceUnits];
+  while (!bytes.empty()) {
+    // A piece of at most kMaxRun bytes, cut before a sequence it would split; each byte gives
+    // at most one unit, and a four-byte sequence two.
+    size_t take = std::min(bytes.size(), kMaxRun);
+    if (take < bytes.size()) {
+      size_t start = take;
+      while (start > 0 && take - start < 3 && (static_cast<uint8_t>(bytes[start]) & 0xC0) == 0x80) {
+        --start;
+      }
+      if (start > 0 && (static_cast<uint8_t>(bytes[start]) & 0xC0) != 0x80) take = start;
+    }
+    int units = ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(take), text,
+                                      static_cast<int>(kPieceUnits));
+    if (units < 0) units = 0;
+    if (!sink.write(text, static_cast<size_t>(units))) return false;
+    bytes.remove_prefix(take);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeUtf8Text(std::string_view bytes, char (&pending)[3], uint8_t& pendingCount,
+                   WideSink& sink) {
+  // The character begun in the last call, completed from this one's first bytes.
+  if (pendingCount > 0) {
+    char joined[4];
+    std::copy_n(pending, pendingCount, joined);
+    size_t needed = utf8Length(static_cast<uint8_t>(pending[0]));
+    size_t have = pendingCount;
+    while (have < needed && !bytes.empty() &&
+           (static_cast<uint8_t>(bytes.front()) & 0xC0) == 0x80) {
+      joined[have++] = bytes.front();
+      bytes.remove_prefix(1);
+    }
+    if (have < needed && bytes.empty()) {
+      std::copy_n(joined, have, pending);
+      pendingCount = static_cast<uint8_t>(have);
+      return true;
+    }
+    pendingCount = 0;
+    if (!writeWholeUtf8(std::string_view(joined, have), sink)) return false;
+  }
+  // A character that this call's bytes end in is kept for the next.
+  size_t end = bytes.size();
+  size_t start = end;
+  while (start > 0 && end - start < 3 && (static_cast<uint8_t>(bytes[start - 1]) & 0xC0) == 0x80) {
+    --start;
+  }
+  if (start > 0) {
+    size_t lead = start - 1;
+    size_t length = utf8Length(static_cast<uint8_t>(bytes[lead]));
+    if (length > 1 && end - lead < length) {
+      pendingCount = static_cast<uint8_t>(end - lead);
+      std::copy_n(bytes.data() + lead, pendingCount, pending);
+      bytes = bytes.substr(0, lead);
+    }
+  }
+  return writeWholeUtf8(bytes, sink);
 }
 
 bool ConsoleSink::write(const wchar_t* text, size_t length) {

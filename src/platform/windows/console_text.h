@@ -5,6 +5,7 @@
 #define ROWSPLIT_PLATFORM_WINDOWS_CONSOLE_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace rowsplit::windows {
@@ -24,6 +25,13 @@ class WideSink {
 // not followed by a valid second byte shows as "?", and the byte after it is read on its own.
 // Every other byte and pair reads as code page 932 has it. False once the sink refuses text.
 bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink);
+
+// Writes the characters of the UTF-8 `bytes` to `sink`. A character may be split between two
+// calls: `pending` carries its first `pendingCount` bytes (at most 3) from one call to the next.
+// Bytes that form no character show as U+FFFD, as the system's conversion has them. False once
+// the sink refuses text.
+bool writeUtf8Text(std::string_view bytes, char (&pending)[3], uint8_t& pendingCount,
+                   WideSink& sink);
 
 // A console screen buffer: the text goes out with WriteConsoleW.
 class ConsoleSink final : public WideSink {

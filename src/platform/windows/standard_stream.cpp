@@ -11,18 +11,22 @@
 
 namespace rowsplit {
 
-StandardStream::StandardStream(StandardStreamKind kind)
+StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
     : handle_(reinterpret_cast<intptr_t>(::GetStdHandle(
           kind == StandardStreamKind::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE))) {
   console_.active = windows::isConsole(reinterpret_cast<void*>(handle_));
+  console_.utf8 = text == StreamText::utf8;
 }
 
 bool StandardStream::write(const char* data, size_t size) {
   void* handle = reinterpret_cast<void*>(handle_);
   if (!console_.active) return windows::writeAll(handle, data, size);
   windows::ConsoleSink console(handle);
-  return windows::writeShiftJisText(std::string_view(data, size), console_.pendingLeadByte,
-                                    console);
+  std::string_view bytes(data, size);
+  if (console_.utf8) {
+    return windows::writeUtf8Text(bytes, console_.pending, console_.pendingCount, console);
+  }
+  return windows::writeShiftJisText(bytes, console_.pendingLeadByte, console);
 }
 
 }  // namespace rowsplit

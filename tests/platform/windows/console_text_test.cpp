@@ -157,5 +157,44 @@ TEST(ConsoleChoice, AConsoleTakesCharacters) {
   EXPECT_TRUE(isConsole(console.get()));
 }
 
+// The text of the UTF-8 `writes`, each handed over on its own with a split character carried.
+std::wstring shownUtf8(const std::vector<std::string>& writes) {
+  TextSink sink;
+  char pending[3] = {};
+  uint8_t pendingCount = 0;
+  for (const std::string& bytes : writes) {
+    EXPECT_TRUE(writeUtf8Text(bytes, pending, pendingCount, sink));
+  }
+  return sink.text();
+}
+
+// 警告: ｱ 𠀋, with a line end: three-byte, ASCII and four-byte characters in UTF-8.
+const std::string kUtf8 = "\xE8\xAD\xA6\xE5\x91\x8A: \xEF\xBD\xB1 \xF0\xA0\x80\x8B\n";
+const std::wstring kUtf8Text = L"\u8B66\u544A: \uFF71 \U0002000B\n";
+
+TEST(ConsoleText, ShowsTheCharactersOfUtf8BytesWhereverTheWritesEnd) {
+  EXPECT_EQ(shownUtf8({kUtf8}), kUtf8Text);
+  for (size_t cut = 0; cut <= kUtf8.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    EXPECT_EQ(shownUtf8({kUtf8.substr(0, cut), kUtf8.substr(cut)}), kUtf8Text);
+  }
+  std::vector<std::string> bytes;
+  for (char c : kUtf8) bytes.emplace_back(1, c);
+  EXPECT_EQ(shownUtf8(bytes), kUtf8Text);
+  // A long text goes out in pieces that cut no character.
+  std::string longBytes;
+  std::wstring longText;
+  for (int i = 0; i < 3000; ++i) {
+    longBytes += "a\xE3\x81\x82";
+    longText += L"a\u3042";
+  }
+  EXPECT_EQ(shownUtf8({longBytes}), longText);
+}
+
+TEST(ConsoleText, Utf8BytesThatFormNoCharacterShowAsTheReplacementCharacter) {
+  EXPECT_EQ(shownUtf8({"a\xE3\x81", "b"}), L"a\uFFFDb");
+  EXPECT_EQ(shownUtf8({"\xFFz"}), L"\uFFFDz");
+}
+
 }  // namespace
 }  // namespace rowsplit::windows

@@ -1,0 +1,68 @@
+#include "check/check_program.h"
+
+#include <string>
+
+#include "check/check_command_line.h"
+#include "check/check_report.h"
+#include "check/check_usage.h"
+#include "check/definition_check.h"
+#include "check/joined.h"
+#include "check/text_output.h"
+#include "platform/input_file.h"
+
+namespace rowsplit {
+
+namespace {
+
+int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
+  if (out.flush()) return exitStatus;
+  TextOutput error(errors);
+  error.line(kCannotWriteOutput);
+  return kCheckError;
+}
+
+}  // namespace
+
+int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
+             ByteSource* data, ByteSink& out, ByteSink& errors) {
+  DefinitionCheck check = checkDefinition(definition, data);
+  TextOutput text(out);
+  printReport(check, {definitionName, dataName}, text);
+  return finish(text, errors, exitStatusOf(check));
+}
+
+int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors) {
+  CheckCommandLine command = readCheckCommandLine(argc, argv);
+  switch (command.action) {
+    case CheckCommandLine::Action::help: {
+      TextOutput text(out);
+      for (std::string_view line : kHelpLines) text.line(line);
+      return finish(text, errors, kCheckClean);
+    }
+    case CheckCommandLine::Action::version: {
+      TextOutput text(out);
+      text.line(versionLine());
+      return finish(text, errors, kCheckClean);
+    }
+    case CheckCommandLine::Action::wrong: {
+      TextOutput text(errors);
+      if (!command.wrongArgument.empty()) {
+        text.line(
+            joined({"rowsplit-check: ", command.wrongArgument, " というオプションはありません。"}));
+      }
+      text.line(kHelpLines[0]);
+      text.line(kHelpHint);
+      return kCheckError;
+    }
+    case CheckCommandLine::Action::check:
+      break;
+  }
+  InputFile definition(command.definitionFileName);
+  if (command.dataFileName.empty()) {
+    return runCheck(command.definitionFileName, definition, {}, nullptr, out, errors);
+  }
+  InputFile data(command.dataFileName);
+  return runCheck(command.definitionFileName, definition, command.dataFileName, &data, out, errors);
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,198 @@
+#include "check/check_report.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "check/diagnostic_text.h"
+#include "check/field_layout.h"
+#include "check/joined.h"
+#include "check/shown_text.h"
+#include "definitions/text_area.h"
+#include "driver/run_dump.h"
+#include "messages/messages.h"
+
+namespace rowsplit {
+
+namespace {
+
+// The table's column headings, in order.
+constexpr std::string_view kTableHeadings[] = {"番号",       "行",         "名前",       "型",
+                                               "オフセット", "長さ",       "ビット位置", "表示",
+                                               "幅",         "読むバイト", "列の幅"};
+constexpr size_t kColumns = std::size(kTableHeadings);
+// Columns whose cells are numbers, set flush right.
+constexpr std::array<bool, kColumns> kRightAligned = {true, true,  false, false, true, true,
+                                                      true, false, true,  false, true};
+
+using Row = std::array<std::string, kColumns>;
+
+std::string number(int64_t value) { return std::to_string(value); }
+
+// A message of rowsplit's own, in UTF-8.
+std::string rowsplitText(std::string_view shiftJis) { return shownText(shiftJis); }
+
+// What rowsplit writes and its exit code, when it cannot list by this definition.
+void printRefusal(const DefinitionCheck& check, const ReportNames& names, TextOutput& out) {
+  std::string message;
+  int exitCode = 0;
+  switch (check.definitionReading) {
+    case FileReading::cannotOpen:
+    case FileReading::readError:
+      message = rowsplitText(messages::kDefinitionFile) + std::string(names.definition) +
+                rowsplitText(messages::kCannotOpen);
+      exitCode = kExitFileError;
+      break;
+    case FileReading::noMemory:
+      out.line("  この定義ファイルを調べるメモリが足りません。");
+      return;
+    default:
+      if (check.refusal == HeaderRefusal::none) {
+        out.line("  rowsplit はこの定義で一覧を書きます。");
+        return;
+      }
+      message = rowsplitText(refusalMessage(check.refusal));
+      exitCode = refusalExitCode(check.refusal);
+      break;
+  }
+  out.line(joined({"  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード ",
+                   number(exitCode), " で終わります:"}));
+  out.line(joined({"    ", message}));
+}
+
+void printHeader(const DefinitionCheck& check, const ReportNames& names, TextOutput& out) {
+  out.line(joined({"定義ファイル ", names.definition}));
+  if (check.definitionReading == FileReading::ok) {
+    const RecordDefinition& d = check.definition;
+    const std::array<std::pair<std::string_view, std::string>, 5> values = {{
+        {"識別番号", number(d.id)},
+        {"見出し", quoted(textOf(d.title))},
+        {"レコードサイズ", number(d.recordSize)},
+        {"予備", number(d.reserved)},
+        {"フィールドの数", number(d.fieldCount)},
+    }};
+    for (const auto& [label, value] : values) {
+      out.line(joined({"  ", label, std::string(16 - displayColumns(label), ' '), value}));
+    }
+  }
+  printRefusal(check, names, out);
+}
+
+Row rowOf(int n, const FieldEntry& entry, uint64_t line) {
+  Row row;
+  row[0] = number(n);
+  if (entry.number == 0) {
+    row[1] = "なし";
+    return row;
+  }
+  std::string_view kind = kindKeyword(entry.kind);
+  row[1] = number(static_cast<int64_t>(line));
+  row[2] = quoted(textOf(entry.name));
+  row[3] = kind.empty() ? "なし" : std::string(kind);
+  row[4] = number(entry.offset);
+  row[5] = number(entry.length);
+  row[6] = number(entry.bitPosition);
+  row[7] = displayName(entry.display);
+  row[8] = number(entry.width);
+  row[9] = bytesText(fieldBytes(entry));
+  row[10] = widthText(columnWidth(entry));
+  return row;
+}
+
+void printTable(const DefinitionCheck& check, TextOutput& out) {
+  if (!check.table || check.definitionReading != FileReading::ok) return;
+  const RecordDefinition& d = check.definition;
+  out.line("");
+  if (d.fieldCount <= 0) {
+    out.line("フィールドはありません。");
+    return;
+  }
+  if (check.refusal != HeaderRefusal::none) {
+    out.line(
+        "rowsplit はフィールド行を読む前に止まります。次の表は、レコードサイズを直したとき"
+        "に使われる表です。");
+  }
+  std::vector<Row> rows;
+  rows.reserve(static_cast<size_t>(d.fieldCount) + 1);
+  Row headings;
+  for (size_t c = 0; c < kColumns; ++c) headings[c] = kTableHeadings[c];
+  rows.push_back(headings);
+  for (int n = 1; n <= d.fieldCount; ++n) {
+    rows.push_back(rowOf(n, (*check.table)[static_cast<uint16_t>(n)],
+                         check.definingLines[static_cast<size_t>(n)]));
+  }
+  std::array<size_t, kColumns> widths{};
+  for (const Row& row : rows) {
+    for (size_t c = 0; c < kColumns; ++c) {
+      widths[c] = std::max(widths[c], displayColumns(row[c]));
+    }
+  }
+  for (const Row& row : rows) {
+    std::string text;
+    for (size_t c = 0; c < kColumns; ++c) {
+      if (c > 0) text += "  ";
+      size_t fill = widths[c] - displayColumns(row[c]);
+      if (kRightAligned[c]) text.append(fill, ' ');
+      text += row[c];
+      if (!kRightAligned[c]) text.append(fill, ' ');
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out.line(text);
+  }
+}
+
+void printData(const DefinitionCheck& check, const ReportNames& names, TextOutput& out) {
+  if (check.dataReading == FileReading::notGiven) return;
+  out.line("");
+  out.line(joined({"データファイル ", names.data}));
+  if (check.dataReading != FileReading::ok) {
+    out.line(check.dataReading == FileReading::cannotOpen ? "  開けません。"
+                                                          : "  読み込み中にエラーが発生しました。");
+    return;
+  }
+  std::string size = joined({"  ", number(static_cast<int64_t>(check.dataSize)), " バイト"});
+  if (check.definitionReading != FileReading::ok || check.refusal != HeaderRefusal::none) {
+    out.line(joined({size, " (レコードサイズが使えないので、レコードには分けません)"}));
+    return;
+  }
+  auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
+  uint64_t whole = check.dataSize / recordSize;
+  uint64_t rest = check.dataSize % recordSize;
+  std::string text = joined({size, ": ", number(static_cast<int64_t>(recordSize)),
+                             " バイトのレコード ", number(static_cast<int64_t>(whole)), " 個"});
+  if (rest > 0) {
+    text +=
+        joined({"と、", number(static_cast<int64_t>(rest)), " バイトの短いレコード 1 個 (レコード ",
+                number(static_cast<int64_t>(whole + 1)), ")"});
+  }
+  out.line(text);
+}
+
+void printDiagnostics(const DefinitionCheck& check, const ReportNames& names, TextOutput& out) {
+  std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
+  out.line("");
+  for (const Diagnostic& diagnostic : diagnostics) {
+    out.line(diagnosticLine(diagnostic, names.definition, names.data));
+  }
+  if (check.diagnostics.dropped() > 0) {
+    out.line(joined({"ほかに ", number(static_cast<int64_t>(check.diagnostics.dropped())),
+                     " 件あります (ファイルの初めから ",
+                     number(static_cast<int64_t>(diagnostics.size())), " 件だけを示しました)。"}));
+  }
+  out.line(joined(
+      {"エラー ", number(static_cast<int64_t>(check.diagnostics.count(Severity::error))),
+       " 件、警告 ", number(static_cast<int64_t>(check.diagnostics.count(Severity::warning))),
+       " 件、注意 ", number(static_cast<int64_t>(check.diagnostics.count(Severity::note))),
+       " 件"}));
+}
+
+}  // namespace
+
+void printReport(const DefinitionCheck& check, const ReportNames& names, TextOutput& out) {
+  printHeader(check, names, out);
+  printTable(check, out);
+  printData(check, names, out);
+  printDiagnostics(check, names, out);
+}
+
+}  // namespace rowsplit

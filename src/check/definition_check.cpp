@@ -1,0 +1,142 @@
+#include "check/definition_check.h"
+
+#include <array>
+
+#include "check/definition_facts.h"
+#include "check/field_findings.h"
+#include "check/header_findings.h"
+#include "check/limited_source.h"
+#include "check/raw_facts.h"
+#include "definitions/definition_file.h"
+#include "definitions/definition_pass.h"
+
+namespace rowsplit {
+
+namespace {
+
+void addFileFinding(DiagnosticList& list, Finding finding, bool dataFile) {
+  Diagnostic diagnostic;
+  diagnostic.finding = finding;
+  diagnostic.dataFile = dataFile;
+  list.add(std::move(diagnostic));
+}
+
+FileReading readingOf(DefinitionPass::Status status) {
+  switch (status) {
+    case DefinitionPass::Status::ok:
+      break;
+    case DefinitionPass::Status::readError:
+      return FileReading::readError;
+    case DefinitionPass::Status::noMemory:
+      return FileReading::noMemory;
+  }
+  return FileReading::ok;
+}
+
+// Reads the definition with rowsplit's pass, to the end of the file, keeping what the
+// observers learn. Returns how the reading went.
+FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
+  if (!source.open()) return FileReading::cannotOpen;
+  DefinitionFile file(source);
+  RawFacts raw;
+  file.observeRawBytes(&raw);
+  DefinitionFacts facts(check.diagnostics);
+  DefinitionPass pass(file, &facts);
+  FileReading reading = readingOf(pass.readHeader(check.definition));
+  if (reading != FileReading::ok) return reading;
+  check.refusal = headerRefusal(check.definition);
+  if (check.refusal != HeaderRefusal::fieldCount) {
+    check.table = FieldTable::create(static_cast<uint16_t>(check.definition.fieldCount + 1));
+    if (!check.table) return FileReading::noMemory;
+    check.definition.fields = check.table->first();
+    reading = readingOf(pass.readFields(check.definition, *check.table, true));
+    if (reading != FileReading::ok) return reading;
+  }
+  // The rest of the text, which a refused field count leaves unread, still tells its bytes;
+  // and what follows a Ctrl-Z is read for the raw facts alone.
+  for (std::string_view piece; !(piece = file.next()).empty();) {
+    facts.textPiece(facts.textEnd(), piece);
+  }
+  if (file.readError()) return FileReading::readError;
+  facts.finish();
+  // What the bytes tell comes first where it explains what follows at the same place.
+  raw.report(check.diagnostics);
+  addHeaderFindings(check.definition, facts, check.diagnostics);
+  if (check.table) {
+    addFieldFindings(check.definition, *check.table, facts, check.diagnostics);
+    check.definingLines.assign(
+        static_cast<size_t>(std::max<int>(check.definition.fieldCount, 0)) + 1, 0);
+    for (int n = 1; n <= check.definition.fieldCount; ++n) {
+      const FieldFacts* field = facts.field(static_cast<int16_t>(n));
+      if ((*check.table)[static_cast<uint16_t>(n)].number != 0 && field != nullptr) {
+        check.definingLines[static_cast<size_t>(n)] = field->number.at.line;
+      }
+    }
+  }
+  return FileReading::ok;
+}
+
+// The data file's size, read to its end.
+FileReading readDataSize(ByteSource& data, uint64_t& size) {
+  if (!data.open()) return FileReading::cannotOpen;
+  std::array<uint8_t, 64 * 1024> block;
+  for (;;) {
+    ptrdiff_t got = data.read(block.data(), block.size());
+    if (got < 0) return FileReading::readError;
+    if (got == 0) return FileReading::ok;
+    size += static_cast<uint64_t>(got);
+  }
+}
+
+}  // namespace
+
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit) {
+  DefinitionCheck check;
+  LimitedSource limited(definition, limit);
+  check.definitionReading = readDefinition(limited, check);
+  if (limited.cut()) {
+    Diagnostic diagnostic;
+    diagnostic.finding = Finding::fileTooLong;
+    diagnostic.values[0] = static_cast<int64_t>(limit);
+    check.diagnostics.add(std::move(diagnostic));
+  }
+  switch (check.definitionReading) {
+    case FileReading::cannotOpen:
+      addFileFinding(check.diagnostics, Finding::cannotOpen, false);
+      break;
+    case FileReading::readError:
+      addFileFinding(check.diagnostics, Finding::readError, false);
+      break;
+    case FileReading::noMemory:
+      addFileFinding(check.diagnostics, Finding::noMemory, false);
+      break;
+    default:
+      break;
+  }
+  if (data == nullptr) return check;
+  check.dataReading = readDataSize(*data, check.dataSize);
+  if (check.dataReading == FileReading::cannotOpen) {
+    addFileFinding(check.diagnostics, Finding::cannotOpen, true);
+  } else if (check.dataReading == FileReading::readError) {
+    addFileFinding(check.diagnostics, Finding::readError, true);
+  } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none) {
+    auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
+    uint64_t shortRecord = check.dataSize % recordSize;
+    if (shortRecord != 0) {
+      Diagnostic diagnostic;
+      diagnostic.finding = Finding::shortLastRecord;
+      diagnostic.dataFile = true;
+      diagnostic.values = {static_cast<int64_t>(check.dataSize / recordSize + 1),
+                           static_cast<int64_t>(shortRecord), static_cast<int64_t>(recordSize)};
+      check.diagnostics.add(std::move(diagnostic));
+    }
+  }
+  return check;
+}
+
+int exitStatusOf(const DefinitionCheck& check) {
+  if (check.diagnostics.count(Severity::error) > 0) return 2;
+  return check.diagnostics.count(Severity::warning) > 0 ? 1 : 0;
+}
+
+}  // namespace rowsplit

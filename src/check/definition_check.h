@@ -1,0 +1,48 @@
+// One check of a definition file, and of a data file beside it: the definition read by the very
+// pass rowsplit makes, with the checker's observers, and everything found on the way.
+#ifndef ROWSPLIT_CHECK_DEFINITION_CHECK_H_
+#define ROWSPLIT_CHECK_DEFINITION_CHECK_H_
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "check/diagnostic_list.h"
+#include "definitions/field_table.h"
+#include "definitions/record_definition.h"
+#include "driver/header_refusal.h"
+#include "platform/byte_source.h"
+
+namespace rowsplit {
+
+enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory };
+
+struct DefinitionCheck {
+  FileReading definitionReading = FileReading::ok;
+  // The header line as rowsplit reads it, and what rowsplit refuses of it.
+  RecordDefinition definition;
+  HeaderRefusal refusal = HeaderRefusal::none;
+  // The field table as rowsplit fills it, when the field count can be used.
+  std::optional<FieldTable> table;
+  // The line that defines field number i, for i from 1 to the field count; 0 for none.
+  std::vector<uint64_t> definingLines;
+  FileReading dataReading = FileReading::notGiven;
+  uint64_t dataSize = 0;
+  DiagnosticList diagnostics;
+};
+
+// Definition files are read up to this many bytes; a file longer than any definition (a data
+// file given in its place, /dev/zero) is checked no further.
+inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
+
+// Checks the definition that `definition` holds, up to `limit` bytes of it, and the size of
+// `data` when it is not null. Neither source is opened yet.
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
+                                uint64_t limit = kCheckedBytes);
+
+// The exit status of a check: 2 when there is an error, 1 when there are warnings, else 0.
+int exitStatusOf(const DefinitionCheck& check);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_DEFINITION_CHECK_H_

@@ -1,0 +1,50 @@
+// The findings of one check in file order, in bounded memory: the first kKept of them by place
+// are kept, and the rest only counted, by severity, so that the exit status and the summary
+// still tell them all.
+#ifndef ROWSPLIT_CHECK_DIAGNOSTIC_LIST_H_
+#define ROWSPLIT_CHECK_DIAGNOSTIC_LIST_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "check/diagnostic.h"
+
+namespace rowsplit {
+
+class DiagnosticList {
+ public:
+  static constexpr size_t kKept = 200;
+
+  explicit DiagnosticList(size_t kept = kKept) : capacity_(kept) {}
+
+  // Adds `diagnostic`; when more than the capacity have come, keeps the first by place:
+  // definition file before data file, then line and column, then the order they came in.
+  void add(Diagnostic diagnostic);
+
+  // The kept diagnostics, sorted in that order.
+  std::vector<Diagnostic> sorted() const;
+
+  // How many came of `severity`, kept or not, and how many were not kept.
+  uint64_t count(Severity severity) const { return counts_[static_cast<size_t>(severity)]; }
+  uint64_t dropped() const { return dropped_; }
+
+ private:
+  struct Entry {
+    Diagnostic diagnostic;
+    uint64_t order;
+  };
+  static bool before(const Entry& a, const Entry& b);
+
+  size_t capacity_;
+  // A heap whose top is the latest kept.
+  std::vector<Entry> heap_;
+  uint64_t added_ = 0;
+  uint64_t dropped_ = 0;
+  std::array<uint64_t, 3> counts_{};
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_DIAGNOSTIC_LIST_H_

@@ -1,0 +1,313 @@
+#include "check/diagnostic_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "check/joined.h"
+#include "check/shown_text.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr std::array<Severity, kFindingCount> kSeverities = [] {
+  std::array<Severity, kFindingCount> severities{};
+  severities.fill(Severity::warning);
+  for (Finding error :
+       {Finding::cannotOpen, Finding::readError, Finding::noMemory, Finding::fileTooLong,
+        Finding::fieldCountRefused, Finding::recordSizeBelowOne, Finding::recordSizeTooLarge}) {
+    severities[static_cast<size_t>(error)] = Severity::error;
+  }
+  for (Finding note : {Finding::hexadecimalNumber, Finding::partsRunOn, Finding::overlap}) {
+    severities[static_cast<size_t>(note)] = Severity::note;
+  }
+  return severities;
+}();
+
+std::string number(int64_t value) { return std::to_string(value); }
+
+std::string_view part(int64_t value) { return partName(static_cast<LinePart>(value)); }
+
+// The parts from `first` up to `last`, named one after another.
+std::string partsFrom(int64_t first, LinePart last) {
+  std::string names;
+  for (int64_t p = first; p <= static_cast<int64_t>(last); ++p) {
+    if (!names.empty()) names += "、";
+    names += part(p);
+  }
+  return names;
+}
+
+std::string_view kindName(int64_t kind) { return kindKeyword(static_cast<FieldKind>(kind)); }
+
+// "番号 N", or with the number as written when that is another text: "番号「010」 (8)".
+std::string lineNumber(std::string_view written, int64_t value) {
+  if (written == number(value)) return joined({"番号 ", number(value)});
+  return joined({"番号", quoted(written), " (", number(value), ")"});
+}
+
+// "バイト A" or "バイト A から B".
+std::string byteRange(int64_t first, int64_t last) {
+  if (first == last) return joined({"バイト ", number(first)});
+  return joined({"バイト ", number(first), " から ", number(last)});
+}
+
+std::string message(const Diagnostic& d) {
+  const auto& v = d.values;
+  const std::string field = joined({"フィールド ", number(v[0])});
+  switch (d.finding) {
+    case Finding::cannotOpen:
+      return "ファイルを開けません。";
+    case Finding::readError:
+      return "ファイルの読み込み中にエラーが発生しました。";
+    case Finding::noMemory:
+      return "調べるためのメモリが足りません。";
+    case Finding::fileTooLong:
+      return joined({"定義ファイルとしては長すぎるので、最初の ", number(v[0]),
+                     " バイトだけを調べました。rowsplit はフィールド行がそろうまでその先も読みま"
+                     "す。"});
+    case Finding::shortLastRecord:
+      return joined({"最後のレコード ", number(v[0]), " は ", number(v[1]),
+                     " バイトしかありません (レコードサイズ ", number(v[2]),
+                     ")。rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初の"
+                     "レコードでは 0) で表示し、その後に警告の行を書きます。"});
+    case Finding::byteOrderMark:
+      return "UTF-8 の BOM (EF BB BF) で始まっています。BOM のバイトは識別番号の前に付くので、"
+             "識別番号が数として読めず、ヘッダ行のどの値も読まれません。";
+    case Finding::utf8Text:
+      return joined({"UTF-8 の文字があります (", number(v[0]),
+                     " 個)。定義ファイルは Shift-JIS として読まれるので、見出しや名前は別の文字"
+                     "になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。"});
+    case Finding::carriageReturnAlone:
+      return joined({"LF の付かない CR があります (", number(v[0]),
+                     " 個)。CR は読み飛ばされるだけで行を終えないので、",
+                     v[1] ? "ファイル全体が 1 行につながって読まれます。"
+                          : "その前の行と後の行がつながって読まれます。"});
+    case Finding::zeroBytes:
+      return joined(
+          {"0x00 のバイトがあります (", number(v[0]), " 個)。見出しや名前はそこで切れます。"});
+    case Finding::textAfterCtrlZ:
+      return joined(
+          {"Ctrl-Z (0x1A) でファイルが終わり、その後の ", number(v[0]), " バイトは読まれません。"});
+    case Finding::headerNumberUnread:
+      return joined({"ヘッダ行の", part(v[0]), "が数として読めません (", quoted(d.text), ")。",
+                     v[0] < static_cast<int64_t>(LinePart::fieldCount)
+                         ? joined({"これより後の値 (", partsFrom(v[0] + 1, LinePart::fieldCount),
+                                   ") も読まれません。"})
+                         : std::string()});
+    case Finding::headerEndsEarly:
+      return joined({"ヘッダ行の途中でファイルが終わり、", partsFrom(v[0], LinePart::fieldCount),
+                     "は読まれません。"});
+    case Finding::titleCut:
+      return joined({"見出し", quoted(d.text), "は ", number(v[0]), " バイトで、最初の ",
+                     number(v[1]), " バイトの", quoted(d.otherText), "だけが使われます。"});
+    case Finding::headerRunsOn:
+      return joined({"ヘッダ行の", part(v[0]), "が ", number(v[1]),
+                     " 行目にあります。フィールド行を探すときは 1 行目だけをヘッダ行として読み"
+                     "飛ばすので、",
+                     number(v[1]), " 行目もフィールド行として調べられます。"});
+    case Finding::fieldCountRefused:
+      return joined(
+          {"フィールドの数 ", number(v[0]), " は rowsplit が使えない値です (-1 から 2620 まで)。"});
+    case Finding::recordSizeBelowOne:
+    case Finding::recordSizeTooLarge:
+      return joined({"レコードサイズ ", number(v[0]), v[1] ? "" : " (読めなかったため)",
+                     " は rowsplit が使えない値です (1 から 21844 まで)。"});
+    case Finding::octalNumber:
+      return joined({part(v[0]), "の", quoted(d.text), "は 0 で始まるので 8 進数として読まれ、",
+                     number(v[1]), " になります。"});
+    case Finding::hexadecimalNumber:
+      return joined({part(v[0]), "の", quoted(d.text), "は 16 進数で、", number(v[1]), " です。"});
+    case Finding::zeroBeforeDigit:
+      return joined({part(v[0]), "の", quoted(d.text), "は 0 と読まれ、",
+                     std::string_view(d.text).substr(d.text.empty() ? 0 : d.text.size() - 1),
+                     " は次の値として読まれます。"});
+    case Finding::numberWraps:
+      return joined({part(v[0]), "の", quoted(d.text), "は 16 ビットに収まらず、", number(v[1]),
+                     " と読まれます。"});
+    case Finding::longLine:
+      return joined({"行が 254 バイトより長いので、フィールド行を探すときは ", number(v[0]),
+                     " バイト目から後が新しい行として調べられます。"});
+    case Finding::lineDefinesNothing:
+      if (v[2]) {
+        return joined({"番号", quoted(d.text), "は 0 と読まれるので、この行は何も定義しません。"});
+      }
+      if (v[0] == 0) return "番号 0 の行は何も定義しません。";
+      if (v[0] < 0) {
+        return joined({lineNumber(d.text, v[0]), " は負の数なので、この行は何も定義しません。"});
+      }
+      return joined({lineNumber(d.text, v[0]), " はフィールドの数 ", number(v[1]),
+                     " より大きいので、この行は何も定義しません。"});
+    case Finding::numberDefinedAgain:
+      return joined(
+          {field, " は ", number(v[1]), " 行目で定義されているので、この行は使われません。"});
+    case Finding::definedByLinePiece:
+      return joined({"長すぎる行の途中から始まる部分が", field, " を定義しています。"});
+    case Finding::fieldsWithoutLine:
+      if (v[0] == v[1]) {
+        return joined({"フィールド ", number(v[0]),
+                       " を定義する行がないので、このフィールドは一覧に出ません。"});
+      }
+      return joined({"フィールド ", number(v[0]), " から ", number(v[1]),
+                     " を定義する行がないので、これらのフィールドは一覧に出ません。"});
+    case Finding::partsRunOn:
+    case Finding::partFromNumberedLine: {
+      std::string parts;
+      for (size_t i = 0; i < 6; ++i) {
+        if (v[2 + i] == 0) continue;
+        if (!parts.empty()) parts += "、";
+        parts += joined({partName(fieldPart(i)), " (", number(v[2 + i]), " 行目)"});
+      }
+      std::string text = joined({field, " の行は次の行に続いています: ", parts, "。"});
+      if (d.finding == Finding::partFromNumberedLine) {
+        text += joined({part(v[1]), "は ", number(static_cast<int64_t>(d.line)), " 行目の最初の語",
+                        quoted(d.text),
+                        "で、この行もフィールド行として調べられます (値が 1 つ書かれていないの"
+                        "かもしれません)。"});
+      }
+      return text;
+    }
+    case Finding::readFailsPartway:
+      return joined({field, " の", part(v[1]), "が数として読めません (", quoted(d.text), ")。",
+                     partsFrom(v[1] + 1, LinePart::options), "は読まれません。"});
+    case Finding::fileEndsInFieldLine:
+      return joined({field, " の行の途中でファイルが終わり、", partsFrom(v[1], LinePart::options),
+                     "は読まれません。"});
+    case Finding::nameCut:
+      return joined({"名前", quoted(d.text), "は ", number(v[1]), " バイトで、最初の ",
+                     number(v[2]), " バイトの", quoted(d.otherText), "だけが使われます。"});
+    case Finding::unknownKind:
+      return joined(
+          {quoted(d.text), "は型の名前ではないので、", field, " は何も表示しません。",
+           v[1] != 0 ? joined({"型は大文字で ", kindName(v[1]), " と書きます。"}) : std::string()});
+    case Finding::lowerCaseOption:
+      return joined({quoted(d.text),
+                     "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
+                     "だけです。"});
+    case Finding::optionBeyondText:
+      return joined({quoted(d.text), "はオプションの最初の 49 バイトより後 (", number(v[1]),
+                     " バイト目) にあるので働きません。"});
+    case Finding::widthDigitsCut:
+      return joined({quoted(d.text),
+                     "の幅の数字はオプションの 49 バイト目までしか読まれないので、幅は ",
+                     number(v[1]), " になります。"});
+    case Finding::twoOptions:
+      return joined({"表示オプションが ", number(v[1]), " つあります (", quoted(d.text),
+                     ")。/U, /S, /X, /C の順に探して最後に見つかった", quoted(d.otherText),
+                     "が使われ、幅は ", number(v[2]), " です。"});
+    case Finding::optionRepeated:
+      return joined({quoted(d.otherText), "は使われません。同じオプションは最初の", quoted(d.text),
+                     "だけが使われ、幅は ", number(v[1]), " です。"});
+    case Finding::widthWraps:
+      return joined({quoted(d.text), "の幅 ", d.otherText,
+                     " は 0 から 255 に収まらず、下位 8 ビットの ", number(v[1]), " になります。"});
+    case Finding::kindShowsNothing:
+      return joined({kindName(v[1]), " は何も表示しません (一覧のこのフィールドの列は空です)。"});
+    case Finding::displayShowsNothing:
+      return joined({kindName(v[1]), " に ", displayName(static_cast<Display>(v[2])),
+                     " を付けると何も表示しません (一覧のこのフィールドの列は空です)。"});
+    case Finding::charLengthZero:
+      return "長さ 0 の CHAR は何も表示しません。";
+    case Finding::bitShowsNothing:
+      if (v[1] > 7) {
+        return joined(
+            {"ビット位置 ", number(v[1]), " は 7 より大きいので、この BIT は何も表示しません。"});
+      }
+      return joined(
+          {"長さ ", number(v[2]), " は 24 より大きいので、この BIT は何も表示しません。"});
+    case Finding::bitAlwaysZero:
+      return "長さ 0 の BIT はいつも 0 を表示します。";
+    case Finding::bitLow16Bits:
+      return joined({"長さ ", number(v[1]), " の BIT は値の下位 16 ビットだけを表示します。"});
+    case Finding::pastRecordEnd:
+      return joined({byteRange(v[1], v[2]), " を読みますが、レコードは ", number(v[3]),
+                     " バイトなので、", byteRange(std::max(v[1], v[3]), v[2]),
+                     " は 0 として表示されます。"});
+    case Finding::overlap:
+      return joined({field, " ", quoted(d.text), "とフィールド ", number(v[1]), " ",
+                     quoted(d.otherText), " (", number(v[2]), " 行目) は同じ",
+                     byteRange(v[3], v[4]), " を読みます。"});
+  }
+  return {};
+}
+
+}  // namespace
+
+Severity severityOf(Finding finding) { return kSeverities[static_cast<size_t>(finding)]; }
+
+std::string_view severityWord(Severity severity) {
+  switch (severity) {
+    case Severity::error:
+      return "エラー";
+    case Severity::warning:
+      return "警告";
+    case Severity::note:
+      break;
+  }
+  return "注意";
+}
+
+std::string_view partName(LinePart part) {
+  switch (part) {
+    case LinePart::id:
+      return "識別番号";
+    case LinePart::title:
+      return "見出し";
+    case LinePart::recordSize:
+      return "レコードサイズ";
+    case LinePart::reserved:
+      return "予備";
+    case LinePart::fieldCount:
+      return "フィールドの数";
+    case LinePart::fieldNumber:
+      return "フィールド番号";
+    case LinePart::name:
+      return "名前";
+    case LinePart::kind:
+      return "型";
+    case LinePart::offset:
+      return "オフセット";
+    case LinePart::length:
+      return "長さ";
+    case LinePart::bitPosition:
+      return "ビット位置";
+    case LinePart::options:
+      break;
+  }
+  return "オプション";
+}
+
+std::string_view displayName(Display display) {
+  switch (display) {
+    case Display::none:
+      return "なし";
+    case Display::unsigned_:
+      return "/U";
+    case Display::hex:
+      return "/X";
+    case Display::chars:
+      return "/C";
+    case Display::signed_:
+      break;
+  }
+  return "/S";
+}
+
+std::string quoted(std::string_view bytes) { return joined({"「", shownText(bytes), "」"}); }
+
+std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
+                           std::string_view dataName) {
+  std::string line(diagnostic.dataFile ? dataName : definitionName);
+  if (diagnostic.line > 0) {
+    line += ':';
+    line += std::to_string(diagnostic.line);
+  }
+  line += ": ";
+  line += severityWord(diagnostic.severity());
+  line += ": ";
+  line += message(diagnostic);
+  return line;
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,99 @@
+#include "check/header_findings.h"
+
+#include "check/line_part.h"
+#include "check/number_findings.h"
+#include "definitions/line_tokens.h"
+#include "definitions/text_area.h"
+#include "driver/header_refusal.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr size_t kTitle = 1;
+constexpr size_t kRecordSize = 2;
+constexpr size_t kFieldCount = 4;
+
+Diagnostic at(Finding finding, const TokenFacts& token) {
+  Diagnostic diagnostic;
+  diagnostic.finding = finding;
+  diagnostic.line = token.at.line;
+  diagnostic.column = token.at.column;
+  return diagnostic;
+}
+
+// The first token that is not read as it should be: the reads after it all fail unread.
+void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
+                    DiagnosticList& list) {
+  for (size_t i = 0; i < header.size(); ++i) {
+    const TokenFacts& token = header[i];
+    const DefinitionRead& read = token.read;
+    bool read_ = read.kind() == ReadKind::number ? read.stored() : !read.conditions().failed;
+    if (read_) continue;
+    bool ended = read.refusedToRead() || read.conditions().endOfFile;
+    Diagnostic diagnostic =
+        at(ended ? Finding::headerEndsEarly : Finding::headerNumberUnread, token);
+    diagnostic.values = {static_cast<int64_t>(headerPart(i))};
+    diagnostic.text = token.standing;
+    list.add(std::move(diagnostic));
+    return;
+  }
+}
+
+}  // namespace
+
+void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
+                       DiagnosticList& list) {
+  const std::array<TokenFacts, kHeaderTokens.size()>& header = facts.header();
+  addFirstUnread(header, list);
+
+  const TokenFacts& title = header[kTitle];
+  size_t kept = textOf(definition.title).size();
+  if (readFromText(title) && !title.read.conditions().failed && title.read.length() > kept) {
+    Diagnostic diagnostic = at(Finding::titleCut, title);
+    diagnostic.values = {static_cast<int64_t>(title.read.length()), static_cast<int64_t>(kept)};
+    diagnostic.text = title.read.text();
+    diagnostic.otherText = textOf(definition.title);
+    list.add(std::move(diagnostic));
+  }
+
+  // The scan for field lines skips the first line alone as the header line.
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (!readFromText(header[i]) || header[i].at.line == 1) continue;
+    Diagnostic diagnostic = at(Finding::headerRunsOn, header[i]);
+    diagnostic.values = {static_cast<int64_t>(headerPart(i)),
+                         static_cast<int64_t>(header[i].at.line)};
+    list.add(std::move(diagnostic));
+    break;
+  }
+
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (kHeaderTokens[i].kind != ReadKind::number || !readFromText(header[i])) continue;
+    NumberUse use =
+        headerPart(i) == LinePart::reserved ? NumberUse::unsignedNumber : NumberUse::signedNumber;
+    addNumberFindings(header[i], use, static_cast<int64_t>(headerPart(i)), list);
+  }
+
+  // Each value rowsplit cannot use, though a run stops at the first of them.
+  RecordDefinition countAlone;
+  countAlone.fieldCount = definition.fieldCount;
+  countAlone.recordSize = 1;
+  if (headerRefusal(countAlone) == HeaderRefusal::fieldCount) {
+    Diagnostic diagnostic = at(Finding::fieldCountRefused, header[kFieldCount]);
+    diagnostic.values = {definition.fieldCount};
+    list.add(std::move(diagnostic));
+  }
+  RecordDefinition sizeAlone;
+  sizeAlone.recordSize = definition.recordSize;
+  HeaderRefusal sizeRefusal = headerRefusal(sizeAlone);
+  if (sizeRefusal != HeaderRefusal::none) {
+    Diagnostic diagnostic =
+        at(sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
+                                                            : Finding::recordSizeTooLarge,
+           header[kRecordSize]);
+    diagnostic.values = {definition.recordSize, header[kRecordSize].read.stored()};
+    list.add(std::move(diagnostic));
+  }
+}
+
+}  // namespace rowsplit

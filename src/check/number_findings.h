@@ -1,0 +1,28 @@
+// Findings about how a number was written, for every number of the definition file: an octal or
+// hexadecimal form, an "08" that reads as 0 and 8, a value that does not fit the 16 bits kept.
+#ifndef ROWSPLIT_CHECK_NUMBER_FINDINGS_H_
+#define ROWSPLIT_CHECK_NUMBER_FINDINGS_H_
+
+#include "check/diagnostic_list.h"
+#include "check/token_facts.h"
+
+namespace rowsplit {
+
+// How the kept 16 bits are used: as a signed number (id, record size, field count, field
+// number) or an unsigned one (reserved number, offset, length, bit position).
+enum class NumberUse { signedNumber, unsignedNumber };
+
+// What a number read as `read` comes to where it is used.
+int64_t numberAsUsed(const DefinitionRead& read, NumberUse use);
+
+// Adds the findings on how `number`, a stored number read, was written. `part` names it in the
+// message (see check/diagnostic_text.h).
+void addNumberFindings(const TokenFacts& number, NumberUse use, int64_t part, DiagnosticList& list);
+
+// The written form of `number` as the message quotes it: its kept text, and for a 0 read
+// before an 8 or a 9, that digit too.
+std::string writtenNumber(const TokenFacts& number);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_NUMBER_FINDINGS_H_

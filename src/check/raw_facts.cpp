@@ -1,0 +1,157 @@
+#include "check/raw_facts.h"
+
+#include "definitions/definition_read.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 0x0D;
+constexpr unsigned char kLineFeed = 0x0A;
+constexpr unsigned char kCtrlZ = 0x1A;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A byte that is ASCII text and ends no line: it only moves the column on.
+bool isPlain(unsigned char byte) {
+  return byte < 0x80 && byte != kCarriageReturn && byte != kLineFeed && byte != 0;
+}
+
+}  // namespace
+
+void RawFacts::textBytes(std::string_view raw) {
+  size_t i = 0;
+  for (; i < raw.size() && rawOffset_ < kByteOrderMark.size(); ++i) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (byte == static_cast<unsigned char>(kByteOrderMark[rawOffset_])) {
+      byteOrderMark_ = ++rawOffset_ == kByteOrderMark.size();
+    } else {
+      rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
+    }
+    takeTextByte(byte);
+  }
+  // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
+  while (i < raw.size()) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (!isPlain(byte) && byte != 0) {
+      takeTextByte(byte);
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < raw.size() && static_cast<unsigned char>(raw[end]) == byte && byte == 0) ++end;
+    while (byte != 0 && end < raw.size() && isPlain(static_cast<unsigned char>(raw[end]))) ++end;
+    takeRun(byte == 0, end - i);
+    i = end;
+  }
+}
+
+void RawFacts::takeRun(bool zeros, size_t length) {
+  // As takeTextByte for each byte of the run: no carriage return, no line feed, no byte that
+  // goes on a UTF-8 sequence.
+  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (utf8Pending_ > 0) {
+    utf8Valid_ = false;
+    utf8Pending_ = 0;
+  }
+  if (zeros) {
+    zeroBytes_.add(at_);
+    zeroBytes_.count += length - 1;
+  }
+  at_.column += length;
+}
+
+void RawFacts::takeTextByte(unsigned char byte) {
+  if (byte == kCarriageReturn) {
+    if (!inCarriageReturns_) carriageReturnsAt_ = at_;
+    inCarriageReturns_ = true;
+    return;
+  }
+  if (inCarriageReturns_ && byte != kLineFeed) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (byte == 0) zeroBytes_.add(at_);
+  takeUtf8(byte);
+  if (byte == kLineFeed) {
+    ++lineFeeds_;
+    ++at_.line;
+    at_.column = 1;
+  } else {
+    ++at_.column;
+  }
+}
+
+void RawFacts::takeUtf8(unsigned char byte) {
+  if (utf8Pending_ > 0) {
+    if ((byte & 0xC0) == 0x80) {
+      // The byte-order mark is a sequence of its own, told apart.
+      bool mark = byteOrderMark_ && utf8StartedAt_.line == 1 && utf8StartedAt_.column == 1;
+      if (--utf8Pending_ == 0 && !mark) utf8Sequences_.add(utf8StartedAt_);
+      return;
+    }
+    utf8Valid_ = false;
+    utf8Pending_ = 0;
+  }
+  if (byte < 0x80) return;
+  // Lead bytes of two to four bytes; overlong and surrogate forms are not told apart, which a
+  // Shift-JIS text would meet long before.
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    utf8Pending_ = 1;
+  } else if (byte >= 0xE0 && byte <= 0xEF) {
+    utf8Pending_ = 2;
+  } else if (byte >= 0xF0 && byte <= 0xF4) {
+    utf8Pending_ = 3;
+  } else {
+    utf8Valid_ = false;
+    return;
+  }
+  utf8StartedAt_ = at_;
+}
+
+void RawFacts::bytesAfterEnd(std::string_view raw) {
+  for (char c : raw) {
+    auto byte = static_cast<unsigned char>(c);
+    if (!ctrlZ_) {
+      ctrlZ_ = true;
+      ctrlZAt_ = at_;
+      continue;
+    }
+    ++afterCtrlZ_;
+    if (byte != kCtrlZ && !isDefinitionWhitespace(byte)) ++textAfterCtrlZ_;
+  }
+}
+
+void RawFacts::report(DiagnosticList& list) {
+  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (utf8Pending_ > 0) utf8Valid_ = false;
+  utf8Pending_ = 0;
+  auto add = [&](Finding finding, Place at, int64_t value = 0) {
+    Diagnostic diagnostic;
+    diagnostic.finding = finding;
+    diagnostic.line = at.line;
+    diagnostic.column = at.column;
+    diagnostic.values[0] = value;
+    list.add(std::move(diagnostic));
+  };
+  if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
+  if (utf8Valid_ && utf8Sequences_.count > 0) {
+    add(Finding::utf8Text, utf8Sequences_.first, static_cast<int64_t>(utf8Sequences_.count));
+  }
+  if (carriageReturnsAlone_.count > 0) {
+    Diagnostic diagnostic;
+    diagnostic.finding = Finding::carriageReturnAlone;
+    diagnostic.line = carriageReturnsAlone_.first.line;
+    diagnostic.column = carriageReturnsAlone_.first.column;
+    diagnostic.values[0] = static_cast<int64_t>(carriageReturnsAlone_.count);
+    diagnostic.values[1] = lineFeeds_ == 0;  // the whole text is one line
+    list.add(std::move(diagnostic));
+  }
+  if (zeroBytes_.count > 0) {
+    add(Finding::zeroBytes, zeroBytes_.first, static_cast<int64_t>(zeroBytes_.count));
+  }
+  if (ctrlZ_ && textAfterCtrlZ_ > 0) {
+    add(Finding::textAfterCtrlZ, ctrlZAt_, static_cast<int64_t>(afterCtrlZ_));
+  }
+}
+
+}  // namespace rowsplit

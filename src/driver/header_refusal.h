@@ -1,0 +1,29 @@
+// What the run refuses of a header line before it reads any field line, in the order it looks:
+// a field count the field table cannot hold, then a record size below 1, then one too large for
+// the record's buffer. Each refusal has its message and exit code.
+#ifndef ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
+#define ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
+
+#include <string_view>
+
+#include "definitions/record_definition.h"
+
+namespace rowsplit {
+
+enum class HeaderRefusal { none, fieldCount, recordSizeBelowOne, recordSizeTooLarge };
+
+// The buffer of 3 x recordSize + 3 bytes that the record size must fit.
+inline constexpr int kMaxRecordSize = (65535 - 3) / 3;
+static_assert(kMaxRecordSize == 21844);
+
+// The first refusal that `definition`'s field count and record size meet, or none.
+HeaderRefusal headerRefusal(const RecordDefinition& definition);
+
+// The message line a run writes for `refusal` (without its line end), and its exit code.
+// REQUIRES: refusal is not none.
+std::string_view refusalMessage(HeaderRefusal refusal);
+int refusalExitCode(HeaderRefusal refusal);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DRIVER_HEADER_REFUSAL_H_

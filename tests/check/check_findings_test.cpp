@@ -1,0 +1,512 @@
+// One small definition file for each finding, and a few that mix them, with the exact lines the
+// checker writes and its exit status; and files where nothing is to be found. Every report must
+// be the same whatever pieces the file arrives in.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/check_program.h"
+#include "check/check_support.h"
+#include "platform/byte_sink.h"
+#include "support/memory_source.h"
+#include "support/string_sink.h"
+
+namespace rowsplit::testing {
+namespace {
+
+using namespace std::string_literals;
+
+struct Case {
+  std::string name;
+  std::string definition;
+  std::vector<std::string> findings;
+  int exitStatus;
+  std::optional<std::string> data{};
+};
+
+// Sizes in which the bytes arrive: whole, one at a time, and a few in between.
+constexpr size_t kPieceSizes[] = {SIZE_MAX, 1, 2, 7, 64};
+
+void expectFindings(const Case& c) {
+  SCOPED_TRACE(c.name);
+  CheckRun whole = runCheckOn(c.definition, c.data);
+  EXPECT_EQ(findingLines(whole.out), c.findings) << whole.out;
+  EXPECT_EQ(whole.exitStatus, c.exitStatus);
+  EXPECT_EQ(whole.err, "");
+  for (size_t pieceSize : kPieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    CheckRun run = runCheckOn(c.definition, c.data, pieceSize);
+    EXPECT_EQ(run.out, whole.out) << "the report depends on where the pieces end";
+    EXPECT_EQ(run.exitStatus, whole.exitStatus);
+  }
+}
+
+TEST(CheckFindings, NothingIsFoundInAPlainDefinition) {
+  const Case cases[] = {
+      {"comments, blank lines, any order",
+       "1 T 8 0 3\n// field lines\n\n3 C INT8 5 1 0 /X\n1 A CHAR 0 4 0 /C a comment\n"
+       "//2 B INT8 4 1 0\n2 B INT8 4 1 0\n",
+       {},
+       0},
+      {"CR LF line ends and a Ctrl-Z at the end", "1 T 8 0 1\r\n1 A CHAR 0 4 0\r\n\x1A", {}, 0},
+      {"a Ctrl-Z followed by line ends and blanks",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n\x1A\r\n \x1A",
+       {},
+       0},
+      {"octal numbers of one digit", "1 T 07 0 1\n01 A CHAR 0 4 0\n", {}, 0},
+      {"bit fields side by side in one byte", "1 T 8 0 2\n1 A BIT 0 4 7\n2 B BIT 0 4 3\n", {}, 0},
+      {"Shift-JIS names", "1 \x8C\xA9\x8F\x6F 8 0 1\n1 \x96\xBC CHAR 0 4 0\n", {}, 0},
+      {"a field count of 0 and no field line", "1 T 8 0 0\n", {}, 0},
+      {"a whole data file", "1 T 4 0 1\n1 A CHAR 0 4 0\n", {}, 0, "ABCDEFGH"},
+      {"an empty data file", "1 T 4 0 1\n1 A CHAR 0 4 0\n", {}, 0, ""},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheFileBytesThatAreNotText) {
+  const Case cases[] = {
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: UTF-8 の BOM (EF BB BF) で始まっています。BOM のバイトは識別番号の前に"
+        "付くので、識別番号が数として読めず、ヘッダ行のどの値も読まれません。",
+        "t.cfg:1: 警告: ヘッダ行の識別番号が数として読めません (「\\xEFｻｿ1」)。これより後の値 "
+        "(見出し、レコードサイズ、予備、フィールドの数) も読まれません。",
+        "t.cfg:1: エラー: レコードサイズ 0 (読めなかったため) は rowsplit が使えない値です (1 "
+        "から 21844 まで)。",
+        "t.cfg:2: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません。"},
+       2},
+      {"UTF-8 text",
+       "1 \xE8\xA6\x8B\xE5\x87\xBA 8 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: UTF-8 の文字があります (2 個)。定義ファイルは Shift-JIS として読まれる"
+        "ので、見出しや名前は別の文字になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてく"
+        "ださい。"},
+       1},
+      {"a carriage return alone",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\r// comment\r\n",
+       {"t.cfg:2: 警告: LF の付かない CR があります (1 個)。CR は読み飛ばされるだけで行を終えな"
+        "いので、その前の行と後の行がつながって読まれます。"},
+       1},
+      {"carriage returns alone as every line end",
+       "1 T 8 0 1\r1 A CHAR 0 4 0\r",
+       // The field count 1 and the field line's number 1 read as 11.
+       {"t.cfg:1: 警告: フィールド 1 から 11 を定義する行がないので、これらのフィールドは一覧に"
+        "出ません。",
+        "t.cfg:1: 警告: LF の付かない CR があります (2 個)。CR は読み飛ばされるだけで行を終えな"
+        "いので、ファイル全体が 1 行につながって読まれます。"},
+       1},
+      {"a zero byte",
+       "1 T 8 0 1\n1 A\0B CHAR 0 4 0\n"s,
+       {"t.cfg:2: 警告: 名前「A\\x00B」は 3 バイトで、最初の 1 バイトの「A」だけが使われます。",
+        "t.cfg:2: 警告: 0x00 のバイトがあります (1 個)。見出しや名前はそこで切れます。"},
+       1},
+      {"a Ctrl-Z before the last line",
+       "1 T 8 0 2\n1 A CHAR 0 4 0\n\x1A"
+       "2 B INT8 4 1 0\n",
+       {"t.cfg:1: 警告: フィールド 2 を定義する行がないので、このフィールドは一覧に出ません。",
+        "t.cfg:3: 警告: Ctrl-Z (0x1A) でファイルが終わり、その後の 15 バイトは読まれません。"},
+       1},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheHeaderLineAsRead) {
+  const Case cases[] = {
+      {"a number that fails to read",
+       "1 T x 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: ヘッダ行のレコードサイズが数として読めません (「x」)。これより後の値 (予"
+        "備、フィールドの数) も読まれません。",
+        "t.cfg:1: エラー: レコードサイズ 0 (読めなかったため) は rowsplit が使えない値です (1 "
+        "から 21844 まで)。",
+        "t.cfg:2: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません。"},
+       2},
+      {"the file ends in the header line",
+       "1 T 8",
+       {"t.cfg:1: 警告: ヘッダ行の途中でファイルが終わり、予備、フィールドの数は読まれません。"},
+       1},
+      {"a title that is cut",
+       "1 ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz 8 0 0\n",
+       {"t.cfg:1: 警告: 見出し「ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw」は 52 バイト"
+        "で、最初の 38 バイトの「ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl」だけが使われます。"},
+       1},
+      {"a title cut before a double-byte character",
+       "1 " + std::string(37, 'T') + "\x82\xA0 8 0 0\n",
+       {"t.cfg:1: 警告: 見出し「" + std::string(37, 'T') +
+        "あ」は 39 バイトで、最初の 37 バイトの「" + std::string(37, 'T') + "」だけが使われます。"},
+       1},
+      {"a header line that runs on",
+       "1 T\n8 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:2: 警告: 番号 8 はフィールドの数 1 より大きいので、この行は何も定義しません。",
+        "t.cfg:2: 警告: ヘッダ行のレコードサイズが 2 行目にあります。フィールド行を探すときは 1 "
+        "行目だけをヘッダ行として読み飛ばすので、2 行目もフィールド行として調べられます。"},
+       1},
+      {"a field count rowsplit refuses",
+       "1 T 8 0 2621\n",
+       {"t.cfg:1: エラー: フィールドの数 2621 は rowsplit が使えない値です (-1 から 2620 まで)。"},
+       2},
+      {"a negative field count rowsplit refuses, with its field lines unread",
+       "1 T 8 0 -2\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: エラー: フィールドの数 -2 は rowsplit が使えない値です (-1 から 2620 まで)。"},
+       2},
+      {"a record size of 0",
+       "1 T 0 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)。"},
+       2},
+      {"a record size too large",
+       "1 T 21845 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: エラー: レコードサイズ 21845 は rowsplit が使えない値です (1 から 21844 まで)。"},
+       2},
+      {"both refused, each told",
+       "1 T 30000 0 3000\n",
+       {"t.cfg:1: エラー: レコードサイズ 30000 は rowsplit が使えない値です (1 から 21844 まで)。",
+        "t.cfg:1: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。"},
+       2},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellNumbersWrittenInOtherForms) {
+  const Case cases[] = {
+      {"octal",
+       "1 T 010 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: レコードサイズの「010」は 0 で始まるので 8 進数として読まれ、8 "
+        "になります。"},
+       1},
+      {"octal field number",
+       "1 T 8 0 8\n010 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: フィールド 1 から 7 を定義する行がないので、これらのフィールドは一覧に出"
+        "ません。",
+        "t.cfg:2: 警告: フィールド番号の「010」は 0 で始まるので 8 進数として読まれ、8 になりま"
+        "す。"},
+       1},
+      {"hexadecimal",
+       "1 T 0x8 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 注意: レコードサイズの「0x8」は 16 進数で、8 です。"},
+       0},
+      {"a zero before an 8",
+       "1 T 8 0 1\n1 A CHAR 0 08 0\n",
+       {"t.cfg:2: 警告: 長さの「08」は 0 と読まれ、8 は次の値として読まれます。",
+        "t.cfg:2: 警告: 長さ 0 の CHAR は何も表示しません。"},
+       1},
+      {"beyond 16 bits",
+       "70000 T 8 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: 識別番号の「70000」は 16 ビットに収まらず、4464 と読まれます。"},
+       1},
+      {"a field number beyond 16 bits",
+       "1 T 8 0 3\n65539 A CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: フィールド 1 から 2 を定義する行がないので、これらのフィールドは一覧に出"
+        "ません。",
+        "t.cfg:2: 警告: フィールド番号の「65539」は 16 ビットに収まらず、3 と読まれます。"},
+       1},
+      {"a negative offset",
+       "1 T 8 0 1\n1 A CHAR -1 4 0\n",
+       {"t.cfg:2: 警告: オフセットの「-1」は 16 ビットに収まらず、65535 と読まれます。",
+        "t.cfg:2: 警告: バイト 65535 から 65538 を読みますが、レコードは 8 バイトなので、バイト "
+        "65535 から 65538 は 0 として表示されます。"},
+       1},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheLinesTheScanPassesOver) {
+  const Case cases[] = {
+      {"a line too long",
+       "1 T 8 0 1\n1 A CHAR 0 4 0 " + std::string(250, 'x') + "\n",
+       {"t.cfg:2: 警告: 行が 254 バイトより長いので、フィールド行を探すときは 256 バイト目から後"
+        "が新しい行として調べられます。"},
+       1},
+      {"a number above the field count",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n2 B CHAR 0 4 0\n",
+       {"t.cfg:3: 警告: 番号 2 はフィールドの数 1 より大きいので、この行は何も定義しません。"},
+       1},
+      {"a number 0",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n0 B CHAR 0 4 0\n",
+       {"t.cfg:3: 警告: 番号 0 の行は何も定義しません。"},
+       1},
+      {"a negative number",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n-1 B CHAR 0 4 0\n",
+       {"t.cfg:3: 警告: 番号 -1 は負の数なので、この行は何も定義しません。"},
+       1},
+      {"08 as a number",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n08 B CHAR 0 4 0\n",
+       {"t.cfg:3: 警告: 番号「08」は 0 と読まれるので、この行は何も定義しません。"},
+       1},
+      {"an octal number out of range",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n010 B CHAR 0 4 0\n",
+       {"t.cfg:3: 警告: 番号「010」 (8) はフィールドの数 1 より大きいので、この行は何も定義しませ"
+        "ん。"},
+       1},
+      {"a number defined again",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n\n1 B CHAR 0 4 0\n",
+       {"t.cfg:4: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"},
+       1},
+      {"a field defined by a piece of a long line",
+       "1 T 8 0 1\n//" + std::string(252, 'x') + "1 A CHAR 0 4 0\n",
+       {"t.cfg:2: 警告: 行が 254 バイトより長いので、フィールド行を探すときは 255 バイト目から後"
+        "が新しい行として調べられます。",
+        "t.cfg:2: 警告: 長すぎる行の途中から始まる部分がフィールド 1 を定義しています。"},
+       1},
+      {"numbers without a line",
+       "1 T 8 0 4\n2 B CHAR 0 4 0\n",
+       {"t.cfg:1: 警告: フィールド 1 を定義する行がないので、このフィールドは一覧に出ません。",
+        "t.cfg:1: 警告: フィールド 3 から 4 を定義する行がないので、これらのフィールドは一覧に出"
+        "ません。"},
+       1},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheParts) {
+  const Case cases[] = {
+      {"parts that run on",
+       "1 T 8 0 1\n1 A\n  CHAR 0 4 0\n",
+       {"t.cfg:2: 注意: フィールド 1 の行は次の行に続いています: 型 (3 行目)、オフセット (3 行"
+        "目)、長さ (3 行目)、ビット位置 (3 行目)、オプション (3 行目)。"},
+       0},
+      {"a part taken from the next field line",
+       "1 T 8 0 2\n1 A CHAR 0 4\n2 B INT8 4 1 0\n",
+       {"t.cfg:3: 警告: フィールド 1 の行は次の行に続いています: ビット位置 (3 行目)、オプション "
+        "(3 行目)。ビット位置は 3 行目の最初の語「2」で、この行もフィールド行として調べられます "
+        "(値が 1 つ書かれていないのかもしれません)。"},
+       1},
+      {"a read that fails",
+       "1 T 8 0 1\n1 A CHAR x 4 0\n",
+       {"t.cfg:2: 警告: フィールド 1 のオフセットが数として読めません (「x」)。長さ、ビット位置、"
+        "オプションは読まれません。",
+        "t.cfg:2: 警告: 長さ 0 の CHAR は何も表示しません。"},
+       1},
+      {"a read that fails, quoted whole",
+       "1 T 8 0 1\n1 A INT8 0 1 seven /X\n",
+       {"t.cfg:2: 警告: フィールド 1 のビット位置が数として読めません (「seven」)。オプションは"
+        "読まれません。"},
+       1},
+      {"the file ends in a field line",
+       "1 T 8 0 1\n1 A CHAR 0",
+       {"t.cfg:2: 警告: フィールド 1 の行の途中でファイルが終わり、長さ、ビット位置、オプション"
+        "は読まれません。",
+        "t.cfg:2: 警告: 長さ 0 の CHAR は何も表示しません。"},
+       1},
+      {"a number as the file's last token",
+       "1 T 8 0 1\n1",
+       {"t.cfg:2: 警告: フィールド 1 の行の途中でファイルが終わり、名前、型、オフセット、長さ、"
+        "ビット位置、オプションは読まれません。"},
+       1},
+      {"a name that is cut",
+       "1 T 8 0 1\n1 ABCDEFG CHAR 0 4 0\n",
+       {"t.cfg:2: 警告: 名前「ABCDEFG」は 7 バイトで、最初の 5 バイトの「ABCDE」だけが使われま"
+        "す。"},
+       1},
+      {"unknown kinds",
+       "1 T 8 0 2\n1 A int8 0 1 0\n2 B WORD 1 1 0\n",
+       {"t.cfg:2: 警告: 「int8」は型の名前ではないので、フィールド 1 は何も表示しません。型は大文"
+        "字で INT8 と書きます。",
+        "t.cfg:3: 警告: 「WORD」は型の名前ではないので、フィールド 2 は何も表示しません。"},
+       1},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheOptionText) {
+  const std::string line = "1 T 8 0 1\n1 A INT8 0 1 0 ";
+  const Case cases[] = {
+      {"a lower-case look-alike",
+       line + "/x\n",
+       {"t.cfg:2: 警告: 「/x」は表示オプションではありません。表示オプションは大文字の /U, /S, "
+        "/X, /C だけです。"},
+       1},
+      {"an option past the 49th byte",
+       line + std::string(48, '.') + "/X\n",
+       {"t.cfg:2: 警告: 「/X」はオプションの最初の 49 バイトより後 (50 バイト目) にあるので働き"
+        "ません。"},
+       1},
+      {"width digits past the 49th byte",
+       line + std::string(46, '.') + "/U12\n",
+       {"t.cfg:2: 警告: 「/U12」の幅の数字はオプションの 49 バイト目までしか読まれないので、幅は "
+        "0 になります。"},
+       1},
+      {"two options",
+       line + "/U4 /X\n",
+       {"t.cfg:2: 警告: 表示オプションが 2 つあります (「/U4 /X」)。/U, /S, /X, /C の順に探して"
+        "最後に見つかった「/X」が使われ、幅は 0 です。"},
+       1},
+      {"an option written twice",
+       line + "/X2 /X7\n",
+       {"t.cfg:2: 警告: 「/X7」は使われません。同じオプションは最初の「/X2」だけが使われ、幅は 2 "
+        "です。"},
+       1},
+      {"a width that wraps",
+       line + "/U300\n",
+       {"t.cfg:2: 警告: 「/U300」の幅 300 は 0 から 255 に収まらず、下位 8 ビットの 44 になりま"
+        "す。"},
+       1},
+      {"a negative width",
+       line + "/U-1\n",
+       {"t.cfg:2: 警告: 「/U-1」の幅 -1 は 0 から 255 に収まらず、下位 8 ビットの 255 になりま"
+        "す。"},
+       1},
+      {"an option in a double-byte character's second byte", line + "\x81/X\n", {}, 0},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellWhatAFieldShows) {
+  const Case cases[] = {
+      {"a kind that shows nothing",
+       "1 T 8 0 1\n1 A DOUBLE 0 8 0\n",
+       {"t.cfg:2: 警告: DOUBLE は何も表示しません (一覧のこのフィールドの列は空です)。"},
+       1},
+      {"a display that shows nothing",
+       "1 T 8 0 1\n1 A INT16 0 2 0 /C\n",
+       {"t.cfg:2: 警告: INT16 に /C を付けると何も表示しません (一覧のこのフィールドの列は空で"
+        "す)。"},
+       1},
+      {"a CHAR field of length 0",
+       "1 T 8 0 1\n1 A CHAR 0 0 0\n",
+       {"t.cfg:2: 警告: 長さ 0 の CHAR は何も表示しません。"},
+       1},
+      {"a CHAR field of length 0 with a width", "1 T 8 0 1\n1 A CHAR 0 0 0 /C4\n", {}, 0},
+      {"BIT fields that show nothing",
+       "1 T 8 0 2\n1 A BIT 0 4 8\n2 B BIT 0 30 7\n",
+       {"t.cfg:2: 警告: ビット位置 8 は 7 より大きいので、この BIT は何も表示しません。",
+        "t.cfg:3: 警告: 長さ 30 は 24 より大きいので、この BIT は何も表示しません。"},
+       1},
+      {"a BIT field of length 0",
+       "1 T 8 0 1\n1 A BIT 0 0 7\n",
+       {"t.cfg:2: 警告: 長さ 0 の BIT はいつも 0 を表示します。"},
+       1},
+      {"a BIT field over 16 bits",
+       "1 T 8 0 1\n1 A BIT 0 20 7\n",
+       {"t.cfg:2: 警告: 長さ 20 の BIT は値の下位 16 ビットだけを表示します。"},
+       1},
+      {"a field past the record",
+       "1 T 8 0 1\n1 A INT32 6 4 0\n",
+       {"t.cfg:2: 警告: バイト 6 から 9 を読みますが、レコードは 8 バイトなので、バイト 8 から 9 "
+        "は 0 として表示されます。"},
+       1},
+      {"a CHAR field whose width takes it past the record",
+       "1 T 8 0 1\n1 A CHAR 7 1 0 /C2\n",
+       {"t.cfg:2: 警告: バイト 7 から 8 を読みますが、レコードは 8 バイトなので、バイト 8 は 0 と"
+        "して表示されます。"},
+       1},
+      {"fields that overlap",
+       "1 T 8 0 2\n1 A INT16 0 2 0\n2 B INT8 1 1 0\n",
+       {"t.cfg:3: 注意: フィールド 2 「B」とフィールド 1 「A」 (2 行目) は同じバイト 1 を読みま"
+        "す。"},
+       0},
+      {"overlapping bits of BIT fields",
+       "1 T 8 0 2\n2 B BIT 0 4 4\n1 A BIT 0 8 7\n",
+       {"t.cfg:3: 注意: フィールド 1 「A」とフィールド 2 「B」 (2 行目) は同じバイト 0 を読みま"
+        "す。"},
+       0},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, TellTheDataFileAgainstTheRecordSize) {
+  const Case cases[] = {
+      {"a short last record",
+       "1 T 4 0 1\n1 A CHAR 0 4 0\n",
+       {"t.dat: 警告: 最後のレコード 3 は 2 バイトしかありません (レコードサイズ 4)。rowsplit は"
+        "このレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示し、そ"
+        "の後に警告の行を書きます。"},
+       1,
+       "ABCDEFGHIJ"},
+      {"a record size refused, the data file not cut",
+       "1 T 0 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)。"},
+       2,
+       "ABC"},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+TEST(CheckFindings, MixedFindingsComeInFileOrder) {
+  const Case cases[] = {
+      {"the worked example, with a field commented out and a short record",
+       "186 SAMPLE 8 0 4\n1 CODE CHAR  0 4 0 /C   product code\n2 QTY  INT16 4 2 0      quantity\n"
+       "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n4 FLG  INT8  6 1 0 /X   flags\n",
+       {"t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。",
+        "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit は"
+        "このレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示し、そ"
+        "の後に警告の行を書きます。"},
+       1,
+       std::string(23, 'x')},
+      {"a typo in a field line",
+       "1 T 8 0 3\n1 A CHAR 0 4 0\n2 B INT8 4 1\n3 C INT16 6 2 0 /x\n",
+       {"t.cfg:4: 警告: フィールド 2 の行は次の行に続いています: ビット位置 (4 行目)、オプション "
+        "(4 行目)。ビット位置は 4 行目の最初の語「3」で、この行もフィールド行として調べられます "
+        "(値が 1 つ書かれていないのかもしれません)。",
+        "t.cfg:4: 警告: 「/x」は表示オプションではありません。表示オプションは大文字の /U, /S, "
+        "/X, /C だけです。"},
+       1},
+      {"a file of many findings, each line in order",
+       "1 T 4 0 3\r\n1 LONGNAME CHAR 2 4 0 /X /C\r\n2 B BCD 0 1 0\r\n9 C INT8 0 1 0\r\n"
+       "2 D INT8 0 1 0\r\n",
+       {"t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。",
+        "t.cfg:2: 警告: 名前「LONGNAME」は 8 バイトで、最初の 5 バイトの「LONGN」だけが使われま"
+        "す。",
+        "t.cfg:2: 警告: バイト 2 から 5 を読みますが、レコードは 4 バイトなので、バイト 4 から 5 "
+        "は 0 として表示されます。",
+        "t.cfg:2: 警告: 表示オプションが 2 つあります (「/X /C」)。/U, /S, /X, /C の順に探して最"
+        "後に見つかった「/C」が使われ、幅は 0 です。",
+        "t.cfg:3: 警告: BCD は何も表示しません (一覧のこのフィールドの列は空です)。",
+        "t.cfg:4: 警告: 番号 9 はフィールドの数 3 より大きいので、この行は何も定義しません。",
+        "t.cfg:5: 警告: フィールド 2 は 3 行目で定義されているので、この行は使われません。"},
+       1},
+  };
+  for (const Case& c : cases) expectFindings(c);
+}
+
+// Files that cannot be read, told as errors of the file as a whole.
+TEST(CheckFindings, TellFilesThatCannotBeRead) {
+  struct FileCase {
+    const char* name;
+    bool definitionOpens;
+    size_t definitionFailsAfter;
+    bool dataOpens;
+    size_t dataFailsAfter;
+    std::vector<std::string> findings;
+  };
+  const FileCase cases[] = {
+      {"no definition file",
+       false,
+       SIZE_MAX,
+       true,
+       SIZE_MAX,
+       {"t.cfg: エラー: ファイルを開けません。"}},
+      {"a read error in the definition",
+       true,
+       20,
+       true,
+       SIZE_MAX,
+       {"t.cfg: エラー: ファイルの読み込み中にエラーが発生しました。"}},
+      {"no data file", true, SIZE_MAX, false, SIZE_MAX, {"t.dat: エラー: ファイルを開けません。"}},
+      {"a read error in the data",
+       true,
+       SIZE_MAX,
+       true,
+       3,
+       {"t.dat: エラー: ファイルの読み込み中にエラーが発生しました。"}},
+  };
+  const std::string definition = "1 T 4 0 1\n1 A CHAR 0 4 0\n";
+  const std::string data = "ABCDEFGH";
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource definitionSource(definition, 5);
+    if (!c.definitionOpens) definitionSource.refuseToOpen();
+    definitionSource.failAfter(c.definitionFailsAfter);
+    MemorySource dataSource(data, 5);
+    if (!c.dataOpens) dataSource.refuseToOpen();
+    dataSource.failAfter(c.dataFailsAfter);
+    testing::StringSink out;
+    testing::StringSink err;
+    EXPECT_EQ(runCheck(kDefinitionName, definitionSource, kDataName, &dataSource, out, err),
+              kCheckError);
+    EXPECT_EQ(findingLines(out.bytes), c.findings) << out.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit::testing

@@ -1,0 +1,184 @@
+// The whole report of a check, byte for byte: the header line as read, what rowsplit does with
+// it, the table of fields, the data file, the findings and their count.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check/check_program.h"
+#include "check/check_support.h"
+#include "check/definition_check.h"
+#include "check/diagnostic_list.h"
+#include "check/diagnostic_text.h"
+#include "platform/byte_sink.h"
+#include "support/memory_source.h"
+#include "support/string_sink.h"
+
+namespace rowsplit::testing {
+namespace {
+
+const std::string kSample =
+    "186 SAMPLE 8 0 4\n"
+    "1 CODE CHAR  0 4 0 /C   product code\n"
+    "2 QTY  INT16 4 2 0      quantity\n"
+    "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
+    "4 FLG  INT8  6 1 0 /X   flags\n";
+
+TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
+  CheckRun run = runCheckOn(kSample, std::string(23, '\0'));
+  EXPECT_EQ(
+      run.out,
+      "定義ファイル t.cfg\n"
+      "  識別番号        186\n"
+      "  見出し          「SAMPLE」\n"
+      "  レコードサイズ  8\n"
+      "  予備            0\n"
+      "  フィールドの数  4\n"
+      "  rowsplit はこの定義で一覧を書きます。\n"
+      "\n"
+      "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
+      "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
+      "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
+      "   3  なし\n"
+      "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n"
+      "\n"
+      "データファイル t.dat\n"
+      "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
+      "\n"
+      "t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n"
+      "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
+      "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
+      "し、その後に警告の行を書きます。\n"
+      "エラー 0 件、警告 2 件、注意 0 件\n");
+  EXPECT_EQ(run.exitStatus, kCheckWarnings);
+}
+
+TEST(CheckReport, ShowsTheTableOfWidthsAndBytesOfEveryKind) {
+  CheckRun run = runCheckOn(
+      "7 KINDS 16 0 8\n"
+      "1 S8 INT16 1 2 0 /S8\n"
+      "2 U2 INT8 0 1 0 /U2\n"
+      "3 \x8C\xA9\x8F\x6F CHAR 3 4 0 /X2\n"
+      "4 F FLOAT 5 4 0\n"
+      "5 B BIT 9 12 1\n"
+      "6 D DOUBLE 0 8 0\n"
+      "7 N int8 0 1 0\n"
+      "8 L INT32 12 4 0 /U\n");
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 17u) << run.out;
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 8, lines.begin() + 17),
+      (std::vector<std::string>{
+          "番号  行  名前      型      オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅",
+          "   1   2  「S8」    INT16            1     2           0  /S     8  1-2              8",
+          "   2   3  「U2」    INT8             0     1           0  /U     2  0              2-3",
+          "   3   4  「見出」  CHAR             3     4           0  /X     2  3-4              4",
+          "   4   5  「F」     FLOAT            5     4           0  なし   0  5-8           4-44",
+          "   5   6  「B」     BIT              9    12           1  なし   0  9-11             4",
+          "   6   7  「D」     DOUBLE           0     8           0  なし   0  なし             0",
+          "   7   8  「N」     なし             0     1           0  なし   0  なし             0",
+          "   8   9  「L」     INT32           12     4           0  /U     0  12-15           10",
+      }));
+}
+
+TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {
+  CheckRun run = runCheckOn("5 BADSIZE 08 0 1\n1 B INT8 0 1 0\n");
+  EXPECT_EQ(run.out,
+            "定義ファイル t.cfg\n"
+            "  識別番号        5\n"
+            "  見出し          「BADSIZE」\n"
+            "  レコードサイズ  0\n"
+            "  予備            8\n"
+            "  フィールドの数  0\n"
+            "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 100 で終"
+            "わります:\n"
+            "    レコードサイズが正しくありません。コンフィグレーションファイルの内容を確認してく"
+            "ださい。\n"
+            "\n"
+            "フィールドはありません。\n"
+            "\n"
+            "t.cfg:1: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。\n"
+            "t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
+            "。\n"
+            "t.cfg:2: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません"
+            "。\n"
+            "エラー 1 件、警告 2 件、注意 0 件\n");
+  EXPECT_EQ(run.exitStatus, kCheckError);
+}
+
+TEST(CheckReport, ShowsTheTableThatAFixedRecordSizeWouldUse) {
+  CheckRun run = runCheckOn("1 T 30000 0 1\n1 A INT8 0 1 0\n", std::string("abc"));
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 15u) << run.out;
+  EXPECT_EQ(lines[7],
+            "    レコードサイズが異常に大きいため、メモリ不足が発生し動作できません。"
+            "コンフィグレーションファイルの内容を確認してください。");
+  EXPECT_EQ(lines[9],
+            "rowsplit はフィールド行を読む前に止まります。次の表は、レコードサイズを"
+            "直したときに使われる表です。");
+  EXPECT_TRUE(lines[11].starts_with("   1   2  「A」  INT8")) << lines[11];
+  EXPECT_EQ(lines[14], "  3 バイト (レコードサイズが使えないので、レコードには分けません)");
+}
+
+TEST(CheckReport, SaysWhatRowsplitWritesWhenTheDefinitionCannotBeOpened) {
+  MemorySource definition("");
+  definition.refuseToOpen();
+  testing::StringSink out;
+  testing::StringSink err;
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(out.bytes,
+            "定義ファイル a.cfg\n"
+            "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わ"
+            "ります:\n"
+            "    定義ファイル a.cfg を開けません。\n"
+            "\n"
+            "a.cfg: エラー: ファイルを開けません。\n"
+            "エラー 1 件、警告 0 件、注意 0 件\n");
+  EXPECT_EQ(err.bytes, "");
+}
+
+TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
+  std::string definition = "1 T 8 0 1\n1 A CHAR 0 4 0\n";
+  for (int i = 0; i < 300; ++i) definition += "1 B CHAR 0 4 0\n";
+  CheckRun run = runCheckOn(definition);
+  std::vector<std::string> findings = findingLines(run.out);
+  ASSERT_EQ(findings.size(), DiagnosticList::kKept);
+  EXPECT_EQ(findings.front(),
+            "t.cfg:3: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+  EXPECT_EQ(findings.back(),
+            "t.cfg:202: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2],
+            "ほかに 100 件あります (ファイルの初めから 200 件だけを示しました)。");
+  EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
+}
+
+// A sink that takes nothing.
+class RefusingSink final : public ByteSink {
+ public:
+  bool write(const char*, size_t) override { return false; }
+};
+
+TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
+  MemorySource definition(kSample);
+  RefusingSink out;
+  testing::StringSink err;
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
+}
+
+TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
+  MemorySource definition("1 T 4 0 1\n1 A CHAR 0 4 0\n// and more after the limit\n");
+  DefinitionCheck check = checkDefinition(definition, nullptr, 24);
+  std::vector<Diagnostic> findings = check.diagnostics.sorted();
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", ""),
+            "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の 24 バイトだけを調べました。"
+            "rowsplit はフィールド行がそろうまでその先も読みます。");
+  EXPECT_EQ(exitStatusOf(check), kCheckError);
+  MemorySource shorter("1 T 4 0 1\n1 A CHAR 0 4 0\n");
+  EXPECT_EQ(exitStatusOf(checkDefinition(shorter, nullptr, 25)), kCheckClean) << "not cut";
+}
+
+}  // namespace
+}  // namespace rowsplit::testing

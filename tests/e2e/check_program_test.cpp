@@ -1,0 +1,329 @@
+// The built rowsplit-check as a user runs it: real files in a fresh directory, its exact output,
+// standard error and exit status; definitions of any size, in bounded memory and time; and
+// rowsplit and rowsplit-check, both built, over generated definitions, agreeing on every one.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "check/check_equivalence.h"
+#include "check/check_usage.h"
+#include "e2e/process.h"
+#include "e2e/program_case.h"
+
+namespace rowsplit {
+namespace {
+
+using testing::File;
+using testing::ProcessOptions;
+using testing::ProcessResult;
+using testing::runProcess;
+using testing::sameBytes;
+using testing::TemporaryDirectory;
+
+struct CheckCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::vector<File> files;
+  std::string out;
+  std::string err;
+  int exitStatus;
+  std::string stdoutPath{};
+  std::vector<std::string> stdinPieces{};
+};
+
+const std::string kSample =
+    "186 SAMPLE 8 0 4\n"
+    "1 CODE CHAR  0 4 0 /C   product code\n"
+    "2 QTY  INT16 4 2 0      quantity\n"
+    "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
+    "4 FLG  INT8  6 1 0 /X   flags\n";
+
+const std::string kSampleReport =
+    "定義ファイル a.cfg\n"
+    "  識別番号        186\n"
+    "  見出し          「SAMPLE」\n"
+    "  レコードサイズ  8\n"
+    "  予備            0\n"
+    "  フィールドの数  4\n"
+    "  rowsplit はこの定義で一覧を書きます。\n"
+    "\n"
+    "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
+    "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
+    "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
+    "   3  なし\n"
+    "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n";
+
+const std::string kSampleFinding =
+    "a.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n";
+
+std::string helpText() {
+  std::string help;
+  for (std::string_view line : kHelpLines) help.append(line).append("\n");
+  return help;
+}
+
+const std::string kUsageError =
+    "使い方: rowsplit-check 定義ファイル [データファイル]\n"
+    "詳しくは rowsplit-check --help を見てください。\n";
+
+ProcessResult runChecker(const CheckCase& c) {
+  TemporaryDirectory directory;
+  for (const File& file : c.files) testing::makeFile(directory.path(), file);
+  ProcessOptions options;
+  options.workingDirectory = directory.path();
+  options.stdoutPath = c.stdoutPath;
+  options.stdinPieces = c.stdinPieces;
+  return runProcess(ROWSPLIT_CHECK_BINARY, c.arguments, options);
+}
+
+TEST(CheckProgram, WritesItsReportAndExitStatus) {
+  const CheckCase cases[] = {
+      {"the worked example with its data file",
+       {"a.cfg", "a.dat"},
+       {{"a.cfg", kSample}, {"a.dat", std::string(23, 'x')}},
+       kSampleReport +
+           "\nデータファイル a.dat\n"
+           "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 "
+           "(レコード 3)\n\n" +
+           kSampleFinding +
+           "a.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。"
+           "rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) "
+           "で表示し、その後に警告の行を書きます。\n"
+           "エラー 0 件、警告 2 件、注意 0 件\n",
+       "",
+       1},
+      {"nothing to warn of",
+       {"a.cfg"},
+       {{"a.cfg", "1 T 4 0 1\r\n1 A CHAR 0 4 0 /C\r\n"}},
+       "定義ファイル a.cfg\n"
+       "  識別番号        1\n"
+       "  見出し          「T」\n"
+       "  レコードサイズ  4\n"
+       "  予備            0\n"
+       "  フィールドの数  1\n"
+       "  rowsplit はこの定義で一覧を書きます。\n"
+       "\n"
+       "番号  行  名前   型    オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
+       "   1   2  「A」  CHAR           0     4           0  /C     0  0-3              4\n"
+       "\n"
+       "エラー 0 件、警告 0 件、注意 0 件\n",
+       "",
+       0},
+      {"notes alone",
+       {"a.cfg"},
+       {{"a.cfg", "1 T 0x4 0 0\n"}},
+       "定義ファイル a.cfg\n"
+       "  識別番号        1\n"
+       "  見出し          「T」\n"
+       "  レコードサイズ  4\n"
+       "  予備            0\n"
+       "  フィールドの数  0\n"
+       "  rowsplit はこの定義で一覧を書きます。\n"
+       "\n"
+       "フィールドはありません。\n"
+       "\n"
+       "a.cfg:1: 注意: レコードサイズの「0x4」は 16 進数で、4 です。\n"
+       "エラー 0 件、警告 0 件、注意 1 件\n",
+       "",
+       0},
+      {"a definition rowsplit refuses",
+       {"a.cfg"},
+       {{"a.cfg", "1 T 8 0 3000\n"}},
+       "定義ファイル a.cfg\n"
+       "  識別番号        1\n"
+       "  見出し          「T」\n"
+       "  レコードサイズ  8\n"
+       "  予備            0\n"
+       "  フィールドの数  3000\n"
+       "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 100 で終わり"
+       "ます:\n"
+       "    フィールド定義数が多すぎるために、メモリ不足が発生し動作できません。空きメモリを増や"
+       "すか、不要なフィールド定義をコンフィグレーションファイルから削除して下さい。\n"
+       "\n"
+       "a.cfg:1: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。\n"
+       "エラー 1 件、警告 0 件、注意 0 件\n",
+       "",
+       2},
+      {"no definition file",
+       {"nosuch.cfg"},
+       {},
+       "定義ファイル nosuch.cfg\n"
+       "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わりま"
+       "す:\n"
+       "    定義ファイル nosuch.cfg を開けません。\n"
+       "\n"
+       "nosuch.cfg: エラー: ファイルを開けません。\n"
+       "エラー 1 件、警告 0 件、注意 0 件\n",
+       "",
+       2},
+      {"a directory as the definition",
+       {"d/"},
+       {{"d/", ""}},
+       "定義ファイル d/\n"
+       "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わりま"
+       "す:\n"
+       "    定義ファイル d/ を開けません。\n"
+       "\n"
+       "d/: エラー: ファイルを開けません。\n"
+       "エラー 1 件、警告 0 件、注意 0 件\n",
+       "",
+       2},
+      {"no data file",
+       {"a.cfg", "nosuch.dat"},
+       {{"a.cfg", kSample}},
+       kSampleReport + "\nデータファイル nosuch.dat\n  開けません。\n\n" + kSampleFinding +
+           "nosuch.dat: エラー: ファイルを開けません。\n"
+           "エラー 1 件、警告 1 件、注意 0 件\n",
+       "",
+       2},
+      {"the definition from a pipe",
+       {"/dev/stdin"},
+       {},
+       "定義ファイル /dev/stdin\n"
+       "  識別番号        1\n"
+       "  見出し          「T」\n"
+       "  レコードサイズ  4\n"
+       "  予備            0\n"
+       "  フィールドの数  0\n"
+       "  rowsplit はこの定義で一覧を書きます。\n"
+       "\n"
+       "フィールドはありません。\n"
+       "\n"
+       "エラー 0 件、警告 0 件、注意 0 件\n",
+       "",
+       0,
+       "",
+       {"1 T 4", " 0 0\n"}},
+      {"--help", {"--help"}, {}, helpText(), "", 0},
+      {"--version", {"--version"}, {}, "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n", "", 0},
+      {"no arguments", {}, {}, "", kUsageError, 2},
+      {"three names", {"a", "b", "c"}, {}, "", kUsageError, 2},
+      {"an unknown option",
+       {"-x", "a.cfg"},
+       {},
+       "",
+       "rowsplit-check: -x というオプションはありません。\n" + kUsageError,
+       2},
+      {"an output that cannot be written",
+       {"a.cfg"},
+       {{"a.cfg", kSample}},
+       "",
+       "rowsplit-check: 標準出力に書き込めません。\n",
+       2,
+       "/dev/full"},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessResult result = runChecker(c);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    if (c.stdoutPath.empty()) {
+      EXPECT_TRUE(sameBytes(result.out, c.out));
+    }
+    EXPECT_TRUE(sameBytes(result.err, c.err));
+  }
+}
+
+TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"a.cfg", kSample});
+  ProcessOptions options;
+  options.workingDirectory = directory.path();
+  options.stdoutClosed = true;
+  ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"a.cfg"}, options);
+  EXPECT_EQ(result.signal, SIGPIPE);
+}
+
+// Writes `count` copies of `piece` between `head` and `tail` into `path`.
+void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
+                   size_t count, std::string_view tail) {
+  std::ofstream out(path, std::ios::binary);
+  out << head;
+  std::string block;
+  for (size_t i = 0; i < 4096; ++i) block += piece;
+  for (size_t i = 0; i < count / 4096; ++i) out << block;
+  for (size_t i = 0; i < count % 4096; ++i) out << piece;
+  out << tail;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  writeRepeated(dir + "/comments.cfg", "1 T 4 0 1\n",
+                "// one of a million comment lines, 64 bytes long in all...... \n", 1 << 20,
+                "1 A CHAR 0 4 0 /C\n");
+  writeRepeated(dir + "/duplicates.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0 /C\n", "1 B INT8 0 1 0\n",
+                1 << 20, "");
+  writeRepeated(dir + "/oneline.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0 /C ", "x", 32 << 20, "\n");
+  struct Bounded {
+    const char* name;
+    std::string definition;
+    int exitStatus;
+    std::string lastLine;
+  };
+  const Bounded cases[] = {
+      {"64 MiB of comment lines", "comments.cfg", 0, "エラー 0 件、警告 0 件、注意 0 件"},
+      {"a million lines defining one number again", "duplicates.cfg", 1,
+       "エラー 0 件、警告 1048576 件、注意 0 件"},
+      {"a line of 32 MiB", "oneline.cfg", 1, "エラー 0 件、警告 1 件、注意 0 件"},
+      {"a file that never ends", "/dev/zero", 2, "エラー 2 件、警告 3 件、注意 0 件"},
+  };
+  for (const Bounded& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = dir;
+    options.timeLimit = std::chrono::seconds(30);
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < result.out.size();) {
+      size_t end = result.out.find('\n', start);
+      lines.push_back(result.out.substr(start, end - start));
+      start = end + 1;
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.lastLine) << result.out.substr(0, 4000);
+    if (!testing::sanitizedBuild()) {
+      EXPECT_LE(result.maxResidentKiB, 12 * 1024) << "peak resident memory, KiB";
+    }
+  }
+}
+
+TEST(CheckProgram, AgreesWithRowsplitOnGeneratedDefinitions) {
+  std::mt19937 random(2026);
+  for (int i = 0; i < 60; ++i) {
+    std::string definition = testing::generatedDefinition(random);
+    if (i % 2 == 1) definition = testing::fuzzedDefinition(random, definition);
+    testing::EquivalenceOptions options;
+    options.seed = static_cast<uint32_t>(i);
+    std::vector<std::string> records = testing::recordsToList(definition, options);
+    std::string data;
+    for (const std::string& record : records) data += record;
+    TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"d.cfg", definition});
+    testing::makeFile(directory.path(), {"d.dat", data});
+    ProcessOptions processOptions;
+    processOptions.workingDirectory = directory.path();
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"d.cfg"}, processOptions);
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"d.dat", "d.cfg"}, processOptions);
+    ASSERT_EQ(report.err, "");
+    ASSERT_EQ(testing::outputsDisagree(definition, records,
+                                       {report.out, listing.out, listing.exitCode}, options),
+              "")
+        << ::testing::PrintToString(definition);
+  }
+}
+
+}  // namespace
+}  // namespace rowsplit
