@@ -52,19 +52,21 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
     return reportFailure(out, kExitFileError, messages::kDefinitionFile, command.definitionFileName,
                          messages::kCannotOpen);
   };
+  // A pass that could not read on: the file failed, or the readers of its lines found no memory.
+  auto passFailure = [&](DefinitionPass::Status status) {
+    return status == DefinitionPass::Status::readError
+               ? cannotReadDefinition()
+               : reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  };
   if (!definitionSource.open()) return cannotReadDefinition();
   DefinitionFile definitionFile(definitionSource);
   DefinitionPass pass(definitionFile);
   RecordDefinition definition;
   if (command.csv) definition.csv = 1;
   // The header line decides whether the run can go on before the rest of the file is read.
-  switch (pass.readHeader(definition)) {
-    case DefinitionPass::Status::ok:
-      break;
-    case DefinitionPass::Status::readError:
-      return cannotReadDefinition();
-    case DefinitionPass::Status::noMemory:
-      return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  if (DefinitionPass::Status status = pass.readHeader(definition);
+      status != DefinitionPass::Status::ok) {
+    return passFailure(status);
   }
 
   // A refused number and a memory that cannot be had are told alike, in the same order.
@@ -84,13 +86,9 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
   if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
   definition.fields = table->first();
 
-  switch (pass.readFields(definition, *table)) {
-    case DefinitionPass::Status::ok:
-      break;
-    case DefinitionPass::Status::readError:
-      return cannotReadDefinition();
-    case DefinitionPass::Status::noMemory:
-      return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  if (DefinitionPass::Status status = pass.readFields(definition, *table);
+      status != DefinitionPass::Status::ok) {
+    return passFailure(status);
   }
   // The record's line and the output buffer it is written in are sized by the record.
   RecordLine line(definition, *table);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/check_program.h"
+#include "check/check_support.h"
 #include "check/diagnostic_text.h"
 #include "check/field_layout.h"
 #include "check/shown_text.h"
@@ -28,17 +29,6 @@
 namespace rowsplit::testing {
 
 namespace {
-
-std::vector<std::string> linesIn(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 std::vector<std::string> words(std::string_view line) {
   std::vector<std::string> found;
@@ -69,7 +59,7 @@ constexpr std::string_view kExitCode = "終了コード ";
 
 Report readReport(const std::string& out) {
   Report report;
-  std::vector<std::string> lines = linesIn(out);
+  std::vector<std::string> lines = linesOf(out);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     std::vector<std::string> w = words(line);

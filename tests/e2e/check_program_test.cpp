@@ -27,6 +27,7 @@ using testing::ProcessResult;
 using testing::runProcess;
 using testing::sameBytes;
 using testing::TemporaryDirectory;
+using testing::writeRepeated;
 
 struct CheckCase {
   std::string name;
@@ -241,19 +242,6 @@ TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {
   options.stdoutClosed = true;
   ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"a.cfg"}, options);
   EXPECT_EQ(result.signal, SIGPIPE);
-}
-
-// Writes `count` copies of `piece` between `head` and `tail` into `path`.
-void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
-                   size_t count, std::string_view tail) {
-  std::ofstream out(path, std::ios::binary);
-  out << head;
-  std::string block;
-  for (size_t i = 0; i < 4096; ++i) block += piece;
-  for (size_t i = 0; i < count / 4096; ++i) out << block;
-  for (size_t i = 0; i < count % 4096; ++i) out << piece;
-  out << tail;
-  ASSERT_TRUE(out.good()) << path;
 }
 
 TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {

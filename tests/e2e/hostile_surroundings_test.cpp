@@ -28,6 +28,7 @@ namespace {
 using testing::Case;
 using testing::dosOutput;
 using testing::runCase;
+using testing::writeRepeated;
 
 const std::string kRule =
     "-----------------------------------------------------------------------\n";
@@ -45,20 +46,6 @@ bool posixProgram() { return !testing::programUnderTest().windows; }
 
 std::string header(std::string_view recordSetLine, std::string_view names) {
   return std::string(recordSetLine) + "\n" + kRule + "field:" + std::string(names) + "\n" + kRule;
-}
-
-// Writes `count` copies of `piece` after `head` and `tail` after them, into `path`, without
-// holding the whole file in memory.
-void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
-                   size_t count, std::string_view tail) {
-  std::ofstream out(path, std::ios::binary);
-  out << head;
-  std::string block;
-  for (size_t i = 0; i < 4096; ++i) block += piece;
-  for (size_t i = 0; i < count / 4096; ++i) out << block;
-  for (size_t i = 0; i < count % 4096; ++i) out << piece;
-  out << tail;
-  ASSERT_TRUE(out.good()) << path;
 }
 
 TEST(HostileSurroundings, DefinitionsOfAnySizeAreReadInBoundedMemory) {

@@ -115,6 +115,18 @@ std::string terminalText(const std::string& bytes) {
   return shown;
 }
 
+void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
+                   size_t count, std::string_view tail) {
+  std::ofstream out(path, std::ios::binary);
+  out << head;
+  std::string block;
+  for (size_t i = 0; i < 4096; ++i) block += piece;
+  for (size_t i = 0; i < count / 4096; ++i) out << block;
+  for (size_t i = 0; i < count % 4096; ++i) out << piece;
+  out << tail;
+  ASSERT_TRUE(out.good()) << path;
+}
+
 ::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
   constexpr size_t kShort = 4096;

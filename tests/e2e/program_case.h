@@ -13,7 +13,9 @@
 #define ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,11 @@ struct File {
 
 // Makes `file` in `directory`.
 void makeFile(const std::string& directory, const File& file);
+
+// Writes `count` copies of `piece` between `head` and `tail` into `path`, without holding the
+// whole file in memory: the large files of the tests of bounded memory.
+void writeRepeated(const std::string& path, std::string_view head, std::string_view piece,
+                   size_t count, std::string_view tail);
 
 // The program that the cases run, as the environment names it.
 struct ProgramUnderTest {
