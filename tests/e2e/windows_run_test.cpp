@@ -130,7 +130,13 @@ TEST(WindowsRun, OutputToNulSucceeds) {
     std::vector<std::string> command = {"cmd.exe", "/c", program};
     command.insert(command.end(), c.arguments.begin(), c.arguments.end());
     command.insert(command.end(), {">", "NUL"});
-    testing::ProcessResult result = testing::runProcess(tested.launcher, command);
+    // Under load Wine's cmd.exe now and then fails to start the program at all ("Application
+    // could not be started ... ShellExecuteEx failed"): that is Wine's, and is tried again.
+    testing::ProcessResult result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      result = testing::runProcess(tested.launcher, command);
+      if (result.out.find("ShellExecuteEx failed") == std::string::npos) break;
+    }
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.out, "");
