@@ -45,7 +45,18 @@ std::string_view DefinitionFile::next() {
       ended_ = endedAtCtrlZ_ = true;
     }
     // Drop the carriage returns in place, moving the runs between them whole.
-    char* end = std::remove(begin, begin + size, kCarriageReturn);
+    char* end = begin + size;
+    char* out = static_cast<char*>(std::memchr(begin, kCarriageReturn, size));
+    if (out != nullptr) {
+      for (char* run = out + 1; run < end;) {
+        char* next = static_cast<char*>(std::memchr(run, kCarriageReturn, end - run));
+        char* runEnd = next != nullptr ? next : end;
+        std::memmove(out, run, static_cast<size_t>(runEnd - run));
+        out += runEnd - run;
+        run = runEnd + 1;
+      }
+      end = out;
+    }
     if (end != begin) return std::string_view(begin, static_cast<size_t>(end - begin));
   }
   return {};

@@ -257,19 +257,31 @@ uint64_t DefinitionPass::tokenStart(const Group& group) {
 }
 
 void DefinitionPass::mergeGroups() {
-  // Fresh groups first, ordered by place and step; those that are done last, to be dropped.
-  auto key = [](const Group& g) { return std::make_tuple(g.done, !g.fresh, g.position, g.step); };
   Group* begin = groups_.get();
   Group* end = begin + groupCount_;
-  std::sort(begin, end, [&key](const Group& a, const Group& b) { return key(a) < key(b); });
-  Group* into = nullptr;
-  for (Group* group = begin; group != end && !group->done && group->fresh; ++group) {
-    if (into != nullptr && into->position == group->position && into->step == group->step) {
-      nextMember_[into->last] = group->first;
-      into->last = group->last;
-      group->done = true;
-    } else {
-      into = group;
+  // Groups stand in the order of their places as the scan made them, and keep it while each
+  // reads its own part of the file: only where two fresh ones stand at one place, or out of
+  // order, can two be joined, and only then are they sorted.
+  bool ordered = true;
+  const Group* previous = nullptr;
+  for (const Group* group = begin; group != end && ordered; ++group) {
+    if (group->done || !group->fresh) continue;
+    ordered = previous == nullptr || previous->position < group->position;
+    previous = group;
+  }
+  if (!ordered) {
+    // Fresh groups first, ordered by place and step.
+    auto key = [](const Group& g) { return std::make_tuple(g.done, !g.fresh, g.position, g.step); };
+    std::sort(begin, end, [&key](const Group& a, const Group& b) { return key(a) < key(b); });
+    Group* into = nullptr;
+    for (Group* group = begin; group != end && !group->done && group->fresh; ++group) {
+      if (into != nullptr && into->position == group->position && into->step == group->step) {
+        nextMember_[into->last] = group->first;
+        into->last = group->last;
+        group->done = true;
+      } else {
+        into = group;
+      }
     }
   }
   end = std::remove_if(begin, end, [](const Group& g) { return g.done; });
@@ -282,6 +294,21 @@ DefinitionPass::Status DefinitionPass::spawn(int16_t number) {
     early_ = allocateArray<FieldEntry>(FieldTable::kMaxElements);
     if (early_ == nullptr) return Status::noMemory;
   }
+  FieldDefinition& entry = target(n);
+  ROWSPLIT_ASSERT(entry.number == 0);  // as constructed: no line has filled it
+  entry.number = number;
+  entry.kind = FieldKind::none;
+  if (headerKnown_) --unfound_;
+  Group group;
+  group.first = group.last = n;
+  nextMember_[n] = kNoMember;
+  // The line's parts are read from the byte after its number. Most lines are read whole at
+  // once; only one whose parts run on past this piece waits among the others.
+  group.position = scanPosition_;
+  startStep(group);
+  while (!group.done && advance(group)) {
+  }
+  if (group.done) return Status::ok;
   if (groupCount_ == groupCapacity_) {
     size_t capacity = std::max<size_t>(8, 2 * groupCapacity_);
     OwnedArray<Group> larger = allocateArray<Group>(capacity);
@@ -290,18 +317,7 @@ DefinitionPass::Status DefinitionPass::spawn(int16_t number) {
     groups_ = std::move(larger);
     groupCapacity_ = capacity;
   }
-  FieldDefinition& entry = target(n);
-  ROWSPLIT_ASSERT(entry.number == 0);  // as constructed: no line has filled it
-  entry.number = number;
-  entry.kind = FieldKind::none;
-  if (headerKnown_) --unfound_;
-  Group& group = groups_[groupCount_++];
-  group = Group();
-  group.first = group.last = n;
-  nextMember_[n] = kNoMember;
-  // The line's parts are read from the byte after its number.
-  group.position = scanPosition_;
-  startStep(group);
+  groups_[groupCount_++] = group;
   return Status::ok;
 }
 

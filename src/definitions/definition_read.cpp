@@ -143,11 +143,21 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
         break;
       case State::digits: {
         size_t start = i;
-        int digit;
-        while (i < text.size() &&
-               (digit = digitValue(static_cast<unsigned char>(text[i]), base_)) >= 0) {
-          value_ = value_ * base_ + static_cast<uint32_t>(digit);  // wraps modulo 2^32
-          ++i;
+        // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most
+        // common, without the general test.
+        if (base_ == 10) {
+          unsigned digit;
+          while (i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') < 10) {
+            value_ = value_ * 10 + digit;
+            ++i;
+          }
+        } else {
+          int digit;
+          while (i < text.size() &&
+                 (digit = digitValue(static_cast<unsigned char>(text[i]), base_)) >= 0) {
+            value_ = value_ * base_ + static_cast<uint32_t>(digit);
+            ++i;
+          }
         }
         keep(text.substr(start, i - start));
         if (i < text.size()) completeNumber();
