@@ -107,9 +107,5 @@ void DosOutput::makeRoom(size_t n) {
   size_ = 0;
 }
 
-void DosOutput::handOver(size_t from, size_t to) {
-  ROWSPLIT_ASSERT(from <= to && to <= size_);
-  if (!failed_ && to > from && !sink_.write(buffer_ + from, to - from)) failed_ = true;
-}
 
 }  // namespace rowsplit

@@ -90,7 +90,12 @@ class DosOutput {
   // Appends CR LF, what every line feed becomes.
   void appendLineEnd();
   void makeRoom(size_t n);
-  void handOver(size_t from, size_t to);
+  // Inline, so that the loop over the kept lines makes its writes without a call of its own
+  // per line.
+  void handOver(size_t from, size_t to) {
+    ROWSPLIT_ASSERT(from <= to && to <= size_);
+    if (!failed_ && to > from && !sink_.write(buffer_ + from, to - from)) failed_ = true;
+  }
 
   ByteSink& sink_;
   size_t capacity_;
