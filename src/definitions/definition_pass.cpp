@@ -19,16 +19,6 @@ const LineToken& tokenOf(bool header, size_t step) {
   return header ? kHeaderTokens[step] : kFieldTokens[step];
 }
 
-// Length of the run of whitespace (or of other bytes) that begins `text`.
-size_t leadingRun(std::string_view text, bool whitespace) {
-  size_t i = 0;
-  while (i < text.size() &&
-         isDefinitionWhitespace(static_cast<unsigned char>(text[i])) == whitespace) {
-    ++i;
-  }
-  return i;
-}
-
 }  // namespace
 
 DefinitionPass::DefinitionPass(DefinitionFile& file, DefinitionObserver* observer)
@@ -190,11 +180,12 @@ size_t DefinitionPass::feedFromPiece(DefinitionRead& read, uint64_t position) {
   std::string_view text = piece_.substr(offset);
   if (offset == 0 && !read.complete()) {
     if (!read.started()) {
-      if (leadingWhitespace_ == SIZE_MAX) leadingWhitespace_ = leadingRun(piece_, true);
+      if (leadingWhitespace_ == SIZE_MAX)
+        leadingWhitespace_ = findWhitespaceClass(piece_, 0, false);
       return read.feed(text, leadingWhitespace_, true);
     }
     if (read.kind() == ReadKind::word) {
-      if (leadingOther_ == SIZE_MAX) leadingOther_ = leadingRun(piece_, false);
+      if (leadingOther_ == SIZE_MAX) leadingOther_ = findWhitespaceClass(piece_, 0, true);
       return read.feed(text, leadingOther_, false);
     }
   }
@@ -231,10 +222,7 @@ void DefinitionPass::startStep(Group& group) {
 }
 
 void DefinitionPass::takeRead(Group& group) {
-  ReadConditions set = group.read.conditions();
-  group.conditions.endOfFile |= set.endOfFile;
-  group.conditions.failed |= set.failed;
-  group.conditions.broken |= set.broken;
+  group.conditions.add(group.read.conditions());
   if (group.header) {
     header_->takeHeaderToken(group.step, group.read);
     if (observer_ != nullptr) {

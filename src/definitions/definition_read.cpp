@@ -19,16 +19,6 @@ int digitValue(unsigned char c, uint32_t base) {
   return value < static_cast<int>(base) ? value : -1;
 }
 
-// Offset of the first byte of `text` at or after `from` that is whitespace (or is not, when
-// `whitespace` is false), or text.size().
-size_t findClass(std::string_view text, size_t from, bool whitespace) {
-  while (from < text.size() &&
-         isDefinitionWhitespace(static_cast<unsigned char>(text[from])) != whitespace) {
-    ++from;
-  }
-  return from;
-}
-
 }  // namespace
 
 DefinitionRead::DefinitionRead(ReadKind kind, size_t capacity) : kind_(kind) {
@@ -94,7 +84,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (state_) {
       case State::skipping: {
-        size_t end = findClass(text, i, false);
+        size_t end = findWhitespaceClass(text, i, false);
         skipped_ += end - i;
         i = end;
         if (i == text.size()) break;
@@ -173,12 +163,12 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
 size_t DefinitionRead::feedWord(std::string_view text) {
   size_t i = 0;
   if (state_ == State::skipping) {
-    i = findClass(text, 0, false);
+    i = findWhitespaceClass(text, 0, false);
     skipped_ += i;
     if (i == text.size()) return i;
     state_ = State::word;
   }
-  size_t end = findClass(text, i, true);
+  size_t end = findWhitespaceClass(text, i, true);
   keep(text.substr(i, end - i));
   if (end < text.size()) state_ = State::complete;  // the whitespace is the next read's
   return end;

@@ -18,6 +18,16 @@ constexpr bool isDefinitionWhitespace(unsigned char c) {
   return c == ' ' || (c >= 0x09 && c <= 0x0D);
 }
 
+// Offset of the first byte of `text` at or after `from` that is whitespace (or, with
+// `whitespace` false, that is not), or text.size().
+inline size_t findWhitespaceClass(std::string_view text, size_t from, bool whitespace) {
+  while (from < text.size() &&
+         isDefinitionWhitespace(static_cast<unsigned char>(text[from])) != whitespace) {
+    ++from;
+  }
+  return from;
+}
+
 // The reader's three conditions. Once one is set, every later read fails without reading.
 struct ReadConditions {
   bool endOfFile = false;
@@ -25,6 +35,12 @@ struct ReadConditions {
   bool broken = false;
 
   bool any() const { return endOfFile || failed || broken; }
+  // Sets every condition that `other` has set.
+  void add(const ReadConditions& other) {
+    endOfFile |= other.endOfFile;
+    failed |= other.failed;
+    broken |= other.broken;
+  }
   bool operator==(const ReadConditions&) const = default;
 };
 

@@ -16,10 +16,7 @@ DefinitionRead DefinitionReader::read(ReadKind kind, size_t capacity) {
   DefinitionRead read(kind, capacity);
   position_ += read.feed(text_.substr(position_));
   if (!read.complete()) read.finish();
-  ReadConditions set = read.conditions();
-  conditions_.endOfFile |= set.endOfFile;
-  conditions_.failed |= set.failed;
-  conditions_.broken |= set.broken;
+  conditions_.add(read.conditions());
   return read;
 }
 
