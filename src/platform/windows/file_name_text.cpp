@@ -14,10 +14,6 @@ namespace {
 
 constexpr UINT kShiftJis = 932;
 
-bool isSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-bool isHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
 
 void writeFileName(DosOutput& out, std::string_view name) {
@@ -27,11 +23,14 @@ void writeFileName(DosOutput& out, std::string_view name) {
   std::wstring characters;
   characters.reserve(wide.size());
   for (size_t i = 0; i < wide.size(); ++i) {
-    if (!isSurrogate(wide[i])) {
+    if (!windows::isSurrogate(wide[i])) {
       characters += wide[i];
       continue;
     }
-    if (isHighSurrogate(wide[i]) && i + 1 < wide.size() && isLowSurrogate(wide[i + 1])) ++i;
+    if (windows::isHighSurrogate(wide[i]) && i + 1 < wide.size() &&
+        windows::isLowSurrogate(wide[i + 1])) {
+      ++i;
+    }
     characters += L'?';
   }
   if (characters.empty()) return;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/contract.h"
 #include "platform/windows/file_path.h"
 #include "platform/windows/handle_io.h"
 #include "platform/windows/wide_text.h"
@@ -86,6 +87,7 @@ bool InputFile::open() {
 }
 
 ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
+  ROWSPLIT_ASSERT(handle_ != -1);
   return windows::readSome(handleOf(handle_), buffer, size);
 }
 
