@@ -9,8 +9,9 @@
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
 #         [-DCONFIG=Release] -P check_packages.cmake
 #
-# CONTENTS is written by packaging/CMakeLists.txt: what each package holds. A Windows package
-# runs its programs under wine where wine is installed, and says so where it is not.
+# CONTENTS is written by packaging/CMakeLists.txt: what each package holds, and how the build
+# runs and reads its programs (a cross-built Windows program runs under Wine through
+# cmake/wine-run.sh, as the build's tests do).
 cmake_minimum_required(VERSION 3.20)
 foreach(variable BUILD_DIR SOURCE_DIR WORK_DIR CONTENTS)
   if(NOT DEFINED ${variable})
@@ -32,10 +33,7 @@ foreach(package IN LISTS ROWSPLIT_PACKAGES)
     endif()
   endforeach()
 endforeach()
-if(ROWSPLIT_WINDOWS)
-  find_program(tool_objdump NAMES x86_64-w64-mingw32-objdump objdump)
-  find_program(tool_wine NAMES wine64 wine)
-else()
+if(NOT ROWSPLIT_WINDOWS)
   find_program(tool_readelf readelf)
   if(NOT tool_readelf)
     message(STATUS "SKIPPED: readelf is not installed, so the packages are not checked")
@@ -252,37 +250,21 @@ function(check_linking root program)
   endif()
 endfunction()
 
-# A Windows program loads none of MinGW's own DLLs (libstdc++, libgcc, libwinpthread), which a
-# user's Windows does not have.
+# A Windows program is a 64-bit one that loads DLLs of Windows itself alone, none of MinGW's own
+# (libstdc++, libgcc, libwinpthread), which a user's Windows does not have: the build's own
+# check of its programs.
 function(check_windows_linking root program)
-  if(NOT tool_objdump)
-    message(STATUS "NOT CHECKED: no objdump reads the DLLs that ${program} loads")
-    return()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DOBJDUMP=${ROWSPLIT_OBJDUMP}
+      -DPROGRAM=${root}/${program} -P "${SOURCE_DIR}/tests/windows/system_dlls.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    fail("${program} does not load Windows' own DLLs alone:\n${output}")
   endif()
-  run("${tool_objdump}" -p "${root}/${program}")
-  if(NOT output MATCHES "file format pei-x86-64")
-    fail("${program} is not a 64-bit Windows program:\n${output}")
-    return()
-  endif()
-  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${output}")
-  foreach(import IN LISTS imports)
-    string(REPLACE "DLL Name: " "" dll "${import}")
-    if(dll MATCHES "^[Ll][Ii][Bb]")
-      fail("${program} loads ${dll}, which is not linked in")
-    endif()
-  endforeach()
 endfunction()
 
 # The program lists the bundled example exactly, from where the package put it.
 function(check_run root name program)
-  set(launcher "")
-  if(ROWSPLIT_WINDOWS)
-    if(NOT tool_wine)
-      message(STATUS "NOT RUN: wine is not installed, so ${program} is not run")
-      return()
-    endif()
-    set(launcher "${CMAKE_COMMAND}" -E env WINEDEBUG=-all "${tool_wine}")
-  endif()
+  set(launcher ${ROWSPLIT_LAUNCHER})
   set(listing "${WORK_DIR}/${name}.out")
   execute_process(COMMAND ${launcher} "${root}/${program}" ${ROWSPLIT_EXAMPLE_${name}}
     WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"

@@ -1,4 +1,4 @@
-# Fails unless PROGRAM imports DLLs of Windows itself alone: a statically linked program carries
+# Fails unless PROGRAM is a 64-bit Windows program that imports DLLs of Windows itself alone: a statically linked program carries
 # its C++ library, its C runtime support and its threads inside.
 #   cmake -DOBJDUMP=... -DPROGRAM=rowsplit.exe -P system_dlls.cmake
 
@@ -9,6 +9,9 @@ set(SYSTEM_DLLS KERNEL32.dll msvcrt.dll)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE HEADERS RESULT_VARIABLE RESULT)
 if(NOT RESULT EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed")
+endif()
+if(NOT HEADERS MATCHES "file format pei-x86-64")
+  message(FATAL_ERROR "${PROGRAM} is not a 64-bit Windows program")
 endif()
 string(REGEX MATCHALL "DLL Name: [^\r\n]+" IMPORTS "${HEADERS}")
 if(NOT IMPORTS)
