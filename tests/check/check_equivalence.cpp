@@ -23,6 +23,7 @@
 #include "platform/byte_sink.h"
 #include "platform/dos_output.h"
 #include "support/definition_text.h"
+#include "support/dos_lines.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
@@ -175,15 +176,6 @@ Listing listWithRowsplit(std::string_view raw, std::string_view data, size_t pie
   DosOutput errors(errorSink, 256);
   int exitCode = runDump(command, definition, dataSource, out, errors);
   return {sink.bytes, exitCode};
-}
-
-std::string dosText(std::string_view text) {
-  std::string dos;
-  for (char c : text) {
-    if (c == '\n') dos += '\r';
-    dos += c;
-  }
-  return dos;
 }
 
 template <typename Items>
@@ -445,7 +437,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
       texts[r].push_back(fieldText);
       line.append(" ").append(fieldText);
     }
-    expectedRecords.append(dosText(line)).append("\r\n");
+    expectedRecords.append(dosLines(line)).append("\r\n");
   }
   if (listing.out != expectedRecords) {
     fail("rowsplit's record lines are not those of the table's fields");

@@ -26,13 +26,4 @@ std::string toShiftJis(std::string_view utf8) {
   return out;
 }
 
-std::string dosLines(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 }  // namespace rowsplit::testing

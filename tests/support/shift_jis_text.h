@@ -6,15 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "support/dos_lines.h"
+
 namespace rowsplit::testing {
 
 // `utf8` in Shift-JIS (code page 932), converted by the C library's iconv (on Windows, by the
 // system's own conversions). Fails the test that calls it when the text has a character the
 // code page lacks.
 std::string toShiftJis(std::string_view utf8);
-
-// `text` with every line feed written as CR LF.
-std::string dosLines(std::string_view text);
 
 // Both: the bytes the program writes for the UTF-8 lines `text`.
 inline std::string dosOutput(std::string_view text) { return dosLines(toShiftJis(text)); }
