@@ -86,7 +86,7 @@ void DefinitionFacts::headerRead(const RecordDefinition& definition) {
   headerKnown_ = true;
   fieldCount_ = definition.fieldCount;
   // A field count that is refused leaves every field line unread: nothing to say of them.
-  if (headerRefusal(definition) != HeaderRefusal::fieldCount) {
+  if (!fieldCountRefused(definition.fieldCount)) {
     for (const Candidate& candidate : held_) judge(candidate);
   }
   held_.clear();

@@ -6,6 +6,7 @@
 
 #include "check/joined.h"
 #include "check/shown_text.h"
+#include "definitions/line_tokens.h"
 
 namespace rowsplit {
 
@@ -154,7 +155,7 @@ std::string message(const Diagnostic& d) {
     case Finding::partsRunOn:
     case Finding::partFromNumberedLine: {
       std::string parts;
-      for (size_t i = 0; i < 6; ++i) {
+      for (size_t i = 0; i < kFieldTokens.size(); ++i) {
         if (v[2 + i] == 0) continue;
         if (!parts.empty()) parts += "、";
         parts += joined({partName(fieldPart(i)), " (", number(v[2 + i]), " 行目)"});

@@ -18,13 +18,13 @@ namespace rowsplit {
 
 namespace {
 
-constexpr size_t kName = 0;
-constexpr size_t kKind = 1;
-constexpr size_t kOffset = 2;
-constexpr size_t kLength = 3;
-constexpr size_t kBitPosition = 4;
-constexpr size_t kOptions = 5;
-constexpr size_t kFieldCountToken = 4;
+constexpr size_t kName = fieldToken(LinePart::name);
+constexpr size_t kKind = fieldToken(LinePart::kind);
+constexpr size_t kOffset = fieldToken(LinePart::offset);
+constexpr size_t kLength = fieldToken(LinePart::length);
+constexpr size_t kBitPosition = fieldToken(LinePart::bitPosition);
+constexpr size_t kOptions = fieldToken(LinePart::options);
+constexpr size_t kFieldCountToken = headerToken(LinePart::fieldCount);
 
 Diagnostic at(Finding finding, const TokenFacts& token, int16_t number) {
   Diagnostic diagnostic;
@@ -74,19 +74,15 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
 
 // The first part not read as it stands; those after it fail unread.
 void addFirstUnread(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
-  for (size_t i = 0; i < kOptions; ++i) {
-    const TokenFacts& part = facts.parts[i];
-    const DefinitionRead& read = part.read;
-    bool read_ = read.kind() == ReadKind::number ? read.stored() : !read.conditions().failed;
-    if (read_) continue;
-    bool ended = read.refusedToRead() || read.conditions().endOfFile;
-    Diagnostic diagnostic =
-        at(ended ? Finding::fileEndsInFieldLine : Finding::readFailsPartway, part, number);
-    diagnostic.values[1] = static_cast<int64_t>(fieldPart(i));
-    diagnostic.text = part.standing;
-    list.add(std::move(diagnostic));
-    return;
-  }
+  size_t i = firstUnread(std::span<const TokenFacts>(facts.parts).first(kOptions));
+  if (i == std::string_view::npos) return;
+  const TokenFacts& part = facts.parts[i];
+  Diagnostic diagnostic =
+      at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway, part,
+         number);
+  diagnostic.values[1] = static_cast<int64_t>(fieldPart(i));
+  diagnostic.text = part.standing;
+  list.add(std::move(diagnostic));
 }
 
 void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
@@ -106,9 +102,8 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
     // A keyword in other letter case is most likely what was meant.
     std::string upper(kind.read.text());
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    FieldDefinition meant;
     Diagnostic diagnostic = at(Finding::unknownKind, kind, number);
-    diagnostic.values[1] = static_cast<int64_t>(meant.lookupKind(upper));
+    diagnostic.values[1] = static_cast<int64_t>(kindOfKeyword(upper));
     diagnostic.text = kind.read.text();
     list.add(std::move(diagnostic));
   }
@@ -239,9 +234,8 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
                       const DefinitionFacts& facts, DiagnosticList& list) {
   // Past the record's end means something only for a record size rowsplit uses.
-  RecordDefinition sizeAlone;
-  sizeAlone.recordSize = definition.recordSize;
-  int recordSize = headerRefusal(sizeAlone) == HeaderRefusal::none ? definition.recordSize : 0;
+  int recordSize =
+      recordSizeRefusal(definition.recordSize) == HeaderRefusal::none ? definition.recordSize : 0;
   ToldPlaces told;
   for (int n = 1; n <= definition.fieldCount; ++n) {
     auto number = static_cast<int16_t>(n);

@@ -10,9 +10,9 @@ namespace rowsplit {
 
 namespace {
 
-constexpr size_t kTitle = 1;
-constexpr size_t kRecordSize = 2;
-constexpr size_t kFieldCount = 4;
+constexpr size_t kTitle = headerToken(LinePart::title);
+constexpr size_t kRecordSize = headerToken(LinePart::recordSize);
+constexpr size_t kFieldCount = headerToken(LinePart::fieldCount);
 
 Diagnostic at(Finding finding, const TokenFacts& token) {
   Diagnostic diagnostic;
@@ -25,19 +25,14 @@ Diagnostic at(Finding finding, const TokenFacts& token) {
 // The first token that is not read as it should be: the reads after it all fail unread.
 void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
                     DiagnosticList& list) {
-  for (size_t i = 0; i < header.size(); ++i) {
-    const TokenFacts& token = header[i];
-    const DefinitionRead& read = token.read;
-    bool read_ = read.kind() == ReadKind::number ? read.stored() : !read.conditions().failed;
-    if (read_) continue;
-    bool ended = read.refusedToRead() || read.conditions().endOfFile;
-    Diagnostic diagnostic =
-        at(ended ? Finding::headerEndsEarly : Finding::headerNumberUnread, token);
-    diagnostic.values = {static_cast<int64_t>(headerPart(i))};
-    diagnostic.text = token.standing;
-    list.add(std::move(diagnostic));
-    return;
-  }
+  size_t i = firstUnread(header);
+  if (i == std::string_view::npos) return;
+  const TokenFacts& token = header[i];
+  Diagnostic diagnostic =
+      at(endedUnread(token.read) ? Finding::headerEndsEarly : Finding::headerNumberUnread, token);
+  diagnostic.values = {static_cast<int64_t>(headerPart(i))};
+  diagnostic.text = token.standing;
+  list.add(std::move(diagnostic));
 }
 
 }  // namespace
@@ -75,17 +70,12 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
   }
 
   // Each value rowsplit cannot use, though a run stops at the first of them.
-  RecordDefinition countAlone;
-  countAlone.fieldCount = definition.fieldCount;
-  countAlone.recordSize = 1;
-  if (headerRefusal(countAlone) == HeaderRefusal::fieldCount) {
+  if (fieldCountRefused(definition.fieldCount)) {
     Diagnostic diagnostic = at(Finding::fieldCountRefused, header[kFieldCount]);
     diagnostic.values = {definition.fieldCount};
     list.add(std::move(diagnostic));
   }
-  RecordDefinition sizeAlone;
-  sizeAlone.recordSize = definition.recordSize;
-  HeaderRefusal sizeRefusal = headerRefusal(sizeAlone);
+  HeaderRefusal sizeRefusal = recordSizeRefusal(definition.recordSize);
   if (sizeRefusal != HeaderRefusal::none) {
     Diagnostic diagnostic =
         at(sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne

@@ -30,6 +30,13 @@ constexpr LinePart fieldPart(size_t index) {
   return static_cast<LinePart>(static_cast<size_t>(LinePart::name) + index);
 }
 
+// The other way: the index of a header line's part in kHeaderTokens, and of a field line's part
+// (from `name` on) in kFieldTokens.
+constexpr size_t headerToken(LinePart part) { return static_cast<size_t>(part); }
+constexpr size_t fieldToken(LinePart part) {
+  return static_cast<size_t>(part) - static_cast<size_t>(LinePart::name);
+}
+
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_LINE_PART_H_

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "check/line_part.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
 #include "definitions/shift_jis.h"
@@ -12,7 +13,7 @@ namespace rowsplit {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-constexpr size_t kOptions = kFieldTokens.size() - 1;
+constexpr size_t kOptions = fieldToken(LinePart::options);
 
 // An option as written: its two bytes, and the width after them up to its last digit.
 std::string written(std::string_view text, size_t at, const OptionWidth& width) {

@@ -3,8 +3,11 @@
 #ifndef ROWSPLIT_CHECK_TOKEN_FACTS_H_
 #define ROWSPLIT_CHECK_TOKEN_FACTS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "definitions/definition_observer.h"
 #include "definitions/definition_read.h"
@@ -24,6 +27,23 @@ struct TokenFacts {
 // failed, nor one that met the end of the file first.
 inline bool readFromText(const TokenFacts& token) {
   return token.told && !token.read.refusedToRead() && token.read.started();
+}
+
+// Index of the first of `tokens` whose read did not take it as it should (a number not stored,
+// another read failed), or npos: the reads after it all fail unread.
+inline size_t firstUnread(std::span<const TokenFacts> tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const DefinitionRead& read = tokens[i].read;
+    bool taken = read.kind() == ReadKind::number ? read.stored() : !read.conditions().failed;
+    if (!taken) return i;
+  }
+  return std::string_view::npos;
+}
+
+// True when a read that did not take its token met the end of the file, or read nothing after
+// an earlier read failed, rather than finding a token it could not read.
+inline bool endedUnread(const DefinitionRead& read) {
+  return read.refusedToRead() || read.conditions().endOfFile;
 }
 
 }  // namespace rowsplit

@@ -21,6 +21,10 @@ enum class FieldKind : uint8_t { none, CHAR, INT8, INT16, INT32, BIT, FLOAT, DOU
 // The keyword of `kind` ("CHAR" to "BCD"); empty for `none`.
 std::string_view kindKeyword(FieldKind kind);
 
+// The kind whose keyword `word` is, up to its first zero byte (matched exactly, with case), or
+// `none`.
+FieldKind kindOfKeyword(std::string_view word);
+
 // The display option: none, "/U", "/X", "/C" or "/S". (`unsigned_` and `signed_` carry a trailing
 // underscore because their plain names are C++ keywords.)
 enum class Display : uint8_t { none, unsigned_, hex, chars, signed_ };

@@ -86,12 +86,16 @@ void FieldDefinition::takeFieldToken(size_t index, const DefinitionRead& read) {
   }
 }
 
-FieldKind FieldDefinition::lookupKind(std::string_view word) {
+FieldKind kindOfKeyword(std::string_view word) {
   word = untilZeroByte(word);
-  kind = FieldKind::none;
   for (const auto& [keyword, keywordKind] : kKindKeywords) {
-    if (word == keyword) kind = keywordKind;
+    if (word == keyword) return keywordKind;
   }
+  return FieldKind::none;
+}
+
+FieldKind FieldDefinition::lookupKind(std::string_view word) {
+  kind = kindOfKeyword(word);
   return kind;
 }
 

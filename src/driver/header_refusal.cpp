@@ -7,12 +7,18 @@
 namespace rowsplit {
 
 HeaderRefusal headerRefusal(const RecordDefinition& definition) {
+  if (fieldCountRefused(definition.fieldCount)) return HeaderRefusal::fieldCount;
+  return recordSizeRefusal(definition.recordSize);
+}
+
+bool fieldCountRefused(int16_t fieldCount) {
   // The table has fieldCount + 1 elements, their number taken as an unsigned 16-bit number.
-  if (static_cast<uint16_t>(definition.fieldCount + 1) > FieldTable::kMaxElements) {
-    return HeaderRefusal::fieldCount;
-  }
-  if (definition.recordSize < 1) return HeaderRefusal::recordSizeBelowOne;
-  if (definition.recordSize > kMaxRecordSize) return HeaderRefusal::recordSizeTooLarge;
+  return static_cast<uint16_t>(fieldCount + 1) > FieldTable::kMaxElements;
+}
+
+HeaderRefusal recordSizeRefusal(int16_t recordSize) {
+  if (recordSize < 1) return HeaderRefusal::recordSizeBelowOne;
+  if (recordSize > kMaxRecordSize) return HeaderRefusal::recordSizeTooLarge;
   return HeaderRefusal::none;
 }
 

@@ -4,6 +4,7 @@
 #ifndef ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
 #define ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "definitions/record_definition.h"
@@ -18,6 +19,11 @@ static_assert(kMaxRecordSize == 21844);
 
 // The first refusal that `definition`'s field count and record size meet, or none.
 HeaderRefusal headerRefusal(const RecordDefinition& definition);
+
+// Each number's own test, whatever the other: whether the field count is refused, and the
+// refusal of the record size (none, recordSizeBelowOne or recordSizeTooLarge).
+bool fieldCountRefused(int16_t fieldCount);
+HeaderRefusal recordSizeRefusal(int16_t recordSize);
 
 // The message line a run writes for `refusal` (without its line end), and its exit code.
 // REQUIRES: refusal is not none.
