@@ -58,11 +58,10 @@ int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& 
       break;
   }
   InputFile definition(command.definitionFileName);
-  if (command.dataFileName.empty()) {
-    return runCheck(command.definitionFileName, definition, {}, nullptr, out, errors);
-  }
+  // Nothing is opened before the check asks for it.
   InputFile data(command.dataFileName);
-  return runCheck(command.definitionFileName, definition, command.dataFileName, &data, out, errors);
+  return runCheck(command.definitionFileName, definition, command.dataFileName,
+                  command.dataFileName.empty() ? nullptr : &data, out, errors);
 }
 
 }  // namespace rowsplit

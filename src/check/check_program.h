@@ -1,20 +1,15 @@
-// rowsplit-check from its command line to its exit status: the usage, the version, or the
-// report of one check on `out`.
+// rowsplit-check from its command line to its exit status (kCheckClean, kCheckWarnings or
+// kCheckError): the usage, the version, or the report of one check on `out`.
 #ifndef ROWSPLIT_CHECK_CHECK_PROGRAM_H_
 #define ROWSPLIT_CHECK_CHECK_PROGRAM_H_
 
 #include <string_view>
 
+#include "check/definition_check.h"
 #include "platform/byte_sink.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
-
-// Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
-// definition, a file cannot be read, the command line is wrong, the output cannot be written).
-inline constexpr int kCheckClean = 0;
-inline constexpr int kCheckWarnings = 1;
-inline constexpr int kCheckError = 2;
 
 // The program on its arguments, with the files they name. A wrong command line is told on
 // `errors`, as is an output that refuses to be written.

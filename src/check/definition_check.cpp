@@ -135,8 +135,8 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
 }
 
 int exitStatusOf(const DefinitionCheck& check) {
-  if (check.diagnostics.count(Severity::error) > 0) return 2;
-  return check.diagnostics.count(Severity::warning) > 0 ? 1 : 0;
+  if (check.diagnostics.count(Severity::error) > 0) return kCheckError;
+  return check.diagnostics.count(Severity::warning) > 0 ? kCheckWarnings : kCheckClean;
 }
 
 }  // namespace rowsplit

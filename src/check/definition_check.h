@@ -40,7 +40,14 @@ inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
                                 uint64_t limit = kCheckedBytes);
 
-// The exit status of a check: 2 when there is an error, 1 when there are warnings, else 0.
+// Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
+// definition, a file cannot be read, the command line is wrong, the output cannot be written).
+inline constexpr int kCheckClean = 0;
+inline constexpr int kCheckWarnings = 1;
+inline constexpr int kCheckError = 2;
+
+// The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
+// warnings, else kCheckClean.
 int exitStatusOf(const DefinitionCheck& check);
 
 }  // namespace rowsplit
