@@ -26,8 +26,8 @@ struct Case {
   std::optional<std::string> data{};
 };
 
-// Sizes in which the bytes arrive: whole, one at a time, and a few in between.
-constexpr size_t kPieceSizes[] = {SIZE_MAX, 1, 2, 7, 64};
+// Sizes in which the bytes arrive besides whole: one at a time, and a few in between.
+constexpr size_t kPieceSizes[] = {1, 2, 7, 64};
 
 void expectFindings(const Case& c) {
   SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include "check/definition_check.h"
 #include "check/diagnostic_list.h"
 #include "check/diagnostic_text.h"
+#include "driver/expected_texts.h"
 #include "platform/byte_sink.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
@@ -16,12 +17,7 @@
 namespace rowsplit::testing {
 namespace {
 
-const std::string kSample =
-    "186 SAMPLE 8 0 4\n"
-    "1 CODE CHAR  0 4 0 /C   product code\n"
-    "2 QTY  INT16 4 2 0      quantity\n"
-    "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
-    "4 FLG  INT8  6 1 0 /X   flags\n";
+const std::string kSample(kSampleDefinition);
 
 TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
   CheckRun run = runCheckOn(kSample, std::string(23, '\0'));
@@ -153,16 +149,10 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
 }
 
-// A sink that takes nothing.
-class RefusingSink final : public ByteSink {
- public:
-  bool write(const char*, size_t) override { return false; }
-};
-
 TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   MemorySource definition(kSample);
-  RefusingSink out;
-  testing::StringSink err;
+  StringSink out(0);  // takes no write
+  StringSink err;
   EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
   EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
 }

@@ -49,6 +49,14 @@ void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
   RecordDefinition header;
   DefinitionReader headerReader(text);
   header.readHeaderLine(headerReader);
+  // Entry i as its own search fills it, the same for every piece size.
+  std::vector<FieldEntry> expected(static_cast<size_t>(std::max<int16_t>(header.fieldCount, 0)) +
+                                   1);
+  for (int16_t i = 1; i <= header.fieldCount; ++i) {
+    FieldEntry& entry = expected[static_cast<size_t>(i)];
+    entry.readFieldLine(DefinitionReader(text), i);
+    entry.csv = static_cast<uint8_t>(csv);
+  }
   for (size_t pieceSize : pieceSizes) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
@@ -69,10 +77,7 @@ void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
     ASSERT_EQ(pass.readFields(definition, *table), DefinitionPass::Status::ok);
     for (int16_t i = 1; i <= definition.fieldCount; ++i) {
       SCOPED_TRACE(i);
-      FieldEntry expected;
-      expected.readFieldLine(DefinitionReader(text), i);
-      expected.csv = static_cast<uint8_t>(csv);
-      expectSameEntry((*table)[static_cast<uint16_t>(i)], expected);
+      expectSameEntry((*table)[static_cast<uint16_t>(i)], expected[static_cast<size_t>(i)]);
     }
     if (table->size() > 0) expectSameEntry((*table)[0], FieldEntry());  // never loaded
   }

@@ -72,6 +72,23 @@ inline constexpr std::string_view kRecordSizeInvalidMessage =
 
 inline constexpr std::string_view kCannotWriteOutputMessage = "標準出力に書き込めません。\n";
 
+// The rule line of text mode.
+inline constexpr std::string_view kRuleLine =
+    "-----------------------------------------------------------------------\n";
+
+// The two header blocks of text mode: the record-set line `recordSetLine` and the names line of
+// `names`, each with its rule line.
+inline std::string headerBlocks(std::string_view recordSetLine, std::string_view names) {
+  std::string blocks(recordSetLine);
+  blocks.append("\n").append(kRuleLine).append("field:").append(names).append("\n");
+  return blocks.append(kRuleLine);
+}
+
+// The sample's listing up to its first record: its header blocks.
+inline std::string sampleHeader() {
+  return headerBlocks("SAMPLE(186)recordsize:8", "CODE QTY FLG ");
+}
+
 // The messages that name a file; `name` is put in as it is, bytes unchanged.
 inline std::string definitionCannotOpenMessage(std::string_view name) {
   return "定義ファイル " + std::string(name) + " を開けません。\n";

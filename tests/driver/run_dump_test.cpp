@@ -27,7 +27,6 @@ struct Outcome {
   int exitCode;
   std::string output;
   size_t writes;
-  std::string errors;
 };
 
 const CommandLine kTextMode{"a.dat", "a.cfg", false};
@@ -41,7 +40,7 @@ Outcome runInMemory(ByteSource& definition, ByteSource& data,
   DosOutput errors(errorSink, 256);
   int exitCode = runDump(command, definition, data, out, errors);
   EXPECT_FALSE(out.failed());
-  return {exitCode, sink.bytes, sink.writeCount, errorSink.bytes};
+  return {exitCode, sink.bytes, sink.writeCount};
 }
 
 Outcome runInMemory(std::string_view definition, ByteSource& data,
@@ -322,19 +321,13 @@ TEST(RunDump, NamesTheDefinitionFileByteForByte) {
             dosOutput("定義ファイル ") + "\x92\xE8\x8B\x60.cfg" + dosOutput(" を開けません。\n"));
 }
 
-std::string sampleHeader() {
-  std::string_view listing = testing::kSampleListing;
-  size_t end = 0;
-  for (int line = 0; line < 4; ++line) end = listing.find('\n', end) + 1;
-  return std::string(listing.substr(0, end));
-}
-
 TEST(RunDump, DataThatCannotBeOpenedEndsAfterTheHeaderBlocks) {
   MemorySource data(testing::kSampleData);
   data.refuseToOpen();
   Outcome run = runInMemory(testing::kSampleDefinition, data, CommandLine{"b.dat", "a.cfg", false});
   EXPECT_EQ(run.exitCode, kExitFileError);
-  EXPECT_EQ(run.output, dosOutput(sampleHeader() + testing::dataCannotOpenMessage("b.dat")));
+  EXPECT_EQ(run.output,
+            dosOutput(testing::sampleHeader() + testing::dataCannotOpenMessage("b.dat")));
   EXPECT_EQ(data.reads(), 0u);
 }
 
@@ -357,7 +350,7 @@ TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
       data.failAfter(c.failAfter);
       Outcome run = runInMemory(testing::kSampleDefinition, data);
       EXPECT_EQ(run.exitCode, kExitFileError);
-      EXPECT_EQ(run.output, dosOutput(sampleHeader() + std::string(c.records) +
+      EXPECT_EQ(run.output, dosOutput(testing::sampleHeader() + std::string(c.records) +
                                       testing::dataReadErrorMessage("a.dat")));
     }
   }

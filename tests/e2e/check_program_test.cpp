@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "check/check_equivalence.h"
+#include "check/check_support.h"
 #include "check/check_usage.h"
+#include "driver/expected_texts.h"
 #include "e2e/process.h"
 #include "e2e/program_case.h"
 
@@ -40,12 +42,7 @@ struct CheckCase {
   std::vector<std::string> stdinPieces{};
 };
 
-const std::string kSample =
-    "186 SAMPLE 8 0 4\n"
-    "1 CODE CHAR  0 4 0 /C   product code\n"
-    "2 QTY  INT16 4 2 0      quantity\n"
-    "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
-    "4 FLG  INT8  6 1 0 /X   flags\n";
+const std::string kSample(testing::kSampleDefinition);
 
 const std::string kSampleReport =
     "定義ファイル a.cfg\n"
@@ -274,12 +271,7 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
     ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, c.exitStatus);
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < result.out.size();) {
-      size_t end = result.out.find('\n', start);
-      lines.push_back(result.out.substr(start, end - start));
-      start = end + 1;
-    }
+    std::vector<std::string> lines = testing::linesOf(result.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), c.lastLine) << result.out.substr(0, 4000);
     if (!testing::sanitizedBuild()) {

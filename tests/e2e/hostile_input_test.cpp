@@ -27,12 +27,11 @@ using testing::dosOutput;
 using testing::File;
 using testing::runCase;
 
-const std::string kRule =
-    "-----------------------------------------------------------------------\n";
+const std::string kRule(testing::kRuleLine);
 
 // The two header blocks of text mode for `names`, as UTF-8 with line feeds.
 std::string header(std::string_view recordSetLine, std::string_view names) {
-  return std::string(recordSetLine) + "\n" + kRule + "field:" + std::string(names) + "\n" + kRule;
+  return testing::headerBlocks(recordSetLine, names);
 }
 
 std::string randomBytes(size_t count, uint32_t seed, int lowest = 0, int highest = 255) {

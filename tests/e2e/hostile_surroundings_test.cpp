@@ -30,8 +30,7 @@ using testing::dosOutput;
 using testing::runCase;
 using testing::writeRepeated;
 
-const std::string kRule =
-    "-----------------------------------------------------------------------\n";
+const std::string kRule(testing::kRuleLine);
 const std::string kExamples = std::string(ROWSPLIT_SOURCE_DIR) + "/examples/";
 
 // Bounds of the runs below: memory in the program's address space and resident, and time.
@@ -45,7 +44,7 @@ bool startedItself() { return testing::programUnderTest().launcher.empty(); }
 bool posixProgram() { return !testing::programUnderTest().windows; }
 
 std::string header(std::string_view recordSetLine, std::string_view names) {
-  return std::string(recordSetLine) + "\n" + kRule + "field:" + std::string(names) + "\n" + kRule;
+  return testing::headerBlocks(recordSetLine, names);
 }
 
 TEST(HostileSurroundings, DefinitionsOfAnySizeAreReadInBoundedMemory) {
@@ -308,8 +307,7 @@ TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsW
   runCase({.name = "another file",
            .arguments = {"a.dat", "a.cfg"},
            .files = {{"a.cfg", std::string(testing::kSampleDefinition)},
-                     {"a.dat", std::string(testing::kSampleData)},
-                     {"out.lst", ""}},
+                     {"a.dat", std::string(testing::kSampleData)}},
            .out = "",
            .stdoutPath = directory.path() + "/out.lst"});
 }
@@ -321,8 +319,7 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
   const std::string& dir = directory.path();
   testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
   testing::makeFile(dir, {"a.dat", std::string(testing::kSampleData)});
-  const std::string sampleHeader =
-      "SAMPLE(186)recordsize:8\n" + kRule + "field:CODE QTY FLG \n" + kRule;
+  const std::string sampleHeader = testing::sampleHeader();
 
   // A socket, which cannot be opened anew at all.
   int ends[2];

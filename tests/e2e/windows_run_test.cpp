@@ -26,13 +26,6 @@ constexpr char kOnlyWindows[] = "only a Windows build";
 const File kSampleDefinition{"a.cfg", std::string(testing::kSampleDefinition)};
 const File kSampleData{"a.dat", std::string(testing::kSampleData)};
 
-std::string sampleHeader() {
-  std::string_view listing = testing::kSampleListing;
-  size_t end = 0;
-  for (int line = 0; line < 4; ++line) end = listing.find('\n', end) + 1;
-  return std::string(listing.substr(0, end));
-}
-
 TEST(WindowsRun, NamesAreCharactersWrittenInCodePage932) {
   if (!testing::programUnderTest().windows) GTEST_SKIP() << "on POSIX systems names are bytes";
   const Case cases[] = {
@@ -50,7 +43,7 @@ TEST(WindowsRun, NamesAreCharactersWrittenInCodePage932) {
       {.name = "a Japanese data file name in a message",
        .arguments = {"データなし.dat", "a.cfg"},
        .files = {kSampleDefinition},
-       .out = dosOutput(sampleHeader() + testing::dataCannotOpenMessage("データなし.dat")),
+       .out = dosOutput(testing::sampleHeader() + testing::dataCannotOpenMessage("データなし.dat")),
        .exitCode = 1,
        .windowsOnly = kOnlyWindows},
       {.name = "characters without a Shift-JIS form are question marks",
@@ -87,7 +80,7 @@ TEST(WindowsRun, PathsLongerThanMaxPathOpen) {
   runCase({.name = "a missing one is named whole",
            .arguments = {path + "x", "a.cfg"},
            .files = files,
-           .out = dosOutput(sampleHeader() + testing::dataCannotOpenMessage(path + "x")),
+           .out = dosOutput(testing::sampleHeader() + testing::dataCannotOpenMessage(path + "x")),
            .exitCode = 1});
 }
 
