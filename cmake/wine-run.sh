@@ -4,34 +4,34 @@
 #   wine-run.sh [--prefix DIRECTORY] --stop     (ends the Wine server of the prefix)
 #
 # The Wine prefix is DIRECTORY, or $WINEPREFIX without it; it is made on first use. The
-# program's standard streams, arguments and exit code are its own. The Wine server is kept up between runs, and Wine's own services are
-# started before the program with their standard streams on /dev/null: they outlive the program,
-# and a caller waiting for the end of the program's output must not wait for them too.
+# program's standard streams, arguments and exit code are its own. The Wine server is kept up
+# between runs, and Wine's own services are started before the program with their standard
+# streams on /dev/null: they outlive the program, and a caller waiting for the end of the
+# program's output must not wait for them too.
 # ROWSPLIT_WINE names the Wine loader when it is not found by itself.
 set -eu
 
-find_loader() {
-  for candidate in "${ROWSPLIT_WINE:-}" "$(command -v wine64 || true)" /usr/lib/wine/wine64 \
-    /usr/lib64/wine/wine64 /usr/local/lib/wine/wine64 /opt/wine-stable/bin/wine64 \
-    "$(command -v wine || true)"; do
+# The first of its arguments that names an executable file.
+first_executable() {
+  for candidate in "$@"; do
     if [ -n "$candidate" ] && [ -x "$candidate" ]; then
       echo "$candidate"
       return 0
     fi
   done
-  echo "wine-run.sh: no Wine loader (install wine64, or set ROWSPLIT_WINE)" >&2
   return 1
 }
 
+find_loader() {
+  first_executable "${ROWSPLIT_WINE:-}" "$(command -v wine64 || true)" /usr/lib/wine/wine64 \
+    /usr/lib64/wine/wine64 /usr/local/lib/wine/wine64 /opt/wine-stable/bin/wine64 \
+    "$(command -v wine || true)" ||
+    { echo "wine-run.sh: no Wine loader (install wine64, or set ROWSPLIT_WINE)" >&2; return 1; }
+}
+
 find_server() {
-  for candidate in "$(dirname "$1")/wineserver" "$(command -v wineserver || true)"; do
-    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
-      echo "$candidate"
-      return 0
-    fi
-  done
-  echo "wine-run.sh: no wineserver beside $1" >&2
-  return 1
+  first_executable "$(dirname "$1")/wineserver" "$(command -v wineserver || true)" ||
+    { echo "wine-run.sh: no wineserver beside $1" >&2; return 1; }
 }
 
 if [ "${1:-}" = --prefix ] && [ $# -ge 2 ]; then
