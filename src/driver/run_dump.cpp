@@ -69,19 +69,20 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
     return passFailure(status);
   }
 
-  // A refused number is told by its own message. Memory that cannot be had for what a number
-  // sizes is told by that number's message, in the same order.
+  // A refused number and a memory that cannot be had are told alike, in the same order.
   HeaderRefusal refusal = headerRefusal(definition);
-  auto refuse = [&] {
-    return reportFailure(out, refusalExitCode(refusal), refusalMessage(refusal));
-  };
-  if (refusal == HeaderRefusal::fieldCount) return refuse();
-  std::optional<FieldTable> table =
-      FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  std::optional<FieldTable> table;
+  if (refusal != HeaderRefusal::fieldCount) {
+    table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  }
   if (!table) return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
-  if (refusal != HeaderRefusal::none) return refuse();
-  std::optional<RecordReader> reader =
-      RecordReader::create(static_cast<size_t>(definition.recordSize));
+  if (refusal == HeaderRefusal::recordSizeBelowOne) {
+    return reportFailure(out, kExitNoMemory, messages::kRecordSizeInvalid);
+  }
+  std::optional<RecordReader> reader;
+  if (refusal == HeaderRefusal::none) {
+    reader = RecordReader::create(static_cast<size_t>(definition.recordSize));
+  }
   if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
   definition.fields = table->first();
 
