@@ -21,7 +21,14 @@ int digitValue(unsigned char c, uint32_t base) {
 
 }  // namespace
 
-DefinitionRead::DefinitionRead(ReadKind kind, size_t capacity) : kind_(kind) {
+void DefinitionRead::restart(ReadKind kind, size_t capacity) {
+  kind_ = kind;
+  conditions_ = {};
+  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = false;
+  base_ = 10;
+  keptLength_ = 0;
+  value_ = 0;
+  skipped_ = length_ = limit_ = 0;
   switch (kind) {
     case ReadKind::number:
     case ReadKind::word:
@@ -79,85 +86,94 @@ size_t DefinitionRead::feed(std::string_view text) {
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && state_ != State::complete) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    switch (state_) {
-      case State::skipping: {
-        size_t end = findWhitespaceClass(text, i, false);
-        skipped_ += end - i;
-        i = end;
-        if (i == text.size()) break;
-        c = static_cast<unsigned char>(text[i]);
-        if (c == '+' || c == '-') {
-          negative_ = c == '-';
-          keep(text.substr(i++, 1));
-        }
-        state_ = State::first;
-        break;
+  // Each state falls through to the next as soon as its byte is there: a number that stands
+  // whole in the text is read straight through.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  auto taken = [&] { return static_cast<size_t>(at - begin); };
+  switch (state_) {
+    case State::skipping:
+      at = findWhitespaceClass(at, end, false);
+      skipped_ += taken();
+      if (at == end) return taken();
+      if (*at == '+' || *at == '-') {
+        negative_ = *at == '-';
+        keep(at++, 1);
       }
-      case State::first:
-        if (c >= '1' && c <= '9') {
-          state_ = State::digits;
-          base_ = 10;
-        } else if (c == '0') {
-          keep(text.substr(i++, 1));
-          state_ = State::zero;
-        } else {
-          // Nothing but the sign has been taken.
-          conditions_.failed = true;
-          completeNumber();
-        }
-        break;
-      case State::zero:
-        if (c == 'x' || c == 'X') {
-          keep(text.substr(i++, 1));
-          state_ = State::hexPrefix;
-        } else if (c >= '0' && c <= '7') {
-          state_ = State::digits;
-          base_ = 8;
-        } else {
-          // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
-          zeroBeforeDecimalDigit_ = c == '8' || c == '9';
-          completeNumber();
-        }
-        break;
-      case State::hexPrefix:
-        if (digitValue(c, 16) >= 0) {
-          state_ = State::digits;
-          base_ = 16;
-        } else {
-          conditions_.failed = true;
-          completeNumber();
-        }
-        break;
-      case State::digits: {
-        size_t start = i;
-        // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most
-        // common, without the general test.
-        if (base_ == 10) {
-          unsigned digit;
-          while (i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') < 10) {
-            value_ = value_ * 10 + digit;
-            ++i;
-          }
-        } else {
-          int digit;
-          while (i < text.size() &&
-                 (digit = digitValue(static_cast<unsigned char>(text[i]), base_)) >= 0) {
-            value_ = value_ * base_ + static_cast<uint32_t>(digit);
-            ++i;
-          }
-        }
-        keep(text.substr(start, i - start));
-        if (i < text.size()) completeNumber();
-        break;
+      state_ = State::first;
+      [[fallthrough]];
+    case State::first:
+      if (at == end) return taken();
+      if (*at >= '1' && *at <= '9') {
+        base_ = 10;
+        state_ = State::digits;
+        return feedDigits(begin, at, end);
       }
-      default:
-        break;
+      if (*at != '0') {
+        // Nothing but the sign has been taken.
+        conditions_.failed = true;
+        completeNumber();
+        return taken();
+      }
+      keep(at++, 1);
+      state_ = State::zero;
+      [[fallthrough]];
+    case State::zero:
+      if (at == end) return taken();
+      if (*at >= '0' && *at <= '7') {
+        base_ = 8;
+        state_ = State::digits;
+        return feedDigits(begin, at, end);
+      }
+      if (*at != 'x' && *at != 'X') {
+        // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
+        zeroBeforeDecimalDigit_ = *at == '8' || *at == '9';
+        completeNumber();
+        return taken();
+      }
+      keep(at++, 1);
+      state_ = State::hexPrefix;
+      [[fallthrough]];
+    case State::hexPrefix:
+      if (at == end) return taken();
+      if (digitValue(static_cast<unsigned char>(*at), 16) < 0) {
+        conditions_.failed = true;
+        completeNumber();
+        return taken();
+      }
+      base_ = 16;
+      state_ = State::digits;
+      return feedDigits(begin, at, end);
+    case State::digits:
+      return feedDigits(begin, at, end);
+    default:
+      return 0;
+  }
+}
+
+size_t DefinitionRead::feedDigits(const char* begin, const char* at, const char* end) {
+  const char* start = at;
+  // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most common,
+  // without the general test.
+  uint32_t value = value_;
+  if (base_ == 10) {
+    unsigned digit;
+    while (at != end && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
+      value = value * 10 + digit;
+      ++at;
+    }
+  } else {
+    int digit;
+    while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
+      value = value * base_ + static_cast<uint32_t>(digit);
+      ++at;
     }
   }
-  return i;
+  value_ = value;
+  keep(start, static_cast<size_t>(at - start));
+  if (at != end) completeNumber();
+  return static_cast<size_t>(at - begin);
 }
 
 size_t DefinitionRead::feedWord(std::string_view text) {
@@ -231,12 +247,13 @@ void DefinitionRead::finish() {
   }
 }
 
-void DefinitionRead::keep(std::string_view bytes) {
-  size_t room = kKept - keptLength_;
-  size_t kept = std::min(room, bytes.size());
-  std::copy_n(bytes.begin(), kept, kept_.begin() + keptLength_);
+void DefinitionRead::keep(const char* bytes, size_t size) {
+  length_ += size;
+  size_t kept = std::min<size_t>(kKept - keptLength_, size);
+  // Tokens are short: a loop costs less than a call of memcpy.
+  char* out = kept_.data() + keptLength_;
+  for (size_t i = 0; i < kept; ++i) out[i] = bytes[i];
   keptLength_ = static_cast<uint8_t>(keptLength_ + kept);
-  length_ += bytes.size();
 }
 
 void DefinitionRead::completeNumber() {

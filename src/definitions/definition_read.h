@@ -18,14 +18,19 @@ constexpr bool isDefinitionWhitespace(unsigned char c) {
   return c == ' ' || (c >= 0x09 && c <= 0x0D);
 }
 
+// The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
+// end.
+inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
+  while (at != end && isDefinitionWhitespace(static_cast<unsigned char>(*at)) != whitespace) ++at;
+  return at;
+}
+
 // Offset of the first byte of `text` at or after `from` that is whitespace (or, with
 // `whitespace` false, that is not), or text.size().
 inline size_t findWhitespaceClass(std::string_view text, size_t from, bool whitespace) {
-  while (from < text.size() &&
-         isDefinitionWhitespace(static_cast<unsigned char>(text[from])) != whitespace) {
-    ++from;
-  }
-  return from;
+  const char* begin = text.data();
+  return static_cast<size_t>(findWhitespaceClass(begin + from, begin + text.size(), whitespace) -
+                             begin);
 }
 
 // The reader's three conditions. Once one is set, every later read fails without reading.
@@ -59,7 +64,13 @@ class DefinitionRead {
 
   // A read of `kind`; `capacity` bounds line and rest reads as their area does (the rest read
   // keeps its bytes, so its capacity is at most kKept + 1).
-  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0);
+  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0) {
+    restart(kind, capacity);
+  }
+
+  // Begins a new read in place, as DefinitionRead(kind, capacity) would: what the read before
+  // took is forgotten. (The bytes kept of a token are not cleared, only no longer counted.)
+  void restart(ReadKind kind, size_t capacity = 0);
 
   // A read that fails without reading, as every read does while a condition is set.
   static DefinitionRead refused(ReadKind kind);
@@ -126,23 +137,27 @@ class DefinitionRead {
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
-  // Takes `bytes` as bytes of the token, keeping what fits.
-  void keep(std::string_view bytes);
+  // Takes the digits of `base_` from `at` on, up to `end`; `begin` is where the feed began.
+  size_t feedDigits(const char* begin, const char* at, const char* end);
+  // Takes `size` bytes from `bytes` as bytes of the token, keeping what fits.
+  void keep(const char* bytes, size_t size);
+  void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
+  // Every member but kept_ is set by restart().
   ReadKind kind_;
   State state_;
   ReadConditions conditions_;
-  bool refused_ = false;
-  bool negative_ = false;
-  bool sawLineFeed_ = false;
-  bool zeroBeforeDecimalDigit_ = false;
-  uint8_t base_ = 10;
-  uint32_t value_ = 0;
-  uint64_t limit_ = 0;  // of a line or rest read
-  uint64_t skipped_ = 0;
-  uint64_t length_ = 0;
-  uint8_t keptLength_ = 0;
+  bool refused_;
+  bool negative_;
+  bool sawLineFeed_;
+  bool zeroBeforeDecimalDigit_;
+  uint8_t base_;
+  uint8_t keptLength_;
+  uint32_t value_;
+  uint64_t limit_;  // of a line or rest read
+  uint64_t skipped_;
+  uint64_t length_;
   std::array<char, kKept> kept_;
 };
 
