@@ -58,31 +58,10 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
     skipped_ += run;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
-    keep(text.substr(0, run));
+    keep(text.data(), run);
     taken = run;
   }
-  return taken + feed(text.substr(taken));
-}
-
-size_t DefinitionRead::feed(std::string_view text) {
-  switch (state_) {
-    case State::complete:
-      return 0;
-    case State::line:
-      return feedLine(text);
-    case State::rest:
-      return feedRest(text);
-    case State::word:
-      return feedWord(text);
-    case State::skipping:
-      return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
-    case State::first:
-    case State::zero:
-    case State::hexPrefix:
-    case State::digits:
-      return feedNumber(text);
-  }
-  return 0;
+  return taken + feed(std::string_view(text.data() + taken, text.size() - taken));
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
@@ -155,39 +134,45 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
 size_t DefinitionRead::feedDigits(const char* begin, const char* at, const char* end) {
   const char* start = at;
   // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most common,
-  // without the general test.
+  // without the general test, and kept as they are read.
   uint32_t value = value_;
   if (base_ == 10) {
     unsigned digit;
+    size_t kept = keptLength_;
     while (at != end && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
       value = value * 10 + digit;
+      if (kept < kKept) kept_[kept++] = *at;
       ++at;
     }
+    keptLength_ = static_cast<uint8_t>(kept);
+    length_ += static_cast<uint64_t>(at - start);
   } else {
     int digit;
     while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
       value = value * base_ + static_cast<uint32_t>(digit);
       ++at;
     }
+    keep(start, static_cast<size_t>(at - start));
   }
   value_ = value;
-  keep(start, static_cast<size_t>(at - start));
   if (at != end) completeNumber();
   return static_cast<size_t>(at - begin);
 }
 
 size_t DefinitionRead::feedWord(std::string_view text) {
-  size_t i = 0;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
   if (state_ == State::skipping) {
-    i = findWhitespaceClass(text, 0, false);
-    skipped_ += i;
-    if (i == text.size()) return i;
+    at = findWhitespaceClass(at, end, false);
+    skipped_ += static_cast<size_t>(at - begin);
+    if (at == end) return text.size();
     state_ = State::word;
   }
-  size_t end = findWhitespaceClass(text, i, true);
-  keep(text.substr(i, end - i));
-  if (end < text.size()) state_ = State::complete;  // the whitespace is the next read's
-  return end;
+  const char* wordEnd = findWhitespaceClass(at, end, true);
+  keep(at, static_cast<size_t>(wordEnd - at));
+  if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's
+  return static_cast<size_t>(wordEnd - begin);
 }
 
 size_t DefinitionRead::feedLine(std::string_view text) {

@@ -15,13 +15,18 @@ namespace rowsplit {
 // Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
 // so Shift-JIS text, its double-byte blank included, stays inside words.
 constexpr bool isDefinitionWhitespace(unsigned char c) {
-  return c == ' ' || (c >= 0x09 && c <= 0x0D);
+  return c == ' ' || static_cast<unsigned char>(c - 0x09) <= 0x0D - 0x09;
 }
 
 // The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
 // end.
 inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
-  while (at != end && isDefinitionWhitespace(static_cast<unsigned char>(*at)) != whitespace) ++at;
+  // One loop for each class, so that each byte costs one test.
+  if (whitespace) {
+    while (at != end && !isDefinitionWhitespace(static_cast<unsigned char>(*at))) ++at;
+  } else {
+    while (at != end && isDefinitionWhitespace(static_cast<unsigned char>(*at))) ++at;
+  }
   return at;
 }
 
@@ -79,7 +84,26 @@ class DefinitionRead {
   // The read is complete when it has seen the byte that ends it (left for the next read where the
   // format says so) or reached its capacity; until then it takes the whole of `text` and waits
   // for more.
-  size_t feed(std::string_view text);
+  size_t feed(std::string_view text) {
+    switch (state_) {
+      case State::complete:
+        return 0;
+      case State::line:
+        return feedLine(text);
+      case State::rest:
+        return feedRest(text);
+      case State::word:
+        return feedWord(text);
+      case State::skipping:
+        return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
+      case State::first:
+      case State::zero:
+      case State::hexPrefix:
+      case State::digits:
+        break;
+    }
+    return feedNumber(text);
+  }
 
   // The same, when the caller knows that the first `run` bytes of `text` are all whitespace, or
   // all not (`whitespace` false): a word or the whitespace before a token then takes them

@@ -15,8 +15,10 @@ constexpr uint16_t kNoMember = 0;
 }  // namespace
 
 bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piece) {
-  Group group;
-  group.reader = LineTokenReader(kFieldTokens, position);
+  // Read in a group of the readers' own until it waits, which most lines never do.
+  Group& group = beginning_;
+  group.reader.begin(kFieldTokens, position);
+  group.done = false;
   group.first = group.last = number;
   nextMember_[number] = kNoMember;
   while (!group.done && advance(group, piece)) {

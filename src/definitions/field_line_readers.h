@@ -83,6 +83,7 @@ class FieldLineReaders {
 
   DefinitionObserver* observer_;
   FieldEntry* entries_ = nullptr;
+  Group beginning_;
   OwnedArray<Group> groups_;
   size_t groupCount_ = 0;
   size_t groupCapacity_ = 0;

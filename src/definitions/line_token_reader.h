@@ -21,8 +21,14 @@ class LineTokenReader {
   LineTokenReader() = default;
 
   // Begins with the first of `tokens` at `position`.
-  LineTokenReader(std::span<const LineToken> tokens, uint64_t position)
-      : tokens_(tokens), position_(position) {
+  LineTokenReader(std::span<const LineToken> tokens, uint64_t position) { begin(tokens, position); }
+
+  // Begins anew, in place, as LineTokenReader(tokens, position) would.
+  void begin(std::span<const LineToken> tokens, uint64_t position) {
+    tokens_ = tokens;
+    step_ = 0;
+    conditions_ = {};
+    position_ = position;
     beginRead();
   }
 

@@ -42,7 +42,9 @@ class TextPiece {
  private:
   static constexpr size_t kUnknown = SIZE_MAX;
 
-  size_t feedFrom(DefinitionRead& read, size_t offset) { return read.feed(text_.substr(offset)); }
+  size_t feedFrom(DefinitionRead& read, size_t offset) {
+    return read.feed(std::string_view(text_.data() + offset, text_.size() - offset));
+  }
 
   // Many readers may stand at the piece's start, in one long token or one long stretch of
   // whitespace that an earlier piece left them in: the run is measured once for all of them.
