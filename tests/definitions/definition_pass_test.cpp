@@ -105,6 +105,9 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
                          std::string(254, '.') + "8 NEXT INT8 0 1 0\n" + "6 L" +
                          std::string(60, 'N') + " " + std::string(60, 'K') + " 1 2 3" +
                          std::string(60, ' ') + "/X\n"},
+      // Field 1's reader reads "2B" as its name where the scan, cut inside the blanks, finds
+      // number 2: from "C" on the two readers stand at one place in one step.
+      {"readers that meet", "1 T 8 0 2\n1" + std::string(300, ' ') + "2B C 0 1 0 /X\n"},
       {"failed tokens", "1 T 8 0 4\n1 A INT8 x 1 0\n2 B INT8 0 - 1\n3 C\n4 D CHAR 0 1 0x"},
       {"Ctrl-Z and CR LF", "1 T 8 0 3\r\n1 A CHAR 0 1 0 /C\r\n2 B\rC INT8 0 1 0\x1A\n3 C\n"},
       {"no field lines", "1 T 8 0 3\n"},
