@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "platform/contract.h"
-
 namespace rowsplit {
 
 namespace {
