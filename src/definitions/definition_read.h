@@ -21,11 +21,16 @@ constexpr bool isDefinitionWhitespace(unsigned char c) {
 // The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
 // end.
 inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
-  // One loop for each class, so that each byte costs one test.
+  // One loop for each class, each byte looked up once in a table of the whitespace bytes.
+  static constexpr auto kWhitespace = [] {
+    std::array<bool, 256> table{};
+    for (unsigned c = 0; c < 256; ++c) table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
+    return table;
+  }();
   if (whitespace) {
-    while (at != end && !isDefinitionWhitespace(static_cast<unsigned char>(*at))) ++at;
+    while (at != end && !kWhitespace[static_cast<unsigned char>(*at)]) ++at;
   } else {
-    while (at != end && isDefinitionWhitespace(static_cast<unsigned char>(*at))) ++at;
+    while (at != end && kWhitespace[static_cast<unsigned char>(*at)]) ++at;
   }
   return at;
 }
