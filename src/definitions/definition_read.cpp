@@ -169,8 +169,15 @@ size_t DefinitionRead::feedWord(std::string_view text) {
     if (at == end) return text.size();
     state_ = State::word;
   }
-  const char* wordEnd = findWhitespaceClass(at, end, true);
-  keep(at, static_cast<size_t>(wordEnd - at));
+  // The word's bytes, kept as they are looked at.
+  const char* wordEnd = at;
+  size_t kept = keptLength_;
+  while (wordEnd != end && !isDefinitionWhitespace(static_cast<unsigned char>(*wordEnd))) {
+    if (kept < kKept) kept_[kept++] = *wordEnd;
+    ++wordEnd;
+  }
+  keptLength_ = static_cast<uint8_t>(kept);
+  length_ += static_cast<uint64_t>(wordEnd - at);
   if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's
   return static_cast<size_t>(wordEnd - begin);
 }
