@@ -65,8 +65,9 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
-  // Each state falls through to the next as soon as its byte is there: a number that stands
-  // whole in the text is read straight through.
+  // Each state falls through to the next as soon as its byte is there, and every way into the
+  // digits breaks out of the switch to them: a number that stands whole in the text is read
+  // straight through.
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* at = begin;
@@ -87,7 +88,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
       if (*at >= '1' && *at <= '9') {
         base_ = 10;
         state_ = State::digits;
-        return feedDigits(begin, at, end);
+        break;
       }
       if (*at != '0') {
         // Nothing but the sign has been taken.
@@ -103,7 +104,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
       if (*at >= '0' && *at <= '7') {
         base_ = 8;
         state_ = State::digits;
-        return feedDigits(begin, at, end);
+        break;
       }
       if (*at != 'x' && *at != 'X') {
         // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
@@ -123,18 +124,15 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
       }
       base_ = 16;
       state_ = State::digits;
-      return feedDigits(begin, at, end);
+      break;
     case State::digits:
-      return feedDigits(begin, at, end);
+      break;
     default:
       return 0;
   }
-}
-
-size_t DefinitionRead::feedDigits(const char* begin, const char* at, const char* end) {
-  const char* start = at;
-  // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most common,
-  // without the general test, and kept as they are read.
+  // The digits of base_. Values wrap modulo 2^32, as the format has them. Decimal digits, by far
+  // the most common, without the general test, and kept as they are read.
+  const char* digits = at;
   uint32_t value = value_;
   if (base_ == 10) {
     unsigned digit;
@@ -145,18 +143,18 @@ size_t DefinitionRead::feedDigits(const char* begin, const char* at, const char*
       ++at;
     }
     keptLength_ = static_cast<uint8_t>(kept);
-    length_ += static_cast<uint64_t>(at - start);
+    length_ += static_cast<uint64_t>(at - digits);
   } else {
     int digit;
     while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
       value = value * base_ + static_cast<uint32_t>(digit);
       ++at;
     }
-    keep(start, static_cast<size_t>(at - start));
+    keep(digits, static_cast<size_t>(at - digits));
   }
   value_ = value;
   if (at != end) completeNumber();
-  return static_cast<size_t>(at - begin);
+  return taken();
 }
 
 size_t DefinitionRead::feedWord(std::string_view text) {

@@ -24,7 +24,8 @@ inline const char* findWhitespaceClass(const char* at, const char* end, bool whi
   // One loop for each class, each byte looked up once in a table of the whitespace bytes.
   static constexpr auto kWhitespace = [] {
     std::array<bool, 256> table{};
-    for (unsigned c = 0; c < 256; ++c) table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
+    for (unsigned c = 0; c < 256; ++c)
+      table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
     return table;
   }();
   if (whitespace) {
@@ -166,8 +167,6 @@ class DefinitionRead {
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
-  // Takes the digits of `base_` from `at` on, up to `end`; `begin` is where the feed began.
-  size_t feedDigits(const char* begin, const char* at, const char* end);
   // Takes `size` bytes from `bytes` as bytes of the token, keeping what fits.
   void keep(const char* bytes, size_t size);
   void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
