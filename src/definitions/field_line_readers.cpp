@@ -10,6 +10,10 @@ namespace {
 // Ends a group's list of field numbers; no field has the number 0.
 constexpr uint16_t kNoMember = 0;
 
+// How far advance() takes a group: in a round, one read; a reader just begun, as far as it can.
+constexpr bool kOneRead = true;
+constexpr bool kAsFarAsThePieceGoes = false;
+
 }  // namespace
 
 bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piece) {
@@ -19,8 +23,7 @@ bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piec
   group.done = false;
   group.first = group.last = number;
   nextMember_[number] = kNoMember;
-  while (!group.done && advance(group, piece)) {
-  }
+  advance(group, piece, kAsFarAsThePieceGoes);
   if (group.done) return true;
   // Only a line whose parts run on past this piece waits among the others.
   if (groupCount_ == groupCapacity_) {
@@ -38,21 +41,28 @@ bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piec
 bool FieldLineReaders::readRound(TextPiece& piece) {
   bool progressed = false;
   for (size_t i = 0; i < groupCount_; ++i) {
-    if (!groups_[i].done && advance(groups_[i], piece)) progressed = true;
+    if (!groups_[i].done && advance(groups_[i], piece, kOneRead)) progressed = true;
   }
   joinGroups();
   return progressed;
 }
 
-bool FieldLineReaders::advance(Group& group, TextPiece& piece) {
+bool FieldLineReaders::advance(Group& group, TextPiece& piece, bool oneRead) {
   LineTokenReader& reader = group.reader;
-  if (!reader.readOn(piece)) return false;
-  do {
-    take(group);
-    reader.next();
-  } while (!reader.done() && reader.refusing());
-  group.done = reader.done();
-  return true;
+  bool completed = false;
+  while (reader.readOn(piece)) {
+    completed = true;
+    do {
+      take(group);
+      reader.next();
+    } while (!reader.done() && reader.refusing());
+    if (reader.done()) {
+      group.done = true;
+      break;
+    }
+    if (oneRead) break;
+  }
+  return completed;
 }
 
 void FieldLineReaders::take(const Group& group) {

@@ -73,9 +73,9 @@ class FieldLineReaders {
     uint16_t last = 0;
   };
 
-  // Advances `group` by one read, taking with it the reads that then fail without reading;
-  // true when a read was completed.
-  bool advance(Group& group, TextPiece& piece);
+  // Advances `group` by one read (with `oneRead`) or as far as the piece goes, taking with each
+  // read the reads that then fail without reading; true when a read was completed.
+  bool advance(Group& group, TextPiece& piece, bool oneRead);
   // Gives the group's complete read to every member.
   void take(const Group& group);
   // Joins the groups that meet, and drops the groups that are done.
