@@ -132,9 +132,9 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   }
   // The digits of base_. Values wrap modulo 2^32, as the format has them. Decimal digits, by far
   // the most common, without the general test, and kept as they are read.
-  const char* digits = at;
-  uint32_t value = value_;
   if (base_ == 10) {
+    const char* digits = at;
+    uint32_t value = value_;
     unsigned digit;
     size_t kept = keptLength_;
     while (at != end && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
@@ -144,17 +144,23 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
     }
     keptLength_ = static_cast<uint8_t>(kept);
     length_ += static_cast<uint64_t>(at - digits);
+    value_ = value;
   } else {
-    int digit;
-    while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
-      value = value * base_ + static_cast<uint32_t>(digit);
-      ++at;
-    }
-    keep(digits, static_cast<size_t>(at - digits));
+    at = feedOctalOrHexDigits(at, end);
   }
-  value_ = value;
   if (at != end) completeNumber();
   return taken();
+}
+
+const char* DefinitionRead::feedOctalOrHexDigits(const char* at, const char* end) {
+  const char* digits = at;
+  int digit;
+  while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
+    value_ = value_ * base_ + static_cast<uint32_t>(digit);
+    ++at;
+  }
+  keep(digits, static_cast<size_t>(at - digits));
+  return at;
 }
 
 size_t DefinitionRead::feedWord(std::string_view text) {
@@ -170,7 +176,7 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   // The word's bytes, kept as they are looked at.
   const char* wordEnd = at;
   size_t kept = keptLength_;
-  while (wordEnd != end && !isDefinitionWhitespace(static_cast<unsigned char>(*wordEnd))) {
+  while (wordEnd != end && !kDefinitionWhitespace[static_cast<unsigned char>(*wordEnd)]) {
     if (kept < kKept) kept_[kept++] = *wordEnd;
     ++wordEnd;
   }
@@ -196,12 +202,16 @@ size_t DefinitionRead::feedLine(std::string_view text) {
 }
 
 size_t DefinitionRead::feedRest(std::string_view text) {
-  std::string_view piece = text.substr(0, limit_ - length_);
-  size_t lineFeed = piece.find('\n');
-  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed;
-  keep(piece.substr(0, taken));
+  // At most kKept bytes, each kept as the line feed is looked for. A rest read keeps every byte
+  // it takes (its limit is at most kKept), so the bytes kept so far are its length.
+  size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
+  size_t kept = keptLength_;
+  size_t taken = 0;
+  while (taken < size && text[taken] != '\n') kept_[kept++] = text[taken++];
+  keptLength_ = static_cast<uint8_t>(kept);
+  length_ += taken;
   // The line feed stays unread.
-  if (lineFeed != std::string_view::npos || length_ == limit_) state_ = State::complete;
+  if (taken < size || length_ == limit_) state_ = State::complete;
   return taken;
 }
 

@@ -18,20 +18,22 @@ constexpr bool isDefinitionWhitespace(unsigned char c) {
   return c == ' ' || static_cast<unsigned char>(c - 0x09) <= 0x0D - 0x09;
 }
 
+// The whitespace bytes as a table, so that a loop over bytes costs one load per byte.
+inline constexpr auto kDefinitionWhitespace = [] {
+  std::array<bool, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
+  return table;
+}();
+
 // The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
 // end.
 inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
-  // One loop for each class, each byte looked up once in a table of the whitespace bytes.
-  static constexpr auto kWhitespace = [] {
-    std::array<bool, 256> table{};
-    for (unsigned c = 0; c < 256; ++c)
-      table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
-    return table;
-  }();
+  // One loop for each class, so that each byte costs one test.
   if (whitespace) {
-    while (at != end && !kWhitespace[static_cast<unsigned char>(*at)]) ++at;
+    while (at != end && !kDefinitionWhitespace[static_cast<unsigned char>(*at)]) ++at;
   } else {
-    while (at != end && kWhitespace[static_cast<unsigned char>(*at)]) ++at;
+    while (at != end && kDefinitionWhitespace[static_cast<unsigned char>(*at)]) ++at;
   }
   return at;
 }
@@ -167,6 +169,8 @@ class DefinitionRead {
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
+  // Takes the digits of base_ (8 or 16) from `at` on, up to `end`; returns where they end.
+  const char* feedOctalOrHexDigits(const char* at, const char* end);
   // Takes `size` bytes from `bytes` as bytes of the token, keeping what fits.
   void keep(const char* bytes, size_t size);
   void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
