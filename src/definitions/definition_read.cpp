@@ -1,6 +1,7 @@
 #include "definitions/definition_read.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rowsplit {
 
@@ -187,11 +188,13 @@ size_t DefinitionRead::feedWord(std::string_view text) {
 }
 
 size_t DefinitionRead::feedLine(std::string_view text) {
-  std::string_view piece = text.substr(0, limit_ - length_);
-  size_t lineFeed = piece.find('\n');
-  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed + 1;
+  size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
+  const void* lineFeed = size > 0 ? std::memchr(text.data(), '\n', size) : nullptr;
+  size_t taken = lineFeed == nullptr
+                     ? size
+                     : static_cast<size_t>(static_cast<const char*>(lineFeed) - text.data()) + 1;
   length_ += taken;
-  if (lineFeed != std::string_view::npos) {
+  if (lineFeed != nullptr) {
     sawLineFeed_ = true;
     state_ = State::complete;
   } else if (length_ == limit_) {
