@@ -17,7 +17,7 @@
 
 #include "doc/code_page.h"
 #include "doc/doc_examples.h"
-#include "e2e/process.h"
+#include "support/process.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit::testing {

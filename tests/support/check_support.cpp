@@ -1,4 +1,4 @@
-#include "check/check_support.h"
+#include "support/check_support.h"
 
 #include "check/check_program.h"
 #include "platform/byte_sink.h"
