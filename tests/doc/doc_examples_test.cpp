@@ -18,6 +18,7 @@
 #include "doc/code_page.h"
 #include "doc/doc_examples.h"
 #include "support/process.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit::testing {
@@ -223,6 +224,65 @@ TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {
     DocumentExamples found = c.read(c.text, "d");
     ASSERT_FALSE(found.problems.empty());
     EXPECT_EQ(found.problems.front(), c.problem);
+  }
+}
+
+// The manual's reader of a CSV listing is examples/read_csv.py: the manual shows its function as
+// the file has it, and the file reads the bundled examples' listings right, the padding, the
+// warning line after a short last record and an empty last field included.
+TEST(CsvReader, TheManualShowsTheFunctionOfTheBundledReader) {
+  std::string reader = readFile(kSourceDir + "/examples/read_csv.py");
+  size_t begin = reader.find("import csv\n");
+  std::string_view last = "    return names, records\n";
+  size_t end = reader.find(last);
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::string shown;
+  std::istringstream lines(reader.substr(begin, end + last.size() - begin));
+  for (std::string line; std::getline(lines, line);) {
+    shown += (line.empty() ? "" : "    " + line) + "\n";
+  }
+  std::string manual = readFile(kSourceDir + "/doc/rowsplit.doc.txt");
+  EXPECT_NE(manual.find(shown), std::string::npos)
+      << "the manual does not show, indented by four, the lines\n"
+      << shown;
+}
+
+TEST(CsvReader, ReadsTheValuesOfTheBundledExamples) {
+  std::string python = onPath("python3");
+  if (python.empty()) GTEST_SKIP() << "python3 is not on PATH, so the CSV reader is not run";
+  struct Case {
+    const char* data;
+    const char* definition;
+    // What read_csv.py prints: the names, then each record.
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"sample.dat", "sample.cfg",
+       "['CODE', 'QTY', 'FLG']\n"
+       "[1, 'A001', '01234', '0A']\n"
+       "[2, 'B002', '-01234', 'FF']\n"
+       "[3, 'C003', '00007', '01']\n"},
+      {"chars.dat", "chars.cfg",
+       "['S', 'SX', 'S2', 'F', 'F6', 'FX', 'C', 'D']\n"
+       "[1, 'AB', '4142 04344', 'AB', '1.100', '1.10000', '000000CD', '7', '']\n"
+       "[2, 'XYZ12', '58595A3132', 'XY', '100.250', '100.25000', '00000000', 'FF', '']\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    TemporaryDirectory directory;
+    ASSERT_FALSE(directory.path().empty());
+    makeFile(directory.path(), {"listing.csv", ""});
+    std::string listing = directory.path() + "/listing.csv";
+    ProcessOptions options;
+    options.workingDirectory = kSourceDir + "/examples";
+    options.stdoutPath = listing;
+    ProcessResult listed = runProcess(ROWSPLIT_BINARY, {c.data, c.definition, "/CSV"}, options);
+    ASSERT_EQ(listed.exitCode, 0);
+    options.stdoutPath.clear();
+    ProcessResult read = runProcess(python, {"read_csv.py", listing}, options);
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out, c.printed);
   }
 }
 
