@@ -2,7 +2,9 @@
 # that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the programs,
 # their man pages, the manual, the README and the examples), that the man pages and the manual
 # are the build's own, that the installed programs list and check the installed example as
-# expected, run where the examples are installed, and that the README's way to uninstall
+# expected, run where the examples are installed, that every example of the manual and the man
+# pages runs there as the document shows it (DOC_TESTS, the documents' test program, run on the
+# install), and that the README's way to uninstall
 # (removing the files named in install_manifest.txt, then the two directories of the examples
 # and the documents) leaves no file behind, and no directory but those a prefix shares with
 # other programs. The build tree's install_manifest.txt from an earlier install is kept as it
@@ -10,7 +12,8 @@
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
-#         -DCONTENTS=.../packaging/contents-CONFIG.cmake -P clean_install.cmake
+#         -DCONTENTS=.../packaging/contents-CONFIG.cmake [-DDOC_TESTS=.../doc_tests]
+#         -P clean_install.cmake
 foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL CONTENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
@@ -105,6 +108,18 @@ function(check_clean_install)
     return()
   endif()
 
+  if(DOC_TESTS)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ROWSPLIT_DOC_PROGRAMS=${PREFIX}/${BINDIR}"
+        "ROWSPLIT_DOC_EXAMPLES_PARENT=${PREFIX}/${DOCDIR}" "${DOC_TESTS}"
+        --gtest_filter=DocumentExamples.ShowWhatTheProgramWrites
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      set(failure "the documents' examples, run in the install, show other output:\n${output}"
+        PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+
   file(STRINGS "${manifest}" manifest_files)
   set(installed_paths "")
   foreach(file IN LISTS expected)
@@ -163,4 +178,4 @@ if(failure)
   message(FATAL_ERROR "${failure}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
-message(STATUS "A clean install holds exactly the files listed for it, and runs")
+message(STATUS "A clean install holds exactly the files listed for it, runs the documents' examples, and uninstalls")

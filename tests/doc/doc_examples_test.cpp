@@ -1,5 +1,6 @@
-// Every example of the manual and of the man page, run as shown from the top of the source tree:
-// the built program's output must be, byte for byte, the lines the document shows under the
+// Every example of the manual and of the man page, run as shown from the top of the source tree
+// (or in an install, below): the program's output must be, byte for byte, the lines the document
+// shows under the
 // command (in Shift-JIS with CR LF line ends, or in UTF-8 after the iconv stage), its exit code
 // the one "echo $?" shows (0 when none is shown), and nothing may go to standard error. The
 // contents of example files are shown with cat and od, which run as they are.
@@ -25,6 +26,26 @@ namespace rowsplit::testing {
 namespace {
 
 const std::string kSourceDir = ROWSPLIT_SOURCE_DIR;
+
+// Where the examples' commands run, and the programs they name: the build's programs at the top
+// of the source tree; or, with ROWSPLIT_DOC_PROGRAMS naming an install's directory of programs
+// and ROWSPLIT_DOC_EXAMPLES_PARENT the directory where it put examples/, the installed ones
+// there, as a user runs them after an install (tests/doc/clean_install.cmake does so).
+struct Surroundings {
+  std::string rowsplit;
+  std::string rowsplitCheck;
+  std::string directory;
+};
+
+Surroundings surroundings() {
+  const char* programs = std::getenv("ROWSPLIT_DOC_PROGRAMS");
+  const char* examplesParent = std::getenv("ROWSPLIT_DOC_EXAMPLES_PARENT");
+  if (programs == nullptr || examplesParent == nullptr) {
+    return {ROWSPLIT_BINARY, ROWSPLIT_CHECK_BINARY, kSourceDir};
+  }
+  return {std::string(programs) + "/rowsplit", std::string(programs) + "/rowsplit-check",
+          examplesParent};
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -61,7 +82,7 @@ std::string expectedOutput(const ExampleCommand& command) {
 }
 
 // Runs the example's commands in order, each checked against what the document shows.
-void checkExample(const Example& example) {
+void checkExample(const Example& example, const Surroundings& where) {
   SCOPED_TRACE(example.name);
   std::optional<int> lastExitCode;
   for (size_t i = 0; i < example.commands.size(); ++i) {
@@ -74,8 +95,8 @@ void checkExample(const Example& example) {
       continue;
     }
     const std::string& name = command.words.front();
-    std::string program = name == "rowsplit"         ? std::string(ROWSPLIT_BINARY)
-                          : name == "rowsplit-check" ? std::string(ROWSPLIT_CHECK_BINARY)
+    std::string program = name == "rowsplit"         ? where.rowsplit
+                          : name == "rowsplit-check" ? where.rowsplitCheck
                                                      : onPath(name);
     ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od")
         << "the examples show rowsplit, rowsplit-check, cat and od, and this test knows no other "
@@ -85,7 +106,7 @@ void checkExample(const Example& example) {
 
     std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
     ProcessOptions options;
-    options.workingDirectory = kSourceDir;
+    options.workingDirectory = where.directory;
     ProcessResult result = runProcess(program, arguments, options);
     ASSERT_FALSE(result.timedOut);
     std::string output = result.out;
@@ -135,7 +156,7 @@ TEST(DocumentExamples, ShowWhatTheProgramWrites) {
   for (const Document& document : kDocuments) {
     DocumentExamples found =
         document.read(readFile(kSourceDir + "/" + document.path), document.path);
-    for (const Example& example : found.examples) checkExample(example);
+    for (const Example& example : found.examples) checkExample(example, surroundings());
   }
 }
 
