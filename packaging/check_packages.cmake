@@ -340,10 +340,10 @@ function(check_control archive)
   endif()
 endfunction()
 
-# A cross-built program runs under its launcher (cmake/wine-run.sh), which needs Wine: without it
+# A cross-built Windows program runs under cmake/wine-run.sh, which needs Wine: without it
 # everything else is checked, and the check says that the runs were left out.
 set(runs TRUE)
-if(ROWSPLIT_LAUNCHER)
+if(ROWSPLIT_LAUNCHER MATCHES "^[^;]*wine-run\\.sh(;|$)")
   execute_process(COMMAND ${ROWSPLIT_LAUNCHER} --available RESULT_VARIABLE status
     OUTPUT_QUIET ERROR_QUIET)
   if(NOT status EQUAL 0)
