@@ -2,8 +2,8 @@
 
 #include "check/line_part.h"
 #include "check/number_findings.h"
-#include "definitions/shift_jis.h"
 #include "driver/header_refusal.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 
