@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dos_output.h"
 #include "driver/command_line.h"
-#include "platform/dos_output.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"
 #include "support/platform_form.h"

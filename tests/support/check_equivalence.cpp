@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "base/byte_sink.h"
+#include "base/dos_output.h"
 #include "check/check_program.h"
 #include "check/diagnostic_text.h"
 #include "check/field_layout.h"
@@ -19,8 +21,6 @@
 #include "driver/header_refusal.h"
 #include "driver/run_dump.h"
 #include "fieldtext/field_bytes.h"
-#include "platform/byte_sink.h"
-#include "platform/dos_output.h"
 #include "support/check_support.h"
 #include "support/definition_text.h"
 #include "support/dos_lines.h"
