@@ -14,6 +14,25 @@
 
 namespace rowsplit {
 
+namespace {
+
+class TerminalStream final : public ByteSink {
+ public:
+  explicit TerminalStream(int fd) : terminal_(fd) {}
+
+  // Cold, so that the compiler's speculative devirtualization keeps taking StandardStream's
+  // byte sink for the one likely target of every write: the record loop's writes to a file or
+  // a pipe then go straight to the system's call, as they would with no terminal form at all.
+  [[gnu::cold]] bool write(const char* data, size_t size) override {
+    return terminal_.write(data, size);
+  }
+
+ private:
+  posix::Utf8Terminal terminal_;
+};
+
+}  // namespace
+
 StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
     : bytes_(kind == StandardStreamKind::output ? STDOUT_FILENO : STDERR_FILENO) {
   int fd = static_cast<int>(bytes_.handle());
@@ -21,8 +40,8 @@ StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
     return;
   }
   // Without the memory for it, the terminal is given the bytes.
-  if (void* memory = std::malloc(sizeof(posix::Utf8Terminal))) {
-    characters_ = ::new (memory) posix::Utf8Terminal(fd);
+  if (void* memory = std::malloc(sizeof(TerminalStream))) {
+    characters_ = ::new (memory) TerminalStream(fd);
   }
 }
 

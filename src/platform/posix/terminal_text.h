@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "base/byte_sink.h"
 #include "text/shift_jis_utf8.h"
 
 namespace rowsplit::posix {
@@ -22,7 +21,7 @@ bool environmentLocaleIsUtf8();
 
 // A terminal that shows UTF-8: each write's Shift-JIS goes out as UTF-8, with one write of its
 // own. A double-byte character cut by the end of one write is carried over to the next.
-class Utf8Terminal final : public ByteSink {
+class Utf8Terminal {
  public:
   // The most bytes of Shift-JIS turned at once, so that each of the program's writes (a line,
   // or a run of lines of at most DosOutput's buffer) goes out whole.
@@ -31,7 +30,7 @@ class Utf8Terminal final : public ByteSink {
   explicit Utf8Terminal(int fd) : fd_(fd) {}
 
   // False when the system refuses the text.
-  bool write(const char* data, size_t size) override;
+  bool write(const char* data, size_t size);
 
  private:
   int fd_;
