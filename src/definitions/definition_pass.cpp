@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/contract.h"
 #include "definitions/line_tokens.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

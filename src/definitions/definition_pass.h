@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/allocation.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_line_readers.h"
@@ -27,7 +28,6 @@
 #include "definitions/numbered_line_scan.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_piece.h"
-#include "platform/allocation.h"
 
 namespace rowsplit {
 

@@ -27,12 +27,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/allocation.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/line_token_reader.h"
 #include "definitions/text_piece.h"
-#include "platform/allocation.h"
 
 namespace rowsplit {
 

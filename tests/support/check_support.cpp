@@ -1,0 +1,50 @@
+#include "support/check_support.h"
+
+#include "base/byte_sink.h"
+#include "check/check_program.h"
+#include "support/memory_source.h"
+#include "support/string_sink.h"
+
+namespace rowsplit::testing {
+
+CheckRun runCheckOn(std::string_view definition, const std::optional<std::string>& data,
+                    size_t pieceSize) {
+  MemorySource definitionSource(definition, pieceSize);
+  std::optional<MemorySource> dataSource;
+  if (data) dataSource.emplace(*data, pieceSize);
+  testing::StringSink out;
+  testing::StringSink err;
+  CheckRun run;
+  run.exitStatus = runCheck(kDefinitionName, definitionSource, data ? kDataName : "",
+                            dataSource ? &*dataSource : nullptr, out, err);
+  run.out = std::move(out.bytes);
+  run.err = std::move(err.bytes);
+  return run;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> findingLines(std::string_view report) {
+  std::vector<std::string> findings;
+  for (std::string& line : linesOf(report)) {
+    std::string_view view = line;
+    for (std::string_view name : {kDefinitionName, kDataName}) {
+      if (view.starts_with(name) && view.size() > name.size() && (view[name.size()] == ':')) {
+        findings.push_back(line);
+        break;
+      }
+    }
+  }
+  return findings;
+}
+
+}  // namespace rowsplit::testing
