@@ -1,5 +1,6 @@
 #include "check/definition_check.h"
 
+#include <algorithm>
 #include <array>
 
 #include "check/definition_facts.h"
@@ -34,17 +35,21 @@ FileReading readingOf(DefinitionPass::Status status) {
 }
 
 // Reads the definition with rowsplit's pass, to the end of the file, keeping what the
-// observers learn. Returns how the reading went.
-FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
+// observers learn. Returns how the reading went. The source's limit counts only from where
+// rowsplit would stop reading.
+FileReading readDefinition(LimitedSource& source, DefinitionCheck& check) {
   if (!source.open()) return FileReading::cannotOpen;
   DefinitionFile file(source);
   RawFacts raw;
   file.observeRawBytes(&raw);
   DefinitionFacts facts(check.diagnostics);
   DefinitionPass pass(file, &facts);
+  source.countAfter(pass);
   FileReading reading = readingOf(pass.readHeader(check.definition));
   if (reading != FileReading::ok) return reading;
   check.refusal = headerRefusal(check.definition);
+  // rowsplit refuses such a header before it reads a field line.
+  if (check.refusal != HeaderRefusal::none) source.startCounting();
   if (check.refusal != HeaderRefusal::fieldCount) {
     check.table = FieldTable::create(static_cast<uint16_t>(check.definition.fieldCount + 1));
     if (!check.table) return FileReading::noMemory;
@@ -76,15 +81,23 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   return FileReading::ok;
 }
 
-// The data file's size, read to its end.
-FileReading readDataSize(ByteSource& data, uint64_t& size) {
+// The data file's size: the system's for a regular file, else counted by reading, up to `bound`
+// bytes and one more to tell whether the file goes on.
+FileReading readDataSize(ByteSource& data, uint64_t bound, uint64_t& size, bool& atLeast) {
   if (!data.open()) return FileReading::cannotOpen;
+  if (data.regularFileSize(size)) return FileReading::ok;
   std::array<uint8_t, 64 * 1024> block;
   for (;;) {
-    ptrdiff_t got = data.read(block.data(), block.size());
+    size_t wanted = static_cast<size_t>(std::min<uint64_t>(block.size(), bound - size + 1));
+    ptrdiff_t got = data.read(block.data(), wanted);
     if (got < 0) return FileReading::readError;
     if (got == 0) return FileReading::ok;
     size += static_cast<uint64_t>(got);
+    if (size > bound) {
+      size = bound;
+      atLeast = true;
+      return FileReading::ok;
+    }
   }
 }
 
@@ -97,7 +110,7 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   if (limited.cut()) {
     Diagnostic diagnostic;
     diagnostic.finding = Finding::fileTooLong;
-    diagnostic.values[0] = static_cast<int64_t>(limit);
+    diagnostic.values[0] = static_cast<int64_t>(limited.delivered());
     check.diagnostics.add(std::move(diagnostic));
   }
   switch (check.definitionReading) {
@@ -114,12 +127,13 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
       break;
   }
   if (data == nullptr) return check;
-  check.dataReading = readDataSize(*data, check.dataSize);
+  check.dataReading = readDataSize(*data, kDataBytesCounted, check.dataSize, check.dataSizeAtLeast);
   if (check.dataReading == FileReading::cannotOpen) {
     addFileFinding(check.diagnostics, Finding::cannotOpen, true);
   } else if (check.dataReading == FileReading::readError) {
     addFileFinding(check.diagnostics, Finding::readError, true);
-  } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none) {
+  } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
+             !check.dataSizeAtLeast) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
     uint64_t shortRecord = check.dataSize % recordSize;
     if (shortRecord != 0) {

@@ -28,12 +28,19 @@ struct DefinitionCheck {
   std::vector<uint64_t> definingLines;
   FileReading dataReading = FileReading::notGiven;
   uint64_t dataSize = 0;
+  // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
+  // that bound, and the file at least so long.
+  bool dataSizeAtLeast = false;
   DiagnosticList diagnostics;
 };
 
 // Definition files are read up to this many bytes; a file longer than any definition (a data
 // file given in its place, /dev/zero) is checked no further.
 inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
+
+// A data file that is no regular file (a pipe, a device) is measured by reading it, up to this
+// many bytes; a regular file's size is the system's.
+inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
 
 // Checks the definition that `definition` holds, up to `limit` bytes of it, and the size of
 // `data` when it is not null. Neither source is opened yet.

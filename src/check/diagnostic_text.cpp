@@ -66,8 +66,7 @@ std::string message(const Diagnostic& d) {
       return "調べるためのメモリが足りません。";
     case Finding::fileTooLong:
       return joined({"定義ファイルとしては長すぎるので、最初の ", number(v[0]),
-                     " バイトだけを調べました。rowsplit はフィールド行がそろうまでその先も読みま"
-                     "す。"});
+                     " バイトだけを調べました。rowsplit が読むのはその手前までです。"});
     case Finding::shortLastRecord:
       return joined({"最後のレコード ", number(v[0]), " は ", number(v[1]),
                      " バイトしかありません (レコードサイズ ", number(v[2]),

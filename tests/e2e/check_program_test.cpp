@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -277,6 +278,86 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
     if (!testing::sanitizedBuild()) {
       EXPECT_LE(result.maxResidentKiB, 12 * 1024) << "peak resident memory, KiB";
     }
+  }
+}
+
+TEST(CheckProgram, ReadsAllThatRowsplitReadsOfDefinitionsOfAnyLength) {
+  // Past 256 MiB, where the checker once stopped and so told what rowsplit does not do.
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  const std::string mebibyte(1 << 20, 'T');
+  writeRepeated(dir + "/title.cfg", "1 ", mebibyte, 300, " 4 0 1\n1 A CHAR 0 4 0 /C\n");
+  writeRepeated(dir + "/late.cfg", "1 T 4 0 2\n1 A CHAR 0 3 0 /C\n",
+                "// one of many comment lines, 50 bytes long in all\n", 6'000'000,
+                "2 B INT8 3 1 0\n");
+  testing::makeFile(dir, {"abcd.dat", "ABCD"});
+  struct Long {
+    const char* name;
+    std::string definition;
+    std::string fieldNames;    // rowsplit's line of them
+    std::string lastFieldRow;  // the start of the report's table row of the last field
+  };
+  const Long cases[] = {
+      {"a title of 300 MiB", "title.cfg", "field:A \r", "   1   2  「A」"},
+      {"a field line after 300 MB of comments", "late.cfg", "field:A B \r", "   2  6000003  「B」"},
+  };
+  for (const Long& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = dir;
+    options.timeLimit = std::chrono::seconds(60);
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"abcd.dat", c.definition}, options);
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
+    EXPECT_FALSE(listing.timedOut);
+    EXPECT_FALSE(report.timedOut);
+    EXPECT_EQ(listing.exitCode, 0);
+    std::vector<std::string> listed = testing::linesOf(listing.out);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), c.fieldNames), listed.end())
+        << listing.out.substr(0, 400);
+    EXPECT_NE(report.exitCode, 2);
+    EXPECT_NE(report.out.find("  rowsplit はこの定義で一覧を書きます。\n"), std::string::npos);
+    EXPECT_NE(report.out.find("\n" + c.lastFieldRow), std::string::npos)
+        << report.out.substr(report.out.size() > 3000 ? report.out.size() - 3000 : 0);
+    EXPECT_EQ(report.out.find("長すぎる"), std::string::npos);
+  }
+}
+
+TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"a.cfg", kSample});
+  // 50 GiB of nothing on disk: its size is the system's, told at once.
+  std::string sparse = dir + "/sparse.dat";
+  int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  bool made = ::ftruncate(fd, (off_t{50} << 30) + 3) == 0;
+  ::close(fd);
+  struct Measured {
+    const char* name;
+    std::string data;
+    std::string dataLine;
+  };
+  std::vector<Measured> cases = {
+      {"a file that never ends", "/dev/zero",
+       "  少なくとも 1073741824 バイト (通常のファイルではないので、最初の 1073741824 バイト"
+       "までを数えました)"},
+  };
+  if (made) {
+    cases.push_back({"a sparse file of 50 GiB", "sparse.dat",
+                     "  53687091203 バイト: 8 バイトのレコード 6710886400 個と、3 バイトの短い"
+                     "レコード 1 個 (レコード 6710886401)"});
+  }
+  for (const Measured& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = dir;
+    options.timeLimit = std::chrono::seconds(20);
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"a.cfg", c.data}, options);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 1);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
   }
 }
 
