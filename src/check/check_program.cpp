@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/check_command_line.h"
+#include "check/check_memory.h"
 #include "check/check_report.h"
 #include "check/check_usage.h"
 #include "check/definition_check.h"
@@ -21,11 +22,24 @@ int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
   return kCheckError;
 }
 
+// The check that has no memory to stand on: nothing is read.
+DefinitionCheck checkWithoutMemory() {
+  DefinitionCheck check;
+  check.definitionReading = FileReading::noMemory;
+  Diagnostic diagnostic;
+  diagnostic.finding = Finding::noMemory;
+  check.diagnostics.add(std::move(diagnostic));
+  return check;
+}
+
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, ByteSink& out, ByteSink& errors) {
-  DefinitionCheck check = checkDefinition(definition, data);
+  // Set aside before the check takes any memory, so that memory that runs out while it reads
+  // still leaves enough to write the report.
+  MemoryReserve reserve;
+  DefinitionCheck check = reserve.held() ? checkDefinition(definition, data) : checkWithoutMemory();
   TextOutput text(out);
   printReport(check, {definitionName, dataName}, text);
   return finish(text, errors, exitStatusOf(check));

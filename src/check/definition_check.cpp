@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "check/check_memory.h"
 #include "check/definition_facts.h"
 #include "check/field_findings.h"
 #include "check/header_findings.h"
@@ -34,16 +35,54 @@ FileReading readingOf(DefinitionPass::Status status) {
   return FileReading::ok;
 }
 
+// Tells the facts all the pass tells, and keeps in `line` the line of the latest place told
+// before memory ran out: the line that the memory error names.
+class PlaceWatch final : public DefinitionObserver {
+ public:
+  PlaceWatch(DefinitionObserver& facts, uint64_t& line) : facts_(facts), line_(line) {}
+
+  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override {
+    facts_.headerToken(index, read, at);
+    told(at);
+  }
+  void headerRead(const RecordDefinition& definition) override { facts_.headerRead(definition); }
+  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override {
+    told(at);
+    facts_.candidateLine(at, number, firstOfNumber);
+  }
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+                  TextPosition at) override {
+    told(at);
+    facts_.fieldToken(number, index, read, at);
+  }
+  void longLine(TextPosition at) override {
+    told(at);
+    facts_.longLine(at);
+  }
+  void textPiece(uint64_t offset, std::string_view piece) override {
+    facts_.textPiece(offset, piece);
+  }
+
+ private:
+  void told(TextPosition at) {
+    if (!memoryRanOut() && at.line != 0) line_ = at.line;
+  }
+
+  DefinitionObserver& facts_;
+  uint64_t& line_;
+};
+
 // Reads the definition with rowsplit's pass, to the end of the file, keeping what the
-// observers learn. Returns how the reading went. The source's limit counts only from where
-// rowsplit would stop reading.
-FileReading readDefinition(LimitedSource& source, DefinitionCheck& check) {
+// observers learn, and in `line` the line it has come to. Returns how the reading went. The
+// source's limit counts only from where rowsplit would stop reading.
+FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64_t& line) {
   if (!source.open()) return FileReading::cannotOpen;
   DefinitionFile file(source);
   RawFacts raw;
   file.observeRawBytes(&raw);
   DefinitionFacts facts(check.diagnostics);
-  DefinitionPass pass(file, &facts);
+  PlaceWatch watch(facts, line);
+  DefinitionPass pass(file, &watch);
   source.countAfter(pass);
   FileReading reading = readingOf(pass.readHeader(check.definition));
   if (reading != FileReading::ok) return reading;
@@ -106,7 +145,11 @@ FileReading readDataSize(ByteSource& data, uint64_t bound, uint64_t& size, bool&
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit) {
   DefinitionCheck check;
   LimitedSource limited(definition, limit);
-  check.definitionReading = readDefinition(limited, check);
+  uint64_t line = 1;
+  check.definitionReading = readDefinition(limited, check, line);
+  if (check.definitionReading == FileReading::readError && limited.memoryRanOut()) {
+    check.definitionReading = FileReading::noMemory;
+  }
   if (limited.cut()) {
     Diagnostic diagnostic;
     diagnostic.finding = Finding::fileTooLong;
@@ -120,9 +163,14 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
     case FileReading::readError:
       addFileFinding(check.diagnostics, Finding::readError, false);
       break;
-    case FileReading::noMemory:
-      addFileFinding(check.diagnostics, Finding::noMemory, false);
+    case FileReading::noMemory: {
+      Diagnostic diagnostic;
+      diagnostic.finding = Finding::noMemory;
+      diagnostic.line = line;
+      diagnostic.values[0] = static_cast<int64_t>(diagnostic.line);
+      check.diagnostics.add(std::move(diagnostic));
       break;
+    }
     default:
       break;
   }

@@ -63,7 +63,10 @@ std::string message(const Diagnostic& d) {
     case Finding::readError:
       return "ファイルの読み込み中にエラーが発生しました。";
     case Finding::noMemory:
-      return "調べるためのメモリが足りません。";
+      if (v[0] == 0) return "調べるためのメモリが足りません。";
+      return joined({number(v[0]),
+                     " 行目を読んでいる途中でメモリが足りなくなりました。ここまでに"
+                     "分かったことだけを示します。"});
     case Finding::fileTooLong:
       return joined({"定義ファイルとしては長すぎるので、最初の ", number(v[0]),
                      " バイトだけを調べました。rowsplit が読むのはその手前までです。"});

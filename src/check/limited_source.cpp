@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "check/check_memory.h"
+
 namespace rowsplit {
 
 ptrdiff_t LimitedSource::read(uint8_t* buffer, size_t size) {
+  if (rowsplit::memoryRanOut()) {
+    memoryRanOut_ = true;
+    return -1;
+  }
   if (!counting_ && pass_ != nullptr && pass_->readAsRowsplitDoes()) counting_ = true;
   if (counting_ && left_ == 0) {
     // One byte more tells whether the limit cut anything off.

@@ -1,7 +1,9 @@
 // A source that ends after a number of bytes, so that a check ends on a file that never does
 // (/dev/zero, an endless pipe). The checker reads a definition to its end, where rowsplit stops
 // once it has found its field lines: the bytes are counted only from where rowsplit's pass has
-// read all it reads, so that whatever decides rowsplit's listing is always read.
+// read all it reads, so that whatever decides rowsplit's listing is always read. Once the
+// checker's memory has run out (check/check_memory.h), it fails as a file that cannot be read
+// on, so that the pass stops where it stands.
 #ifndef ROWSPLIT_CHECK_LIMITED_SOURCE_H_
 #define ROWSPLIT_CHECK_LIMITED_SOURCE_H_
 
@@ -35,12 +37,15 @@ class LimitedSource final : public ByteSource {
   bool cut() const { return cut_; }
   // The bytes read through this.
   uint64_t delivered() const { return delivered_; }
+  // True when a read failed because memory had run out.
+  bool memoryRanOut() const { return memoryRanOut_; }
 
  private:
   ByteSource& source_;
   const DefinitionPass* pass_ = nullptr;
   uint64_t left_;
   uint64_t delivered_ = 0;
+  bool memoryRanOut_ = false;
   bool counting_ = true;
   bool cut_ = false;
 };
