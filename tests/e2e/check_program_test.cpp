@@ -361,6 +361,71 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
   }
 }
 
+// At every address-space limit at which the checker can start at all, it writes its whole
+// report, or the report so far that ends with its memory error, with exit status 2; it never
+// ends by a signal.
+TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
+  if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
+  std::string many = "1 T 8 0 2620\n";
+  for (int n = 1; n <= 2620; ++n) {
+    many += std::to_string(n) + " F" + std::to_string(n) + " INT8 " + std::to_string(n % 8) +
+            " 1 0 /X\n";
+  }
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"many.cfg", many});
+  testing::makeFile(directory.path(), {"a.cfg", kSample});
+  testing::makeFile(directory.path(), {"a.dat", std::string(23, 'x')});
+  auto runUnder = [&](size_t limit, const std::vector<std::string>& arguments) {
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.addressSpaceLimit = limit;
+    return runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+  };
+  constexpr size_t kStep = 128 << 10;
+  constexpr size_t kMost = size_t{32} << 20;
+  // Below some limit the system cannot even start the program; where its version line, which
+  // needs no memory of its own, comes out, it can.
+  const std::string version = "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n";
+  size_t startable = 0;
+  for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
+    ProcessResult result = runUnder(limit, {"--version"});
+    if (result.exitCode == 0 && result.out == version) startable = limit;
+  }
+  ASSERT_NE(startable, 0u) << "the program never started";
+  const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "a.dat"}};
+  for (const std::vector<std::string>& arguments : runs) {
+    SCOPED_TRACE(arguments.front());
+    ProcessResult whole = runUnder(0, arguments);
+    ASSERT_NE(whole.exitCode, 2);
+    size_t wholeRuns = 0;
+    size_t cutShort = 0;
+    // Until the whole report has come out at a few limits in a row.
+    for (size_t limit = startable + kStep, inARow = 0; limit <= kMost && inARow < 4;
+         limit += kStep) {
+      SCOPED_TRACE(limit);
+      ProcessResult result = runUnder(limit, arguments);
+      ASSERT_FALSE(result.timedOut);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exitCode == whole.exitCode && result.out == whole.out) {
+        ++wholeRuns;
+        ++inARow;
+        continue;
+      }
+      inARow = 0;
+      ++cutShort;
+      ASSERT_EQ(result.exitCode, 2) << result.err;
+      if (result.err == "rowsplit-check: メモリが足りません。\n") continue;
+      EXPECT_EQ(result.err, "");
+      std::vector<std::string> lines = testing::linesOf(result.out);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_TRUE(lines.back().starts_with("エラー ")) << result.out;
+      EXPECT_NE(result.out.find("メモリが足り"), std::string::npos) << result.out;
+    }
+    EXPECT_GT(cutShort, 0u);
+    EXPECT_GT(wholeRuns, 0u);
+  }
+}
+
 TEST(CheckProgram, AgreesWithRowsplitOnGeneratedDefinitions) {
   std::mt19937 random(2026);
   for (int i = 0; i < 60; ++i) {
