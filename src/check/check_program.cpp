@@ -8,6 +8,7 @@
 #include "check/check_usage.h"
 #include "check/definition_check.h"
 #include "check/joined.h"
+#include "check/shown_text.h"
 #include "check/text_output.h"
 #include "platform/input_file.h"
 
@@ -41,7 +42,10 @@ int runCheck(std::string_view definitionName, ByteSource& definition, std::strin
   MemoryReserve reserve;
   DefinitionCheck check = reserve.held() ? checkDefinition(definition, data) : checkWithoutMemory();
   TextOutput text(out);
-  printReport(check, {definitionName, dataName}, text);
+  // The report is UTF-8: a name of other bytes is shown, not written as it is.
+  std::string shownDefinition = shownFileName(definitionName);
+  std::string shownData = shownFileName(dataName);
+  printReport(check, {shownDefinition, shownData}, text);
   return finish(text, errors, exitStatusOf(check));
 }
 

@@ -189,6 +189,12 @@ std::string message(const Diagnostic& d) {
                      "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
                      "だけです。"});
     case Finding::optionBeyondText:
+      if (v[2] != 0) {
+        return joined(
+            {quoted(d.text), "はオプションの ", number(v[2]), " バイト目の 0x00 のバイトより後 (",
+             number(v[1]),
+             " バイト目) にあるので働きません。オプションは 0x00 のバイトで終わります。"});
+      }
       return joined({quoted(d.text), "はオプションの最初の 49 バイトより後 (", number(v[1]),
                      " バイト目) にあるので働きません。"});
     case Finding::widthDigitsCut:

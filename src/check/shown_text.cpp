@@ -69,6 +69,50 @@ std::string shownText(std::string_view shiftJis) {
   return out;
 }
 
+namespace {
+
+// The length of the UTF-8 character that begins `text`, in shortest form and below 0x110000 and
+// not a surrogate; 0 when none does.
+size_t utf8CharacterLength(std::string_view text) {
+  auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  auto trail = [&](size_t i) { return i < text.size() && (at(i) & 0xC0) == 0x80; };
+  unsigned char lead = at(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return trail(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (!trail(1) || !trail(2)) return 0;
+    if (lead == 0xE0 && at(1) < 0xA0) return 0;   // overlong
+    if (lead == 0xED && at(1) >= 0xA0) return 0;  // a surrogate
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (!trail(1) || !trail(2) || !trail(3)) return 0;
+    if (lead == 0xF0 && at(1) < 0x90) return 0;   // overlong
+    if (lead == 0xF4 && at(1) >= 0x90) return 0;  // past U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string shownFileName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    size_t length = utf8CharacterLength(name.substr(i));
+    auto byte = static_cast<unsigned char>(name[i]);
+    if (length == 0 || (length == 1 && isControl(byte))) {
+      appendEscape(out, byte);
+      ++i;
+      continue;
+    }
+    out.append(name.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
 size_t displayColumns(std::string_view utf8) {
   size_t columns = 0;
   for (size_t i = 0; i < utf8.size();) {

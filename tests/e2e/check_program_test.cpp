@@ -163,6 +163,18 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
+      {"a file name that is not UTF-8 is shown escaped",
+       {"\x82\xA0.cfg"},
+       {},
+       "定義ファイル \\x82\\xA0.cfg\n"
+       "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わりま"
+       "す:\n"
+       "    定義ファイル \\x82\\xA0.cfg を開けません。\n"
+       "\n"
+       "\\x82\\xA0.cfg: エラー: ファイルを開けません。\n"
+       "エラー 1 件、警告 0 件、注意 0 件\n",
+       "",
+       2},
       {"a directory as the definition",
        {"d/"},
        {{"d/", ""}},
