@@ -344,16 +344,23 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
   ASSERT_GE(fd, 0);
   bool made = ::ftruncate(fd, (off_t{50} << 30) + 3) == 0;
   ::close(fd);
+  testing::makeFile(dir, {"a.dat", std::string(23, 'x')});
   struct Measured {
     const char* name;
     std::string data;
     std::string dataLine;
+    off_t stdinAt = -1;  // standard input is a.dat, read from this byte on
   };
   std::vector<Measured> cases = {
       {"a file that never ends", "/dev/zero",
        "  少なくとも 1073741824 バイト (通常のファイルではないので、最初の 1073741824 バイト"
        "までを数えました)"},
   };
+  // Standard input handed over part read: rowsplit reads on from where it stands.
+  cases.push_back({"a regular file as standard input, from its 6th byte", "/dev/stdin",
+                   "  18 バイト: 8 バイトのレコード 2 個と、2 バイトの短いレコード 1 個 "
+                   "(レコード 3)",
+                   5});
   if (made) {
     cases.push_back({"a sparse file of 50 GiB", "sparse.dat",
                      "  53687091203 バイト: 8 バイトのレコード 6710886400 個と、3 バイトの短い"
@@ -364,7 +371,15 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
     ProcessOptions options;
     options.workingDirectory = dir;
     options.timeLimit = std::chrono::seconds(20);
+    int input = -1;
+    if (c.stdinAt >= 0) {
+      input = ::open((dir + "/a.dat").c_str(), O_RDONLY);
+      ASSERT_GE(input, 0);
+      ASSERT_EQ(::lseek(input, c.stdinAt, SEEK_SET), c.stdinAt);
+      options.stdinFd = input;
+    }
     ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"a.cfg", c.data}, options);
+    if (input >= 0) ::close(input);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 1);
