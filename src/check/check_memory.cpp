@@ -6,14 +6,13 @@
 
 #include "check/definition_check.h"
 #include "platform/allocation.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 
 namespace {
 
-// The one reserve, which operator new must find wherever it is called from. The checker runs on
-// one thread.
+// The one reserve, which operator new must find wherever it is called from, held for the life of
+// the program. The checker runs on one thread.
 struct Reserve {
   void* memory = nullptr;
   bool ranOut = false;
@@ -46,16 +45,12 @@ void* takeMemory(size_t size) noexcept {
 
 }  // namespace
 
-MemoryReserve::MemoryReserve(size_t bytes) {
-  ROWSPLIT_ASSERT(reserve.memory == nullptr);
+bool setMemoryAside() {
   reserve.ranOut = false;
-  reserve.memory = allocateBytes(bytes);
-  held_ = reserve.memory != nullptr;
-}
-
-MemoryReserve::~MemoryReserve() {
-  std::free(reserve.memory);
-  reserve.memory = nullptr;
+  // Kept from one check to the next: setting it aside anew for each would cost more than the
+  // check of a small file.
+  if (reserve.memory == nullptr) reserve.memory = allocateBytes(kReserveBytes);
+  return reserve.memory != nullptr;
 }
 
 bool memoryRanOut() { return reserve.ranOut; }

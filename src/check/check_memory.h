@@ -10,26 +10,14 @@
 
 namespace rowsplit {
 
-class MemoryReserve {
- public:
-  // Enough for the report of a check whose reading ran out of memory: its table of 2620 fields
-  // above all.
-  static constexpr size_t kReserveBytes = size_t{2} << 20;
+// Enough for the report of a check whose reading ran out of memory: its table of 2620 fields
+// above all.
+inline constexpr size_t kReserveBytes = size_t{2} << 20;
 
-  // Sets `bytes` aside for the check that begins, and starts it with memory not run out.
-  // REQUIRES: no other reserve is held.
-  explicit MemoryReserve(size_t bytes = kReserveBytes);
-  // Gives back what is still held.
-  ~MemoryReserve();
-  MemoryReserve(const MemoryReserve&) = delete;
-  MemoryReserve& operator=(const MemoryReserve&) = delete;
-
-  // False when the memory could not be set aside: the check has none to stand on.
-  bool held() const { return held_; }
-
- private:
-  bool held_ = false;
-};
+// Begins a check: makes sure that the reserve is held (set aside once for the program, and
+// again after a check spent it), and starts the check with memory not run out. False when the
+// reserve cannot be had: the check has nothing to stand on.
+bool setMemoryAside();
 
 // True once an allocation has found no memory of its own since the reserve was set aside, and
 // the reserve has been spent on it.

@@ -39,8 +39,8 @@ int runCheck(std::string_view definitionName, ByteSource& definition, std::strin
              ByteSource* data, ByteSink& out, ByteSink& errors) {
   // Set aside before the check takes any memory, so that memory that runs out while it reads
   // still leaves enough to write the report.
-  MemoryReserve reserve;
-  DefinitionCheck check = reserve.held() ? checkDefinition(definition, data) : checkWithoutMemory();
+  DefinitionCheck check =
+      setMemoryAside() ? checkDefinition(definition, data) : checkWithoutMemory();
   TextOutput text(out);
   // The report is UTF-8: a name of other bytes is shown, not written as it is.
   std::string shownDefinition = shownFileName(definitionName);
