@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/allocation.h"
 #include "check/definition_check.h"
-#include "platform/allocation.h"
 
 namespace rowsplit {
 

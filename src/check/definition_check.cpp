@@ -16,13 +16,6 @@ namespace rowsplit {
 
 namespace {
 
-void addFileFinding(DiagnosticList& list, Finding finding, bool dataFile) {
-  Diagnostic diagnostic;
-  diagnostic.finding = finding;
-  diagnostic.dataFile = dataFile;
-  list.add(std::move(diagnostic));
-}
-
 FileReading readingOf(DefinitionPass::Status status) {
   switch (status) {
     case DefinitionPass::Status::ok:
@@ -151,23 +144,20 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
     check.definitionReading = FileReading::noMemory;
   }
   if (limited.cut()) {
-    Diagnostic diagnostic;
-    diagnostic.finding = Finding::fileTooLong;
-    diagnostic.values[0] = static_cast<int64_t>(limited.delivered());
-    check.diagnostics.add(std::move(diagnostic));
+    check.diagnostics.add(fileDiagnostic(Finding::fileTooLong, FileRole::definition,
+                                         {.byteCount = static_cast<int64_t>(limited.delivered())}));
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
-      addFileFinding(check.diagnostics, Finding::cannotOpen, false);
+      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition));
       break;
     case FileReading::readError:
-      addFileFinding(check.diagnostics, Finding::readError, false);
+      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
       break;
     case FileReading::noMemory: {
-      Diagnostic diagnostic;
-      diagnostic.finding = Finding::noMemory;
+      // On the line the reading had come to, where it stopped.
+      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition);
       diagnostic.line = line;
-      diagnostic.values[0] = static_cast<int64_t>(diagnostic.line);
       check.diagnostics.add(std::move(diagnostic));
       break;
     }
@@ -177,20 +167,19 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   if (data == nullptr) return check;
   check.dataReading = readDataSize(*data, kDataBytesCounted, check.dataSize, check.dataSizeAtLeast);
   if (check.dataReading == FileReading::cannotOpen) {
-    addFileFinding(check.diagnostics, Finding::cannotOpen, true);
+    check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data));
   } else if (check.dataReading == FileReading::readError) {
-    addFileFinding(check.diagnostics, Finding::readError, true);
+    check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
              !check.dataSizeAtLeast) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
     uint64_t shortRecord = check.dataSize % recordSize;
     if (shortRecord != 0) {
-      Diagnostic diagnostic;
-      diagnostic.finding = Finding::shortLastRecord;
-      diagnostic.dataFile = true;
-      diagnostic.values = {static_cast<int64_t>(check.dataSize / recordSize + 1),
-                           static_cast<int64_t>(shortRecord), static_cast<int64_t>(recordSize)};
-      check.diagnostics.add(std::move(diagnostic));
+      check.diagnostics.add(
+          fileDiagnostic(Finding::shortLastRecord, FileRole::data,
+                         {.byteCount = static_cast<int64_t>(shortRecord),
+                          .recordSize = static_cast<int64_t>(recordSize),
+                          .record = static_cast<int64_t>(check.dataSize / recordSize + 1)}));
     }
   }
   return check;
