@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "check/check_program.h"
-#include "check/check_support.h"
 #include "check/definition_check.h"
-#include "driver/expected_texts.h"
+#include "support/check_support.h"
+#include "support/expected_texts.h"
 #include "support/failing_allocation.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
