@@ -55,6 +55,12 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
     manyFields += std::to_string(n) + " F" + std::to_string(n) + " INT8 " + std::to_string(n % 17) +
                   " 1 0 /x\n// a comment\n";
   }
+  std::string pieces = "9 PIECES 4 0 4\n";
+  for (int n = 1; n <= 4; ++n) {
+    for (int i = 0; i < 160; ++i)
+      pieces += "// one of the comments that fill the pieces: 64 bytes\n";
+    pieces += std::to_string(n) + " P" + std::to_string(n) + " CHAR 0 4 0 /c\n";
+  }
   struct Case {
     const char* name;
     std::string definition;
@@ -65,6 +71,8 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
        std::string(23, 'x')},
       {"forty fields with findings on each", manyFields, std::nullopt},
       {"a header rowsplit refuses", "1 T 0 0 3000\n1 A CHAR 0 4 0\n", std::nullopt},
+      // Read in several pieces: memory runs out with pieces still unread.
+      {"field lines among 40 KiB of comments", pieces, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,6 +96,14 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
       auto memory = std::find_if(lines.begin(), lines.end(), isMemoryFinding);
       ASSERT_NE(memory, lines.end()) << "allocation " << n << "\n" << run.out;
       EXPECT_EQ(std::count_if(memory + 1, lines.end(), isMemoryFinding), 0) << run.out;
+      // What the report so far finds, the whole report finds too: the stop adds nothing.
+      std::vector<std::string> found = findingLines(run.out);
+      std::vector<std::string> wholeFound = findingLines(whole.out);
+      for (const std::string& finding : found) {
+        if (isMemoryFinding(finding)) continue;
+        EXPECT_NE(std::find(wholeFound.begin(), wholeFound.end(), finding), wholeFound.end())
+            << "allocation " << n << ": " << finding;
+      }
       // Later failures come at the same line or further on.
       uint64_t line = std::strtoull(memory->c_str() + kDefinitionName.size() + 1, nullptr, 10);
       EXPECT_GE(line, lastLine) << "allocation " << n;
