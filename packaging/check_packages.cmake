@@ -1,9 +1,10 @@
 # Builds the packages of a build tree in a scratch directory and checks each one as a user would
 # meet it: its exact file list (with modes and owners where the archive keeps them), a control
 # file that names the package, its version, section and priority (Debian), every document the
-# build's own and naming the project's version, every program static-pie on Linux (and on Windows
-# free of MinGW's DLLs), and every program, run from the unpacked package on the bundled
-# examples, writing exactly the expected output. Packing must leave the build tree's
+# build's own and naming the project's version, every program linked as the build says on Linux
+# (static-pie or static in a release build; on Windows free of MinGW's DLLs), and every program,
+# run from the unpacked package on the bundled examples (through the build's emulator when it is
+# cross-built), writing exactly the expected output. Packing must leave the build tree's
 # install_manifest.txt as it was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
@@ -246,19 +247,22 @@ function(check_documents kind root)
   endforeach()
 endfunction()
 
-# A Linux program is static-pie: position-independent, with no interpreter and no shared
-# library to load (or, in a build that links dynamically, with both).
+# A Linux program is linked as the build says (ROWSPLIT_LINKING): static-pie, position-
+# independent with no interpreter and no shared library to load; static, at a fixed address
+# with neither; or dynamic, with an interpreter.
 function(check_linking root program)
   run("${tool_readelf}" --wide --file-header --program-headers --dynamic "${root}/${program}")
-  set(static_pie FALSE)
-  if(output MATCHES "Type: +DYN " AND NOT output MATCHES "INTERP" AND NOT output MATCHES
-     "\\(NEEDED\\)" AND output MATCHES "Flags: PIE")
-    set(static_pie TRUE)
+  if(output MATCHES "INTERP" OR output MATCHES "\\(NEEDED\\)")
+    set(linking dynamic)
+  elseif(output MATCHES "Type: +DYN " AND output MATCHES "Flags: PIE")
+    set(linking static-pie)
+  elseif(output MATCHES "Type: +EXEC ")
+    set(linking static)
+  else()
+    set(linking "of no known form")
   endif()
-  if(ROWSPLIT_STATIC_PIE AND NOT static_pie)
-    fail("${program} is not static-pie:\n${output}")
-  elseif(NOT ROWSPLIT_STATIC_PIE AND static_pie)
-    fail("${program} is static-pie, in a build that links dynamically")
+  if(NOT linking STREQUAL ROWSPLIT_LINKING)
+    fail("${program} is ${linking}, not ${ROWSPLIT_LINKING}:\n${output}")
   endif()
 endfunction()
 
@@ -310,11 +314,11 @@ function(check_run kind root name program)
   endif()
 endfunction()
 
-# The control file names the package, its version, section and priority; a static program
-# depends on no other package, one linked against shared libraries on theirs.
+# The control file names the package, its version, architecture, section and priority; a static
+# program depends on no other package, one linked against shared libraries on theirs.
 function(check_control archive)
-  foreach(field_value "Package=rowsplit" "Version=${ROWSPLIT_VERSION}" "Section=utils"
-      "Priority=optional")
+  foreach(field_value "Package=rowsplit" "Version=${ROWSPLIT_VERSION}"
+      "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=utils" "Priority=optional")
     string(REPLACE "=" ";" field_value "${field_value}")
     list(GET field_value 0 field)
     list(GET field_value 1 value)
@@ -333,7 +337,7 @@ function(check_control archive)
   endforeach()
   run(dpkg-deb --field "${archive}" Depends)
   string(STRIP "${output}" output)
-  if(ROWSPLIT_STATIC_PIE AND NOT output STREQUAL "")
+  if(NOT ROWSPLIT_LINKING STREQUAL "dynamic" AND NOT output STREQUAL "")
     fail("a static program depends on ${output}")
   elseif(ROWSPLIT_DEB_DEPENDS AND output STREQUAL "")
     fail("a program linked against shared libraries depends on no package")

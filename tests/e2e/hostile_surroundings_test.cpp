@@ -148,6 +148,7 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
              .files = {{"a.dat", std::string(testing::kSampleData)}},
              .out = listing,
              .timeLimit = kTimeLimit,
+             .inputReadOnce = true,
              .addressSpaceLimit = kAddressSpace,
              .residentLimitKiB = kResidentKiB});
     writer.join();

@@ -101,6 +101,9 @@ struct Case {
   // Why the case holds on Windows only (a name's characters, NUL, a console): a POSIX build
   // leaves it out, and it is not compared with the reference build.
   std::string windowsOnly{};
+  // An input only one run can read, such as a FIFO that one writer fills: the case is not run
+  // with the reference build, which would wait for it.
+  bool inputReadOnce = false;
   // The run's address space is limited to this many bytes; 0 for no limit. Applied only to a
   // program started itself, not through a launcher.
   size_t addressSpaceLimit = 0;
