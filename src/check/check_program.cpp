@@ -27,9 +27,7 @@ int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
 DefinitionCheck checkWithoutMemory() {
   DefinitionCheck check;
   check.definitionReading = FileReading::noMemory;
-  Diagnostic diagnostic;
-  diagnostic.finding = Finding::noMemory;
-  check.diagnostics.add(std::move(diagnostic));
+  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
   return check;
 }
 
