@@ -140,6 +140,12 @@ void DefinitionPass::moveEarlyLines() {
   early_.reset();
 }
 
+bool DefinitionPass::readAsRowsplitDoes() const {
+  if (atEnd_) return true;
+  bool scanDone = scanStep_ == ScanStep::done || unfound_ <= 0;
+  return headerKnown_ && headerGroup_.done && groupCount_ == 0 && scanDone;
+}
+
 bool DefinitionPass::finished() const {
   return scan_.ended() && headerReader_.done() && fieldReaders_.allDone();
 }

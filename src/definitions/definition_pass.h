@@ -58,6 +58,11 @@ class DefinitionPass {
   // definition.fieldCount; the entries as constructed.
   Status readFields(const RecordDefinition& definition, FieldTable& table, bool wholeFile = false);
 
+  // True once the pass has read all that rowsplit's own pass reads of the file: the header line,
+  // and every field line it looks for read whole, or the file has ended. A pass told to read the
+  // whole file reads on from here for its observer alone.
+  bool readAsRowsplitDoes() const;
+
  private:
   static constexpr size_t kMaxFieldNumber = FieldTable::kMaxElements - 1;
 
