@@ -54,6 +54,9 @@ class DefinitionFacts final : public DefinitionObserver {
   // The text has been told to its end.
   void finish();
 
+  // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
+  TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
+
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
   // The facts of field `number`'s first line, or null when no line carried it.
   const FieldFacts* field(int16_t number) const;

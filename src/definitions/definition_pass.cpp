@@ -141,9 +141,9 @@ void DefinitionPass::moveEarlyLines() {
 }
 
 bool DefinitionPass::readAsRowsplitDoes() const {
-  if (atEnd_) return true;
-  bool scanDone = scanStep_ == ScanStep::done || unfound_ <= 0;
-  return headerKnown_ && headerGroup_.done && groupCount_ == 0 && scanDone;
+  if (piece_.atEnd()) return true;
+  bool scanDone = scan_.ended() || unfound_ <= 0;
+  return definition_ != nullptr && headerReader_.done() && fieldReaders_.allDone() && scanDone;
 }
 
 bool DefinitionPass::finished() const {
