@@ -98,6 +98,18 @@ foreach(original IN LISTS ROWSPLIT_ORIGINALS)
   endif()
 endforeach()
 
+# The packages' examples are every file of examples/, no more and no fewer.
+file(GLOB source_examples RELATIVE "${SOURCE_DIR}/examples" "${SOURCE_DIR}/examples/*")
+set(packaged_examples ${ROWSPLIT_EXAMPLES})
+list(SORT source_examples)
+list(SORT packaged_examples)
+if(NOT packaged_examples STREQUAL source_examples)
+  set_property(GLOBAL PROPERTY checking "examples")
+  string(JOIN " " packaged_text ${packaged_examples})
+  string(JOIN " " source_text ${source_examples})
+  fail("the packages hold ${packaged_text}, not the files of examples/: ${source_text}")
+endif()
+
 # ---- Read a package -------------------------------------------------------------------------
 # The entries of package `kind`: `files` and `directories` (without their trailing "/"), and for
 # each file its mode and owner as "path mode owner" in `modes`, where the archive keeps them.
@@ -266,15 +278,17 @@ function(check_windows_linking root program)
   endif()
 endfunction()
 
-# The program lists the bundled example exactly, from where the package put it.
-function(check_run root name program)
+# The program lists the packaged example exactly as the packaged expected output holds it, run
+# in the directory where the package put examples/.
+function(check_run kind root name program)
+  set(examples_parent "${root}/${ROWSPLIT_PACKAGE_EXAMPLES_PARENT_${kind}}")
   set(launcher ${ROWSPLIT_LAUNCHER})
   set(listing "${WORK_DIR}/${name}.out")
   execute_process(COMMAND ${launcher} "${root}/${program}" ${ROWSPLIT_EXAMPLE_${name}}
-    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
+    WORKING_DIRECTORY "${examples_parent}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
     ERROR_VARIABLE errors)
   file(READ "${listing}" listed HEX)
-  file(READ "${SOURCE_DIR}/${ROWSPLIT_EXAMPLE_OUTPUT_${name}}" expected HEX)
+  file(READ "${examples_parent}/${ROWSPLIT_EXAMPLE_OUTPUT_${name}}" expected HEX)
   # Wine may talk on standard error; the program itself writes nothing there.
   if(ROWSPLIT_WINDOWS)
     set(errors "")
@@ -330,6 +344,17 @@ function(check_control archive)
   endif()
 endfunction()
 
+# A cross-built Windows program runs under cmake/wine-run.sh, which needs Wine: without it
+# everything else is checked, and the check says that the runs were left out.
+set(runs TRUE)
+if(ROWSPLIT_LAUNCHER MATCHES "^[^;]*wine-run\\.sh(;|$)")
+  execute_process(COMMAND ${ROWSPLIT_LAUNCHER} --available RESULT_VARIABLE status
+    OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    set(runs FALSE)
+  endif()
+endif()
+
 foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   set(archive_name ${ROWSPLIT_PACKAGE_FILE_${kind}})
   set(archive "${package_dir}/${archive_name}")
@@ -355,7 +380,9 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
     else()
       check_linking("${root}" ${path})
     endif()
-    check_run("${root}" ${name} ${path})
+    if(runs)
+      check_run(${kind} "${root}" ${name} ${path})
+    endif()
   endforeach()
   message(STATUS "checked ${archive_name}")
 endforeach()
@@ -366,3 +393,7 @@ if(failures)
   message(FATAL_ERROR "${report}")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
+if(NOT runs)
+  message(STATUS "SKIPPED: no Wine (cmake/wine-run.sh found no loader), so the packaged "
+    "programs were not run on the packaged examples; everything else was checked")
+endif()

@@ -1,4 +1,4 @@
-#include "e2e/program_case.h"
+#include "support/program_case.h"
 
 #include <sys/stat.h>
 

@@ -9,8 +9,8 @@
 //   ROWSPLIT_E2E_REFERENCE  another build of rowsplit. Each case that every build runs alike is
 //                           run with it too, and both must give the same bytes on standard
 //                           output and standard error, and the same exit code.
-#ifndef ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
-#define ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_
+#define ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_
 
 #include <chrono>
 #include <cstddef>
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/process.h"
+#include "support/process.h"
 
 namespace rowsplit::testing {
 
@@ -127,4 +127,4 @@ ProcessResult runCase(const Case& c);
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_
