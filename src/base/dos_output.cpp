@@ -30,15 +30,20 @@ bool DosOutput::ensureCapacity(size_t capacity) {
 
 void DosOutput::write(std::string_view bytes) {
   while (!bytes.empty()) {
-    // A run up to the next line feed, or what fits, and then the line feed as CR LF.
-    size_t run = std::min(bytes.find('\n'), bytes.size());
+    // A run up to the next line feed, or what fits, and then the line feed as CR LF. The texts
+    // written so are short (names, numbers, messages): one loop that copies as it looks for the
+    // line feed costs less than a search and a copy, each a call.
     char* out = reserve(1);
-    size_t room = capacity_ - size_;
-    size_t copied = std::min(run, room);
-    std::memcpy(out, bytes.data(), copied);
+    size_t size = std::min(bytes.size(), capacity_ - size_);
+    const char* from = bytes.data();
+    size_t copied = 0;
+    while (copied < size && from[copied] != '\n') {
+      out[copied] = from[copied];
+      ++copied;
+    }
     commitVerbatim(out + copied);
     bytes.remove_prefix(copied);
-    if (copied == run && !bytes.empty()) {
+    if (!bytes.empty() && bytes.front() == '\n') {
       appendLineEnd();
       bytes.remove_prefix(1);
     }

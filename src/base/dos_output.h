@@ -34,6 +34,15 @@ class DosOutput {
   // Appends `bytes` to the current line, each line feed among them as CR LF.
   void write(std::string_view bytes);
 
+  // Appends one byte, as write() would: for the separators between short texts.
+  // REQUIRES: `c` is no line feed.
+  void put(char c) {
+    ROWSPLIT_ASSERT(c != '\n');
+    char* out = reserve(1);
+    *out = c;
+    take(out + 1);
+  }
+
   // Ends the current line with CR LF and hands it, after any lines kept before it, to the sink.
   // Returns false once the sink has refused a write, and from then on drops all output.
   bool endLine();

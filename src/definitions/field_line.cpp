@@ -100,6 +100,8 @@ FieldKind FieldDefinition::lookupKind(std::string_view word) {
 }
 
 int16_t FieldDefinition::parseDisplayOptions(std::string_view optionText) {
+  // An option takes two bytes: most lines' option text (a line end, or nothing) holds none.
+  if (optionText.size() < 2) return 0;
   optionText = untilZeroByte(optionText);
   for (const auto& [letter, option] : kDisplayOptions) {
     size_t at = findDisplayOption(optionText, letter);

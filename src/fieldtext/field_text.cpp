@@ -42,8 +42,11 @@ bool FieldDefinition::isQuoted() const {
 }
 
 size_t FieldDefinition::maxTextLength() const {
+  return rowsplit::maxTextLength(kind, valueFormat(*this));
+}
+
+size_t maxTextLength(FieldKind kind, const ValueFormat& format) {
   constexpr size_t kQuotes = 2;
-  ValueFormat format = valueFormat(*this);
   size_t width = static_cast<size_t>(std::max(format.width, 0));
   // Two bytes for each byte a CHAR field shows: a hexadecimal cell, or a character that may be
   // a line feed still to become CR LF.

@@ -29,25 +29,31 @@ FieldDefinition& prepared(FieldDefinition& field) {
   return field;
 }
 
-bool sameShape(const FieldDefinition& a, const FieldDefinition& b) {
-  return a.kind == b.kind && a.display == b.display && a.width == b.width && a.csv == b.csv &&
-         a.length == b.length && a.bitPosition == b.bitPosition;
+// True when `field` shows its byte as `shape`, a table's field, does: only BIT fields read their
+// length and bit position, which a table's shape of another kind holds as 0.
+bool hasShape(const FieldDefinition& field, const FieldDefinition& shape) {
+  return field.kind == shape.kind && field.display == shape.display && field.width == shape.width &&
+         field.csv == shape.csv &&
+         (field.kind != FieldKind::BIT ||
+          (field.length == shape.length && field.bitPosition == shape.bitPosition));
 }
 
 }  // namespace
 
 const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char separator) {
   ROWSPLIT_ASSERT(showsOneByte(field));
+  // Looked up before a shape is made: most fields find a table, and a copy of the field costs
+  // more than the comparison.
+  for (size_t i = 0; i < entryCount_; ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.separator == separator && hasShape(field, entry.shape)) return entry.texts.get();
+  }
   FieldDefinition shape = field;
   shape.offset = 0;
   if (shape.kind != FieldKind::BIT) {
     // Only BIT fields read their length and bit position.
     shape.length = 0;
     shape.bitPosition = 0;
-  }
-  for (size_t i = 0; i < entryCount_; ++i) {
-    const Entry& entry = entries_[i];
-    if (entry.separator == separator && sameShape(entry.shape, shape)) return entry.texts.get();
   }
   // Up to 6 bytes wide, 12 hexadecimal digits, every text fits a slot with its separator and
   // quotes.
@@ -80,7 +86,7 @@ FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSi
       format_(valueFormat(prepared(field))),
       quoted_(field.isQuoted()),
       offset_(field.offset),
-      room_(std::max<size_t>(1 + field.maxTextLength(), ByteTexts::kSlot)),
+      room_(std::max<size_t>(1 + maxTextLength(field.kind, format_), ByteTexts::kSlot)),
       separator_(separator),
       mayHoldLineFeeds_(field.mayHoldLineFeeds()),
       recordSize_(static_cast<uint32_t>(recordSize)) {

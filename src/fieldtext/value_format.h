@@ -57,6 +57,10 @@ struct ValueFormat {
 // The format of `field` as it stands. A CHAR field's width, when not 0, is its length.
 ValueFormat valueFormat(const FieldDefinition& field);
 
+// FieldDefinition::maxTextLength() of a field of `kind` whose format is `format`, for callers
+// that hold the format already. REQUIRES: format == valueFormat(the field).
+size_t maxTextLength(FieldKind kind, const ValueFormat& format);
+
 // Writes the value text of `field` for `record` at `out`, with no zero byte, and returns its end.
 // Bytes beyond the record's end read as 0. REQUIRES: format == valueFormat(field); room for
 // field.maxTextLength() bytes at `out`.

@@ -37,10 +37,10 @@ int16_t RecordDefinition::printFieldNames(DosOutput& out) const {
     if (csv != 0) {
       out.write(",\"");
       out.write(textOf(field->name));
-      out.write("\"");
+      out.put('"');
     } else {
       out.write(textOf(field->name));
-      out.write(" ");
+      out.put(' ');
     }
     ++listed;
   }

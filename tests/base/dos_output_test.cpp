@@ -134,6 +134,28 @@ TEST(DosOutput, ALineLongerThanTheBufferReachesTheSinkInPiecesIntact) {
   }
 }
 
+TEST(DosOutput, PutGoesOutAsAOneByteWriteWould) {
+  // Also where the buffer is full and the line so far has to go ahead.
+  for (size_t capacity = 2; capacity <= 7; ++capacity) {
+    SCOPED_TRACE(capacity);
+    StringSink written;
+    StringSink put;
+    DosOutput byWrite(written, capacity);
+    DosOutput byPut(put, capacity);
+    for (std::string_view name : {"ab", "c", "defg"}) {
+      byWrite.write(name);
+      byWrite.write(" ");
+      byPut.write(name);
+      byPut.put(' ');
+    }
+    byWrite.endLine();
+    byPut.endLine();
+    EXPECT_EQ(put.bytes, "ab c defg \r\n");
+    EXPECT_EQ(put.bytes, written.bytes);
+    EXPECT_EQ(put.writeCount, written.writeCount);
+  }
+}
+
 TEST(DosOutput, ReserveHandsTheCollectedPartOfAnOverlongLineOver) {
   StringSink sink;
   DosOutput out(sink, 8);
