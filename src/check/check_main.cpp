@@ -1,10 +1,12 @@
 // rowsplit-check: shows how rowsplit reads a definition file, and warns of every line that will
 // not do what it seems to.
 #include "check/check_program.h"
+#include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 
 int main(int argc, char** argv) {
+  rowsplit::reserveClosedStandardStreams();
   rowsplit::ProgramArguments arguments(argc, argv);
   // The checker's text is UTF-8.
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output,

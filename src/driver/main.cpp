@@ -1,11 +1,13 @@
 // rowsplit: lists a file of fixed-size records field by field, as a definition file describes
 // them.
 #include "driver/entry_point.h"
+#include "platform/closed_streams.h"
 #include "platform/dos_output.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 
 int main(int argc, char** argv) {
+  rowsplit::reserveClosedStandardStreams();
   rowsplit::ProgramArguments arguments(argc, argv);
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error);

@@ -43,11 +43,14 @@ int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::st
 
 int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource& data,
             DosOutput& out, DosOutput& errors) {
-  // Listing a file onto itself would read the listing back and grow the file without end.
-  if (data.isStandardOutput()) {
+  // Listing a file onto itself would read the listing back and grow the file without end. The
+  // refusal is told on standard error, unless that is the same file, which stays as it was.
+  auto refuseSelfListing = [&] {
+    if (data.isStandardError()) return kExitFileError;
     return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
                          messages::kIsStandardOutput);
-  }
+  };
+  if (data.isStandardOutput()) return refuseSelfListing();
   auto cannotReadDefinition = [&] {
     return reportFailure(out, kExitFileError, messages::kDefinitionFile, command.definitionFileName,
                          messages::kCannotOpen);
@@ -106,10 +109,7 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
                          messages::kCannotOpen);
   }
   // The file named may have been replaced since it was looked at.
-  if (data.isStandardOutput()) {
-    return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
-                         messages::kIsStandardOutput);
-  }
+  if (data.isStandardOutput()) return refuseSelfListing();
   switch (listRecords(definition, line, *reader, data, out)) {
     case LoopEnd::endOfData:
       return kExitSuccess;

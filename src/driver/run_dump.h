@@ -18,8 +18,8 @@ inline constexpr int kExitNoMemory = 100;
 // Runs the listing of `data` by the definition read from `definition`, both named in `command`
 // and neither opened yet, onto `out`, and returns the exit code. Every failure is reported by a
 // message line on `out`, except a data file that is standard output itself, which is reported
-// on `errors` before anything is written; a failed write to `out` stops the run with
-// kExitFileError and leaves out.failed() set.
+// on `errors` before anything is written (and not at all when standard error is that file too); a
+// failed write to `out` stops the run with kExitFileError and leaves out.failed() set.
 int runDump(const CommandLine& command, ByteSource& definition, ByteSource& data, DosOutput& out,
             DosOutput& errors);
 
