@@ -8,7 +8,7 @@
 #include "check/limited_source.h"
 #include "check/raw_facts.h"
 #include "definitions/definition_file.h"
-#include "definitions/definition_pass.h"
+#include "definitions/definition_load.h"
 
 namespace rowsplit {
 
@@ -21,37 +21,34 @@ void addFileFinding(DiagnosticList& list, Finding finding, bool dataFile) {
   list.add(std::move(diagnostic));
 }
 
-FileReading readingOf(DefinitionPass::Status status) {
+FileReading readingOf(DefinitionLoad::Status status) {
   switch (status) {
-    case DefinitionPass::Status::ok:
+    case DefinitionLoad::Status::ok:
       break;
-    case DefinitionPass::Status::readError:
+    case DefinitionLoad::Status::cannotOpen:
+      return FileReading::cannotOpen;
+    case DefinitionLoad::Status::readError:
       return FileReading::readError;
-    case DefinitionPass::Status::noMemory:
+    case DefinitionLoad::Status::noMemory:
       return FileReading::noMemory;
   }
   return FileReading::ok;
 }
 
-// Reads the definition with rowsplit's pass, to the end of the file, keeping what the
+// Reads the definition as rowsplit loads it, to the end of the file, keeping what the
 // observers learn. Returns how the reading went.
 FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
-  if (!source.open()) return FileReading::cannotOpen;
-  DefinitionFile file(source);
   RawFacts raw;
-  file.observeRawBytes(&raw);
   DefinitionFacts facts(check.diagnostics);
-  DefinitionPass pass(file, &facts);
-  FileReading reading = readingOf(pass.readHeader(check.definition));
+  DefinitionLoad load(source, &facts, &raw);
+  FileReading reading = readingOf(load.loadHeader(check.definition, check.table));
   if (reading != FileReading::ok) return reading;
-  check.refusal = headerRefusal(check.definition);
-  if (check.refusal != HeaderRefusal::fieldCount) {
-    check.table = FieldTable::create(static_cast<uint16_t>(check.definition.fieldCount + 1));
-    if (!check.table) return FileReading::noMemory;
-    check.definition.fields = check.table->first();
-    reading = readingOf(pass.readFields(check.definition, *check.table, true));
+  check.refusal = load.refusal();
+  if (check.table) {
+    reading = readingOf(load.loadFields(check.definition, *check.table, true));
     if (reading != FileReading::ok) return reading;
   }
+  DefinitionFile& file = load.file();
   // The rest of the text, which a refused field count leaves unread, still tells its bytes;
   // and what follows a Ctrl-Z is read for the raw facts alone.
   for (std::string_view piece; !(piece = file.next()).empty();) {

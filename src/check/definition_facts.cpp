@@ -3,7 +3,7 @@
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "definitions/shift_jis.h"
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 
 namespace rowsplit {
 

@@ -10,7 +10,7 @@
 #include "check/option_findings.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 #include "fieldtext/field_bytes.h"
 #include "fieldtext/value_format.h"
 

@@ -4,7 +4,7 @@
 #include "check/number_findings.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 
 namespace rowsplit {
 

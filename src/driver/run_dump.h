@@ -3,17 +3,11 @@
 #define ROWSPLIT_DRIVER_RUN_DUMP_H_
 
 #include "driver/command_line.h"
+#include "messages/exit_codes.h"
 #include "platform/byte_source.h"
 #include "platform/dos_output.h"
 
 namespace rowsplit {
-
-// Exit codes of the process.
-inline constexpr int kExitSuccess = 0;
-// A named file cannot be opened or read, or standard output cannot be written.
-inline constexpr int kExitFileError = 1;
-// The field table, the buffer or the record size cannot be used.
-inline constexpr int kExitNoMemory = 100;
 
 // Runs the listing of `data` by the definition read from `definition`, both named in `command`
 // and neither opened yet, onto `out`, and returns the exit code. Every failure is reported by a

@@ -17,7 +17,7 @@
 #include "definitions/line_tokens.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 #include "driver/run_dump.h"
 #include "fieldtext/field_bytes.h"
 #include "platform/byte_sink.h"
