@@ -22,15 +22,19 @@ namespace {
 // Lines up to this long are handed over with one write; longer ones in pieces.
 constexpr size_t kMaxOutputBuffer = 1024 * 1024;
 
-int reportFailure(DosOutput& out, int exitCode, std::string_view message) {
+// The failures are told out of line, so that their code stays out of the way of the record loop,
+// which link-time optimisation compiles into the same function.
+[[gnu::cold, gnu::noinline]] int reportFailure(DosOutput& out, int exitCode,
+                                               std::string_view message) {
   out.write(message);
   out.endLine();
   return out.failed() ? kExitFileError : exitCode;
 }
 
 // A message on a named file: `before`, the name, `after`.
-int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::string_view name,
-                  std::string_view after) {
+[[gnu::cold, gnu::noinline]] int reportFailure(DosOutput& out, int exitCode,
+                                               std::string_view before, std::string_view name,
+                                               std::string_view after) {
   out.write(before);
   writeFileName(out, name);
   out.write(after);
