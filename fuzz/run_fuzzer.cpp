@@ -177,8 +177,8 @@ std::string messageLine(std::string_view before, std::string_view name, std::str
 
 // A run whose definition cannot be opened, whose output refuses its writes, or whose data file
 // cannot be opened, against the same run in good surroundings.
-void checkSurroundings(const Run& run, const Run& good, uint8_t surroundings,
-                       const Expected& expected) {
+void checkSurroundings(const Run& run, const Run& good, const Run& headerBlocks,
+                       uint8_t surroundings, const Expected& expected) {
   check(run.errors.empty(), "a message on standard error");
   if ((surroundings & kOutputClosed) != 0) {
     check(run.exitCode == kExitFileError && run.outFailed, "a refused write not told");
@@ -195,13 +195,11 @@ void checkSurroundings(const Run& run, const Run& good, uint8_t surroundings,
     check(run.exitCode == good.exitCode && run.out == good.out, "a refusal told otherwise");
     return;
   }
-  std::string told = messageLine(messages::kDataFile, "data", messages::kCannotOpen);
-  check(run.exitCode == kExitFileError && run.out.ends_with(told),
-        "an unopened data file not told");
-  std::string_view header(run.out.data(), run.out.size() - told.size());
-  check(good.out.starts_with(header) &&
-            std::count(header.begin(), header.end(), '\n') == (good.out.starts_with("\"") ? 2 : 4),
-        "an unopened data file after other lines than the header blocks");
+  // The header blocks alone are the listing of no data.
+  check(run.exitCode == kExitFileError &&
+            run.out ==
+                headerBlocks.out + messageLine(messages::kDataFile, "data", messages::kCannotOpen),
+        "an unopened data file not told after the header blocks");
 }
 
 // A run whose `failing`th allocation failed: the listing in full, or one memory message.
@@ -236,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkListing(good.out, good.exitCode, csv, expected);
     if (surroundings != 0) {
       Run run = runInMemory(definitionBytes, dataBytes, csv, pieceSize, surroundings);
-      checkSurroundings(run, good, surroundings, expected);
+      Run headerBlocks = runInMemory(definitionBytes, "", csv, pieceSize, 0);
+      checkSurroundings(run, good, headerBlocks, surroundings, expected);
     }
     if (failing != 0) {
       testing::failAllocation(failing);
