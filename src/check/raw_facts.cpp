@@ -1,6 +1,7 @@
 #include "check/raw_facts.h"
 
 #include "definitions/definition_read.h"
+#include "text/utf8.h"
 
 namespace rowsplit {
 
@@ -82,7 +83,7 @@ void RawFacts::takeTextByte(unsigned char byte) {
 
 void RawFacts::takeUtf8(unsigned char byte) {
   if (utf8Pending_ > 0) {
-    if ((byte & 0xC0) == 0x80) {
+    if (isUtf8ContinuationByte(byte)) {
       // The byte-order mark is a sequence of its own, told apart.
       bool mark = byteOrderMark_ && utf8StartedAt_.line == 1 && utf8StartedAt_.column == 1;
       if (--utf8Pending_ == 0 && !mark) utf8Sequences_.add(utf8StartedAt_);
@@ -94,16 +95,12 @@ void RawFacts::takeUtf8(unsigned char byte) {
   if (byte < 0x80) return;
   // Lead bytes of two to four bytes; overlong and surrogate forms are not told apart, which a
   // Shift-JIS text would meet long before.
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8Pending_ = 1;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8Pending_ = 2;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8Pending_ = 3;
-  } else {
+  size_t length = utf8SequenceLength(byte);
+  if (length == 1) {
     utf8Valid_ = false;
     return;
   }
+  utf8Pending_ = static_cast<unsigned>(length - 1);
   utf8StartedAt_ = at_;
 }
 
@@ -125,32 +122,21 @@ void RawFacts::report(DiagnosticList& list) {
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) utf8Valid_ = false;
   utf8Pending_ = 0;
-  auto add = [&](Finding finding, Place at, int64_t value = 0) {
-    Diagnostic diagnostic;
-    diagnostic.finding = finding;
-    diagnostic.line = at.line;
-    diagnostic.column = at.column;
-    diagnostic.values[0] = value;
-    list.add(std::move(diagnostic));
+  auto add = [&](Finding finding, Place at, FindingArguments arguments = {}) {
+    list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
   };
+  auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
   if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
   if (utf8Valid_ && utf8Sequences_.count > 0) {
-    add(Finding::utf8Text, utf8Sequences_.first, static_cast<int64_t>(utf8Sequences_.count));
+    add(Finding::utf8Text, utf8Sequences_.first, {.count = count(utf8Sequences_)});
   }
   if (carriageReturnsAlone_.count > 0) {
-    Diagnostic diagnostic;
-    diagnostic.finding = Finding::carriageReturnAlone;
-    diagnostic.line = carriageReturnsAlone_.first.line;
-    diagnostic.column = carriageReturnsAlone_.first.column;
-    diagnostic.values[0] = static_cast<int64_t>(carriageReturnsAlone_.count);
-    diagnostic.values[1] = lineFeeds_ == 0;  // the whole text is one line
-    list.add(std::move(diagnostic));
+    add(Finding::carriageReturnAlone, carriageReturnsAlone_.first,
+        {.count = count(carriageReturnsAlone_), .oneLine = lineFeeds_ == 0});
   }
-  if (zeroBytes_.count > 0) {
-    add(Finding::zeroBytes, zeroBytes_.first, static_cast<int64_t>(zeroBytes_.count));
-  }
+  if (zeroBytes_.count > 0) add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
   if (ctrlZ_ && textAfterCtrlZ_ > 0) {
-    add(Finding::textAfterCtrlZ, ctrlZAt_, static_cast<int64_t>(afterCtrlZ_));
+    add(Finding::textAfterCtrlZ, ctrlZAt_, {.byteCount = static_cast<int64_t>(afterCtrlZ_)});
   }
 }
 

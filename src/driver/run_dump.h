@@ -2,10 +2,10 @@
 #ifndef ROWSPLIT_DRIVER_RUN_DUMP_H_
 #define ROWSPLIT_DRIVER_RUN_DUMP_H_
 
+#include "base/dos_output.h"
 #include "driver/command_line.h"
 #include "messages/exit_codes.h"
 #include "platform/byte_source.h"
-#include "platform/dos_output.h"
 
 namespace rowsplit {
 

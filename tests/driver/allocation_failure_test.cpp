@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dos_output.h"
 #include "driver/command_line.h"
 #include "driver/run_dump.h"
 #include "messages/messages.h"
-#include "platform/dos_output.h"
 #include "support/failing_allocation.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/allocation.h"
+#include "base/allocation.h"
 
 namespace rowsplit {
 
