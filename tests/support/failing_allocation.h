@@ -1,6 +1,6 @@
 // A stand-in for the program's allocateBytes that fails one chosen allocation, for tests that
 // fail every allocation of a run in turn. Linked into a test program, it takes the place of the
-// core's own (platform/allocation.cpp).
+// core's own (base/allocation.cpp).
 #ifndef ROWSPLIT_TESTS_SUPPORT_FAILING_ALLOCATION_H_
 #define ROWSPLIT_TESTS_SUPPORT_FAILING_ALLOCATION_H_
 
