@@ -23,6 +23,13 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       command.action = CheckCommandLine::Action::version;
       return command;
     }
+    constexpr std::string_view kEncoding = "--encoding=";
+    if (options && argument.starts_with(kEncoding)) {
+      command.encoding = reportEncodingNamed(argument.substr(kEncoding.size()));
+      if (command.encoding) continue;
+      command.wrongArgument = argument;
+      return command;
+    }
     if (options && argument.size() > 1 && argument.front() == '-') {
       command.wrongArgument = argument;
       return command;

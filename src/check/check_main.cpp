@@ -4,15 +4,22 @@
 #include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
+#include "platform/system_code_page.h"
 
 int main(int argc, char** argv) {
   rowsplit::reserveClosedStandardStreams();
   rowsplit::ProgramArguments arguments(argc, argv);
-  // The checker's text is UTF-8.
+  // The checker's text is UTF-8 up to the streams; a file or a pipe may get it in code page 932.
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output,
                                           rowsplit::StreamText::utf8);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error,
                                          rowsplit::StreamText::utf8);
+  rowsplit::ReportStreams streams{
+      .systemEncoding = rowsplit::systemCodePageIsShiftJis() ? rowsplit::ReportEncoding::cp932
+                                                             : rowsplit::ReportEncoding::utf8,
+      .outShowsCharacters = standardOutput.showsCharacters(),
+      .errorsShowCharacters = standardError.showsCharacters(),
+  };
   return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput.sink(),
-                                   standardError.sink());
+                                   standardError.sink(), streams);
 }

@@ -14,9 +14,9 @@ namespace rowsplit {
 
 namespace {
 
-int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
+int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, int exitStatus) {
   if (out.flush()) return exitStatus;
-  TextOutput error(errors);
+  TextOutput error(errors, errorsEncoding);
   error.line(kCannotWriteOutput);
   return kCheckError;
 }
@@ -24,28 +24,34 @@ int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
-             ByteSource* data, ByteSink& out, ByteSink& errors) {
+             ByteSource* data, ByteSink& out, ByteSink& errors, const ReportEncodings& encodings) {
   DefinitionCheck check = checkDefinition(definition, data);
-  TextOutput text(out);
+  TextOutput text(out, encodings.out);
   printReport(check, {definitionName, dataName}, text);
-  return finish(text, errors, exitStatusOf(check));
+  return finish(text, errors, encodings.errors, exitStatusOf(check));
 }
 
-int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors) {
+int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors,
+                    const ReportStreams& streams) {
   CheckCommandLine command = readCheckCommandLine(argc, argv);
+  ReportEncoding chosen = command.encoding.value_or(streams.systemEncoding);
+  ReportEncodings encodings{
+      .out = streams.outShowsCharacters ? ReportEncoding::utf8 : chosen,
+      .errors = streams.errorsShowCharacters ? ReportEncoding::utf8 : chosen,
+  };
   switch (command.action) {
     case CheckCommandLine::Action::help: {
-      TextOutput text(out);
+      TextOutput text(out, encodings.out);
       for (std::string_view line : kHelpLines) text.line(line);
-      return finish(text, errors, kCheckClean);
+      return finish(text, errors, encodings.errors, kCheckClean);
     }
     case CheckCommandLine::Action::version: {
-      TextOutput text(out);
+      TextOutput text(out, encodings.out);
       text.line(versionLine());
-      return finish(text, errors, kCheckClean);
+      return finish(text, errors, encodings.errors, kCheckClean);
     }
     case CheckCommandLine::Action::wrong: {
-      TextOutput text(errors);
+      TextOutput text(errors, encodings.errors);
       if (!command.wrongArgument.empty()) {
         text.line(
             joined({"rowsplit-check: ", command.wrongArgument, " というオプションはありません。"}));
@@ -61,7 +67,7 @@ int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& 
   // Nothing is opened before the check asks for it.
   InputFile data(command.dataFileName);
   return runCheck(command.definitionFileName, definition, command.dataFileName,
-                  command.dataFileName.empty() ? nullptr : &data, out, errors);
+                  command.dataFileName.empty() ? nullptr : &data, out, errors, encodings);
 }
 
 }  // namespace rowsplit

@@ -7,17 +7,36 @@
 
 #include "base/byte_sink.h"
 #include "check/definition_check.h"
+#include "check/report_encoding.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
 
+// What the system tells of the two streams: the encoding that a file or a pipe gets when the
+// command line names none, and for each stream whether it shows characters (a Windows console,
+// given UTF-16): such a stream takes UTF-8 whatever the command line names, which it shows
+// whole.
+struct ReportStreams {
+  ReportEncoding systemEncoding = ReportEncoding::utf8;
+  bool outShowsCharacters = false;
+  bool errorsShowCharacters = false;
+};
+
 // The program on its arguments, with the files they name. A wrong command line is told on
 // `errors`, as is an output that refuses to be written.
-int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors);
+int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors,
+                    const ReportStreams& streams = {});
+
+// The encodings of the two streams.
+struct ReportEncodings {
+  ReportEncoding out = ReportEncoding::utf8;
+  ReportEncoding errors = ReportEncoding::utf8;
+};
 
 // The same, with the files given as sources (`data` may be null).
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
-             ByteSource* data, ByteSink& out, ByteSink& errors);
+             ByteSource* data, ByteSink& out, ByteSink& errors,
+             const ReportEncodings& encodings = {});
 
 }  // namespace rowsplit
 

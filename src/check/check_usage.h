@@ -9,7 +9,7 @@
 
 namespace rowsplit {
 
-inline constexpr std::array<std::string_view, 14> kHelpLines = {
+inline constexpr std::array<std::string_view, 16> kHelpLines = {
     "使い方: rowsplit-check 定義ファイル [データファイル]",
     "rowsplit が定義ファイルをどう読むかを示し、思ったとおりに働かない行を知らせます。",
     "",
@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 14> kHelpLines = {
     "  データファイル   あれば、その大きさをレコードサイズと比べます。",
     "  --help           この説明を書いて終わります。",
     "  --version        版を書いて終わります。",
+    "  --encoding=utf-8|cp932",
+    "                   報告の文字コード。既定は UTF-8 (日本語の Windows では cp932)。",
     "",
     "ヘッダ行の値、フィールドごとの表、見つかったことを 1 行ずつ",
     "「ファイル:行: 警告: ...」の形で書きます (エラー、警告、注意)。",

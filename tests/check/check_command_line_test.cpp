@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
+#include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {
@@ -53,17 +55,49 @@ TEST(CheckCommandLine, TakesOneOrTwoNamesAndTheTwoOptions) {
   }
 }
 
+TEST(CheckCommandLine, TakesTheEncodingOfTheReport) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Action action;
+    std::optional<ReportEncoding> encoding;
+    std::string wrong;
+  };
+  const Case cases[] = {
+      {{"a.cfg"}, Action::check, std::nullopt, ""},
+      {{"--encoding=cp932", "a.cfg"}, Action::check, ReportEncoding::cp932, ""},
+      {{"a.cfg", "--encoding=utf-8"}, Action::check, ReportEncoding::utf8, ""},
+      {{"--encoding=cp932", "--encoding=utf-8", "a.cfg"}, Action::check, ReportEncoding::utf8, ""},
+      {{"--encoding=cp932", "--help"}, Action::help, ReportEncoding::cp932, ""},
+      {{"--encoding=UTF-8", "a.cfg"}, Action::wrong, std::nullopt, "--encoding=UTF-8"},
+      {{"--encoding=sjis", "a.cfg"}, Action::wrong, std::nullopt, "--encoding=sjis"},
+      {{"--encoding=", "a.cfg"}, Action::wrong, std::nullopt, "--encoding="},
+      {{"--encoding", "cp932", "a.cfg"}, Action::wrong, std::nullopt, "--encoding"},
+      {{"--", "--encoding=cp932"}, Action::check, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        ::testing::PrintToString(std::vector<std::string>(c.arguments.begin(), c.arguments.end())));
+    CheckCommandLine command = read(c.arguments);
+    EXPECT_EQ(command.action, c.action);
+    if (c.action != Action::wrong) {
+      EXPECT_EQ(command.encoding, c.encoding);
+    }
+    EXPECT_EQ(command.wrongArgument, c.wrong);
+  }
+}
+
 struct ProgramRun {
   int exitStatus;
   std::string out;
   std::string err;
 };
 
-ProgramRun run(std::vector<const char*> arguments) {
+ProgramRun run(std::vector<const char*> arguments, const ReportStreams& streams = {}) {
   arguments.insert(arguments.begin(), "rowsplit-check");
   testing::StringSink out;
   testing::StringSink err;
-  int exitStatus = runCheckProgram(static_cast<int>(arguments.size()), arguments.data(), out, err);
+  int exitStatus =
+      runCheckProgram(static_cast<int>(arguments.size()), arguments.data(), out, err, streams);
   return {exitStatus, out.bytes, err.bytes};
 }
 
@@ -88,6 +122,46 @@ TEST(CheckProgram, AnswersHelpVersionAndAWrongCommandLine) {
   ProgramRun option = run({"-v", "a.cfg"});
   EXPECT_EQ(option.exitStatus, kCheckError);
   EXPECT_TRUE(option.err.starts_with("rowsplit-check: -v というオプションはありません。\n"));
+}
+
+TEST(CheckProgram, WritesInTheEncodingChosenForEachStream) {
+  const std::string usage = "使い方: rowsplit-check 定義ファイル [データファイル]\n";
+  const std::string wrong = "rowsplit-check: -v というオプションはありません。\n";
+  const ReportStreams japanese{.systemEncoding = ReportEncoding::cp932};
+  const ReportStreams consoles{.systemEncoding = ReportEncoding::cp932,
+                               .outShowsCharacters = true,
+                               .errorsShowCharacters = true};
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    ReportStreams streams;
+    bool cp932;
+  };
+  const Case cases[] = {
+      {"UTF-8 by default", {}, {}, false},
+      {"code page 932 where the system reads it", {}, japanese, true},
+      {"code page 932 when asked for", {"--encoding=cp932"}, {}, true},
+      {"UTF-8 when asked for on a system that reads code page 932",
+       {"--encoding=utf-8"},
+       japanese,
+       false},
+      {"UTF-8 for streams that show characters, whatever is asked for",
+       {"--encoding=cp932"},
+       consoles,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto expected = [&c](const std::string& utf8) {
+      return c.cp932 ? testing::toShiftJis(utf8) : utf8;
+    };
+    std::vector<const char*> help = c.arguments;
+    help.push_back("--help");
+    EXPECT_TRUE(run(help, c.streams).out.starts_with(expected(usage)));
+    std::vector<const char*> option = c.arguments;
+    option.push_back("-v");
+    EXPECT_TRUE(run(option, c.streams).err.starts_with(expected(wrong)));
+  }
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ struct Pipe {
 };
 
 // In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void execChild(const std::vector<char*>& argv, const ProcessOptions& options,
-                            int stdinFd, int stdoutFd, int stderrFd) {
+[[noreturn]] void execChild(const std::vector<char*>& argv, const std::vector<char*>& envp,
+                            const ProcessOptions& options, int stdinFd, int stdoutFd,
+                            int stderrFd) {
   ::signal(SIGPIPE, SIG_DFL);
   if (::dup2(stdinFd, STDIN_FILENO) < 0 || ::dup2(stdoutFd, STDOUT_FILENO) < 0 ||
       ::dup2(stderrFd, STDERR_FILENO) < 0) {
@@ -74,7 +75,7 @@ struct Pipe {
     rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
   }
-  ::execv(argv[0], argv.data());
+  ::execve(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }
 
@@ -124,6 +125,21 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // The caller's environment with the options' changes, made before the fork.
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    environment.emplace_back(*variable);
+  }
+  for (const std::string& change : options.environment) {
+    std::string name = change.substr(0, change.find('='));
+    std::erase_if(environment, [&name](const std::string& variable) {
+      return variable.compare(0, name.size() + 1, name + "=") == 0;
+    });
+    if (change.size() > name.size()) environment.push_back(change);
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
 
   Pipe input;
   Pipe output;
@@ -171,7 +187,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     return result;
   }
   if (pid == 0) {
-    execChild(argv, options, stdinFd, stdoutFd,
+    execChild(argv, envp, options, stdinFd, stdoutFd,
               options.stderrFd >= 0 ? options.stderrFd : errors.write);
   }
 

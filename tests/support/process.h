@@ -29,6 +29,9 @@ struct ProcessOptions {
   // Standard error is such a terminal, and `err` what the child writes to it.
   bool stderrTerminal = false;
   std::chrono::milliseconds timeLimit{5000};
+  // Changes to the caller's environment for the child: "NAME=VALUE" sets NAME, "NAME" alone
+  // removes it.
+  std::vector<std::string> environment;
   // The child's address space is limited to this many bytes (RLIMIT_AS), and the files it
   // writes to this many (RLIMIT_FSIZE); 0 for no limit.
   size_t addressSpaceLimit = 0;
