@@ -3,10 +3,12 @@
 #include <string>
 
 #include "check/check_command_line.h"
+#include "check/check_memory.h"
 #include "check/check_report.h"
 #include "check/check_usage.h"
 #include "check/definition_check.h"
 #include "check/joined.h"
+#include "check/shown_text.h"
 #include "check/text_output.h"
 #include "platform/input_file.h"
 
@@ -21,13 +23,27 @@ int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, int
   return kCheckError;
 }
 
+// The check that has no memory to stand on: nothing is read.
+DefinitionCheck checkWithoutMemory() {
+  DefinitionCheck check;
+  check.definitionReading = FileReading::noMemory;
+  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
+  return check;
+}
+
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, ByteSink& out, ByteSink& errors, const ReportEncodings& encodings) {
-  DefinitionCheck check = checkDefinition(definition, data);
+  // Set aside before the check takes any memory, so that memory that runs out while it reads
+  // still leaves enough to write the report.
+  DefinitionCheck check =
+      setMemoryAside() ? checkDefinition(definition, data) : checkWithoutMemory();
   TextOutput text(out, encodings.out);
-  printReport(check, {definitionName, dataName}, text);
+  // The report is made in UTF-8: a name of other bytes is shown, not written as it is.
+  std::string shownDefinition = shownFileName(definitionName);
+  std::string shownData = shownFileName(dataName);
+  printReport(check, {shownDefinition, shownData}, text);
   return finish(text, errors, encodings.errors, exitStatusOf(check));
 }
 

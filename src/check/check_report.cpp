@@ -150,6 +150,13 @@ void printData(const DefinitionCheck& check, const ReportNames& names, TextOutpu
                                                           : "  読み込み中にエラーが発生しました。");
     return;
   }
+  if (check.dataSizeAtLeast) {
+    // Only a file that is no regular file is counted by reading, and only so far.
+    std::string bound = number(static_cast<int64_t>(check.dataSize));
+    out.line(joined({"  少なくとも ", bound, " バイト (通常のファイルではないので、最初の ", bound,
+                     " バイトまでを数えました)"}));
+    return;
+  }
   std::string size = joined({"  ", number(static_cast<int64_t>(check.dataSize)), " バイト"});
   if (check.definitionReading != FileReading::ok || check.refusal != HeaderRefusal::none) {
     out.line(joined({size, " (レコードサイズが使えないので、レコードには分けません)"}));

@@ -48,11 +48,13 @@ std::string message(const Diagnostic& d) {
     case Finding::readError:
       return "ファイルの読み込み中にエラーが発生しました。";
     case Finding::noMemory:
-      return "調べるためのメモリが足りません。";
+      if (d.line == 0) return "調べるためのメモリが足りません。";
+      return joined({number(static_cast<int64_t>(d.line)),
+                     " 行目を読んでいる途中でメモリが足りなくなりました。ここまでに"
+                     "分かったことだけを示します。"});
     case Finding::fileTooLong:
       return joined({"定義ファイルとしては長すぎるので、最初の ", number(a.byteCount),
-                     " バイトだけを調べました。rowsplit はフィールド行がそろうまでその先も読みま"
-                     "す。"});
+                     " バイトだけを調べました。rowsplit が読むのはその手前までです。"});
     case Finding::shortLastRecord:
       return joined({"最後のレコード ", number(a.record), " は ", number(a.byteCount),
                      " バイトしかありません (レコードサイズ ", number(a.recordSize),
@@ -174,6 +176,12 @@ std::string message(const Diagnostic& d) {
                      "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
                      "だけです。"});
     case Finding::optionBeyondText:
+      if (a.afterZeroByte) {
+        return joined(
+            {quoted(a.text), "はオプションの ", number(a.keptBytes + 1),
+             " バイト目の 0x00 のバイトより後 (", number(a.byteNumber),
+             " バイト目) にあるので働きません。オプションは 0x00 のバイトで終わります。"});
+      }
       return joined({quoted(a.text), "はオプションの最初の 49 バイトより後 (", number(a.byteNumber),
                      " バイト目) にあるので働きません。"});
     case Finding::widthDigitsCut:

@@ -96,6 +96,7 @@ enum class Argument : uint8_t {
   width,
   oneLine,
   zeroLed,
+  afterZeroByte,
   text,
   otherText,
 };
@@ -193,9 +194,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {field, text, byteCount, keptBytes, otherText}},
       // The kind word text is no kind; `kind` is the keyword in other letter case, or none.
       {Finding::unknownKind, "RC506", Severity::warning, {field, text, kind}},
-      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read.
+      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read; or,
+      // afterZeroByte, past the zero byte that follows the first keptBytes bytes.
       {Finding::lowerCaseOption, "RC601", Severity::warning, {field, text}},
-      {Finding::optionBeyondText, "RC602", Severity::warning, {field, text, byteNumber}},
+      {Finding::optionBeyondText,
+       "RC602",
+       Severity::warning,
+       {field, text, byteNumber, keptBytes, afterZeroByte}},
       // The width of option text is cut at the 49th byte to `width`.
       {Finding::widthDigitsCut, "RC603", Severity::warning, {field, text, width}},
       // count options (text) where otherText decides, with `width`.

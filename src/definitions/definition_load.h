@@ -45,8 +45,11 @@ class DefinitionLoad {
   // REQUIRES: loadHeader() returned ok for `definition` and made `table`.
   Status loadFields(const RecordDefinition& definition, FieldTable& table, bool wholeFile = false);
 
-  // The file's text, for a reader that goes on after the pass (the checker reads it to its end).
+  // The file's text, for a reader that goes on after the pass (the checker reads it to its end),
+  // and the pass, for a source that counts its bytes from where the pass has read all that
+  // rowsplit reads.
   DefinitionFile& file() { return file_; }
+  const DefinitionPass& pass() const { return pass_; }
 
  private:
   static Status statusOf(DefinitionPass::Status status);

@@ -35,6 +35,10 @@ class InputFile final : public ByteSource {
   bool isStandardOutput() const override;
   bool isStandardError() const override;
 
+  // The size of a regular file, less what lies before the place it is read from (standard input
+  // may stand anywhere in one). REQUIRES: open() returned true.
+  bool regularFileSize(uint64_t& size) const override;
+
  private:
   // Whether the file is the one that the standard stream of the system's handle `stream` is.
   bool isStream(intptr_t stream) const;
