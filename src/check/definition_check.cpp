@@ -34,23 +34,22 @@ FileReading readingOf(DefinitionLoad::Status status) {
 // before memory ran out: the line that the memory error names.
 class PlaceWatch final : public DefinitionObserver {
  public:
-  PlaceWatch(DefinitionObserver& facts, uint64_t& line) : facts_(facts), line_(line) {}
+  PlaceWatch(DefinitionFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
 
-  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override {
+  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override {
     facts_.headerToken(index, read, at);
     told(at);
   }
   void headerRead(const RecordDefinition& definition) override { facts_.headerRead(definition); }
-  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override {
+  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override {
     told(at);
     facts_.candidateLine(at, number, firstOfNumber);
   }
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                  TextPosition at) override {
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override {
     told(at);
     facts_.fieldToken(number, index, read, at);
   }
-  void longLine(TextPosition at) override {
+  void longLine(uint64_t at) override {
     told(at);
     facts_.longLine(at);
   }
@@ -59,11 +58,11 @@ class PlaceWatch final : public DefinitionObserver {
   }
 
  private:
-  void told(TextPosition at) {
-    if (!memoryRanOut() && at.line != 0) line_ = at.line;
+  void told(uint64_t at) {
+    if (!memoryRanOut()) line_ = facts_.positionOf(at).line;
   }
 
-  DefinitionObserver& facts_;
+  DefinitionFacts& facts_;
   uint64_t& line_;
 };
 

@@ -29,6 +29,7 @@ DefinitionFacts::DefinitionFacts(DiagnosticList& list)
 
 void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
+  index_.piece(offset, piece);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -77,7 +78,8 @@ void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
   }
 }
 
-void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, TextPosition at) {
+void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at);
   quoteIfFailed(0, index, read, at);
 }
@@ -92,8 +94,9 @@ void DefinitionFacts::headerRead(const RecordDefinition& definition) {
   held_.clear();
 }
 
-void DefinitionFacts::candidateLine(TextPosition at, const DefinitionRead& number,
+void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& number,
                                     bool firstOfNumber) {
+  TextPosition at = index_.positionOf(offset);
   Candidate candidate;
   keepToken(candidate.number, number, at);
   candidate.first = firstOfNumber;
@@ -139,7 +142,8 @@ void DefinitionFacts::judge(const Candidate& candidate) {
 }
 
 void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                                 TextPosition at) {
+                                 uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at);
   quoteIfFailed(number, index, read, at);
@@ -149,7 +153,8 @@ void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionR
   }
 }
 
-void DefinitionFacts::longLine(TextPosition at) {
+void DefinitionFacts::longLine(uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   lastCut_ = at;
   if (at.line == longLineReported_) return;
   longLineReported_ = at.line;

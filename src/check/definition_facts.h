@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "check/diagnostic_list.h"
+#include "check/line_index.h"
 #include "check/line_keeper.h"
 #include "check/token_facts.h"
 #include "definitions/definition_observer.h"
@@ -40,12 +41,11 @@ class DefinitionFacts final : public DefinitionObserver {
 
   explicit DefinitionFacts(DiagnosticList& list);
 
-  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override;
+  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
-  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override;
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                  TextPosition at) override;
-  void longLine(TextPosition at) override;
+  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override;
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override;
+  void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
 
   // The offset in the text just after the last piece told.
@@ -53,6 +53,9 @@ class DefinitionFacts final : public DefinitionObserver {
 
   // The text has been told to its end.
   void finish();
+
+  // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
+  TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
   // The facts of field `number`'s first line, or null when no line carried it.
@@ -85,6 +88,7 @@ class DefinitionFacts final : public DefinitionObserver {
   uint64_t longLineReported_ = 0;
   TextPosition lastCut_;
   LineKeeper lines_;
+  LineIndex index_;
 };
 
 }  // namespace rowsplit
