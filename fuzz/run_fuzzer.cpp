@@ -1,8 +1,14 @@
 // The whole run in memory: arbitrary bytes split into a definition file and a data file, listed
-// in text and in CSV mode into a string, and checked for what holds for every listing.
+// in text and in CSV mode into a string, and checked for what holds for every listing. The input
+// may also fail one allocation of the run (through the allocation seam), or make a file that
+// cannot be opened (as /dev/stdin is with standard input closed) or an output that refuses every
+// write (a closed standard output).
 //
-// Input: one byte choosing how the data arrives (whole, or in small pieces as from a pipe), two
-// bytes giving the definition's length (least significant first), the definition, the data.
+// Input: one byte whose low three bits choose how the data arrives (whole, or in small pieces as
+// from a pipe) and whose high five the allocation to fail (0: none); one byte of surroundings
+// (kDataUnopenable, kDefinitionUnopenable, kOutputClosed); two bytes giving the definition's
+// length (least significant first); the definition; the data.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +27,7 @@
 #include "listing/listing_text.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
+#include "support/failing_allocation.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
@@ -132,29 +139,115 @@ void checkListing(std::string_view listing, int exitCode, bool csv, const Expect
   }
 }
 
+// Surroundings of the run, bits of the second byte.
+constexpr uint8_t kDataUnopenable = 1;
+constexpr uint8_t kDefinitionUnopenable = 2;
+constexpr uint8_t kOutputClosed = 4;
+
+struct Run {
+  int exitCode;
+  std::string out;
+  std::string errors;
+  bool outFailed;
+};
+
+// One run as the program makes it, the output streams' buffers included.
+Run runInMemory(std::string_view definitionBytes, std::string_view dataBytes, bool csv,
+                size_t pieceSize, uint8_t surroundings) {
+  testing::StringSink sink((surroundings & kOutputClosed) != 0 ? 0 : SIZE_MAX);
+  testing::StringSink errorSink;
+  testing::MemorySource definition(definitionBytes, pieceSize);
+  testing::MemorySource source(dataBytes, pieceSize);
+  if ((surroundings & kDefinitionUnopenable) != 0) definition.refuseToOpen();
+  if ((surroundings & kDataUnopenable) != 0) source.refuseToOpen();
+  int exitCode;
+  bool outFailed;
+  {
+    DosOutput out(sink);
+    DosOutput errors(errorSink);
+    exitCode = runDump(CommandLine{"data", "definition", csv}, definition, source, out, errors);
+    outFailed = out.failed();
+  }
+  return {exitCode, sink.bytes, errorSink.bytes, outFailed};
+}
+
+std::string messageLine(std::string_view before, std::string_view name, std::string_view after) {
+  return std::string(before).append(name).append(after).append("\r\n");
+}
+
+// A run whose definition cannot be opened, whose output refuses its writes, or whose data file
+// cannot be opened, against the same run in good surroundings.
+void checkSurroundings(const Run& run, const Run& good, const Run& headerBlocks,
+                       uint8_t surroundings, const Expected& expected) {
+  check(run.errors.empty(), "a message on standard error");
+  if ((surroundings & kOutputClosed) != 0) {
+    check(run.exitCode == kExitFileError && run.outFailed, "a refused write not told");
+    return;
+  }
+  if ((surroundings & kDefinitionUnopenable) != 0) {
+    check(
+        run.exitCode == kExitFileError &&
+            run.out == messageLine(messages::kDefinitionFile, "definition", messages::kCannotOpen),
+        "an unopened definition not told");
+    return;
+  }
+  if (!expected.usable) {
+    check(run.exitCode == good.exitCode && run.out == good.out, "a refusal told otherwise");
+    return;
+  }
+  // The header blocks alone are the listing of no data.
+  check(run.exitCode == kExitFileError &&
+            run.out ==
+                headerBlocks.out + messageLine(messages::kDataFile, "data", messages::kCannotOpen),
+        "an unopened data file not told after the header blocks");
+}
+
+// A run whose `failing`th allocation failed: the listing in full, or one memory message.
+void checkFailedAllocation(const Run& run, const Run& good) {
+  check(run.errors.empty(), "a message on standard error");
+  if (run.exitCode == good.exitCode && run.out == good.out) return;
+  check(run.exitCode == kExitNoMemory, "a failed allocation not told by exit code 100");
+  check(run.out == std::string(messages::kTooManyFields).append("\r\n") ||
+            run.out == std::string(messages::kRecordSizeTooLarge).append("\r\n"),
+        "a failed allocation not told by one memory message");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 3) return 0;
+  if (size < 4) return 0;
   static constexpr size_t kPieces[] = {SIZE_MAX, 1, 3, 7, 64, 4096, 65536, 100000};
-  size_t pieceSize = kPieces[data[0] % std::size(kPieces)];
-  size_t definitionSize = std::min<size_t>(size - 3, data[1] | size_t{data[2]} << 8);
-  std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
+  static_assert(std::size(kPieces) == 8);
+  size_t pieceSize = kPieces[data[0] & 7];
+  size_t failing = data[0] >> 3;
+  uint8_t surroundings = data[1] & (kDataUnopenable | kDefinitionUnopenable | kOutputClosed);
+  size_t definitionSize = std::min<size_t>(size - 4, data[2] | size_t{data[3]} << 8);
+  std::string_view bytes(reinterpret_cast<const char*>(data) + 4, size - 4);
   std::string_view definitionBytes = bytes.substr(0, definitionSize);
   std::string_view dataBytes = bytes.substr(definitionSize);
 
   for (bool csv : {false, true}) {
     Expected expected = expectListing(definitionBytes, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;
-    testing::StringSink sink;
-    testing::StringSink errorSink;
-    DosOutput out(sink);
-    DosOutput errors(errorSink);
-    testing::MemorySource definition(definitionBytes, pieceSize);
-    testing::MemorySource source(dataBytes, pieceSize);
-    int exitCode = runDump(CommandLine{"data", "definition", csv}, definition, source, out, errors);
-    check(errorSink.bytes.empty(), "a message on standard error");
-    checkListing(sink.bytes, exitCode, csv, expected);
+    Run good = runInMemory(definitionBytes, dataBytes, csv, pieceSize, 0);
+    check(good.errors.empty(), "a message on standard error");
+    checkListing(good.out, good.exitCode, csv, expected);
+    if (surroundings != 0) {
+      Run run = runInMemory(definitionBytes, dataBytes, csv, pieceSize, surroundings);
+      Run headerBlocks = runInMemory(definitionBytes, "", csv, pieceSize, 0);
+      checkSurroundings(run, good, headerBlocks, surroundings, expected);
+    }
+    if (failing != 0) {
+      testing::failAllocation(failing);
+      Run run = runInMemory(definitionBytes, dataBytes, csv, pieceSize, 0);
+      bool failed = testing::allocationFailed();
+      testing::failAllocation(0);
+      if (failed) {
+        checkFailedAllocation(run, good);
+      } else {
+        check(run.exitCode == good.exitCode && run.out == good.out, "a run unlike itself");
+      }
+    }
   }
   return 0;
 }

@@ -1,11 +1,13 @@
 // rowsplit-check: shows how rowsplit reads a definition file, and warns of every line that will
 // not do what it seems to.
 #include "check/check_program.h"
+#include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 #include "platform/system_code_page.h"
 
 int main(int argc, char** argv) {
+  rowsplit::reserveClosedStandardStreams();
   rowsplit::ProgramArguments arguments(argc, argv);
   // The checker's text is UTF-8 up to the streams; a file or a pipe may get it in code page 932.
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output,

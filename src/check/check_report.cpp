@@ -9,7 +9,7 @@
 #include "check/joined.h"
 #include "check/shown_text.h"
 #include "definitions/text_area.h"
-#include "driver/run_dump.h"
+#include "messages/exit_codes.h"
 #include "messages/messages.h"
 
 namespace rowsplit {

@@ -10,19 +10,21 @@
 #include "check/limited_source.h"
 #include "check/raw_facts.h"
 #include "definitions/definition_file.h"
-#include "definitions/definition_pass.h"
+#include "definitions/definition_load.h"
 
 namespace rowsplit {
 
 namespace {
 
-FileReading readingOf(DefinitionPass::Status status) {
+FileReading readingOf(DefinitionLoad::Status status) {
   switch (status) {
-    case DefinitionPass::Status::ok:
+    case DefinitionLoad::Status::ok:
       break;
-    case DefinitionPass::Status::readError:
+    case DefinitionLoad::Status::cannotOpen:
+      return FileReading::cannotOpen;
+    case DefinitionLoad::Status::readError:
       return FileReading::readError;
-    case DefinitionPass::Status::noMemory:
+    case DefinitionLoad::Status::noMemory:
       return FileReading::noMemory;
   }
   return FileReading::ok;
@@ -64,30 +66,25 @@ class PlaceWatch final : public DefinitionObserver {
   uint64_t& line_;
 };
 
-// Reads the definition with rowsplit's pass, to the end of the file, keeping what the
+// Reads the definition as rowsplit loads it, to the end of the file, keeping what the
 // observers learn, and in `line` the line it has come to. Returns how the reading went. The
 // source's limit counts only from where rowsplit would stop reading.
 FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64_t& line) {
-  if (!source.open()) return FileReading::cannotOpen;
-  DefinitionFile file(source);
   RawFacts raw;
-  file.observeRawBytes(&raw);
   DefinitionFacts facts(check.diagnostics);
   PlaceWatch watch(facts, line);
-  DefinitionPass pass(file, &watch);
-  source.countAfter(pass);
-  FileReading reading = readingOf(pass.readHeader(check.definition));
+  DefinitionLoad load(source, &watch, &raw);
+  source.countAfter(load.pass());
+  FileReading reading = readingOf(load.loadHeader(check.definition, check.table));
   if (reading != FileReading::ok) return reading;
-  check.refusal = headerRefusal(check.definition);
+  check.refusal = load.refusal();
   // rowsplit refuses such a header before it reads a field line.
   if (check.refusal != HeaderRefusal::none) source.startCounting();
-  if (check.refusal != HeaderRefusal::fieldCount) {
-    check.table = FieldTable::create(static_cast<uint16_t>(check.definition.fieldCount + 1));
-    if (!check.table) return FileReading::noMemory;
-    check.definition.fields = check.table->first();
-    reading = readingOf(pass.readFields(check.definition, *check.table, true));
+  if (check.table) {
+    reading = readingOf(load.loadFields(check.definition, *check.table, true));
     if (reading != FileReading::ok) return reading;
   }
+  DefinitionFile& file = load.file();
   // The rest of the text, which a refused field count leaves unread, still tells its bytes;
   // and what follows a Ctrl-Z is read for the raw facts alone.
   for (std::string_view piece; !(piece = file.next()).empty();) {

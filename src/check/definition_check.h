@@ -9,8 +9,8 @@
 
 #include "check/diagnostic_list.h"
 #include "definitions/field_table.h"
+#include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
-#include "driver/header_refusal.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {

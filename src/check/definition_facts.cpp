@@ -2,7 +2,7 @@
 
 #include "check/line_part.h"
 #include "check/number_findings.h"
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 #include "text/shift_jis.h"
 
 namespace rowsplit {

@@ -8,9 +8,9 @@
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "check/option_findings.h"
+#include "definitions/header_refusal.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
-#include "driver/header_refusal.h"
 #include "fieldtext/field_bytes.h"
 #include "fieldtext/value_format.h"
 

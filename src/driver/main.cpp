@@ -2,10 +2,12 @@
 // them.
 #include "base/dos_output.h"
 #include "driver/entry_point.h"
+#include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 
 int main(int argc, char** argv) {
+  rowsplit::reserveClosedStandardStreams();
   rowsplit::ProgramArguments arguments(argc, argv);
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error);

@@ -4,11 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "definitions/definition_file.h"
-#include "definitions/definition_pass.h"
+#include "definitions/definition_load.h"
 #include "definitions/field_table.h"
+#include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
-#include "driver/header_refusal.h"
 #include "driver/record_loop.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
@@ -23,15 +22,19 @@ namespace {
 // Lines up to this long are handed over with one write; longer ones in pieces.
 constexpr size_t kMaxOutputBuffer = 1024 * 1024;
 
-int reportFailure(DosOutput& out, int exitCode, std::string_view message) {
+// The failures are told out of line, so that their code stays out of the way of the record loop,
+// which link-time optimisation compiles into the same function.
+[[gnu::cold, gnu::noinline]] int reportFailure(DosOutput& out, int exitCode,
+                                               std::string_view message) {
   out.write(message);
   out.endLine();
   return out.failed() ? kExitFileError : exitCode;
 }
 
 // A message on a named file: `before`, the name, `after`.
-int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::string_view name,
-                  std::string_view after) {
+[[gnu::cold, gnu::noinline]] int reportFailure(DosOutput& out, int exitCode,
+                                               std::string_view before, std::string_view name,
+                                               std::string_view after) {
   out.write(before);
   writeFileName(out, name);
   out.write(after);
@@ -43,59 +46,56 @@ int reportFailure(DosOutput& out, int exitCode, std::string_view before, std::st
 
 int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource& data,
             DosOutput& out, DosOutput& errors) {
-  // Listing a file onto itself would read the listing back and grow the file without end.
-  if (data.isStandardOutput()) {
+  // Listing a file onto itself would read the listing back and grow the file without end. The
+  // refusal is told on standard error, unless that is the same file, which stays as it was.
+  auto refuseSelfListing = [&] {
+    if (data.isStandardError()) return kExitFileError;
     return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
                          messages::kIsStandardOutput);
-  }
+  };
+  if (data.isStandardOutput()) return refuseSelfListing();
   auto cannotReadDefinition = [&] {
     return reportFailure(out, kExitFileError, messages::kDefinitionFile, command.definitionFileName,
                          messages::kCannotOpen);
   };
-  // A pass that could not read on: the file failed, or the readers of its lines found no memory.
-  auto passFailure = [&](DefinitionPass::Status status) {
-    return status == DefinitionPass::Status::readError
-               ? cannotReadDefinition()
-               : reportFailure(out, kExitNoMemory, messages::kTooManyFields);
+  // A refused number, and memory that cannot be had for what a number sizes, are told alike.
+  auto refuse = [&](HeaderRefusal refusal) {
+    return reportFailure(out, refusalExitCode(refusal), refusalMessage(refusal));
   };
-  if (!definitionSource.open()) return cannotReadDefinition();
-  DefinitionFile definitionFile(definitionSource);
-  DefinitionPass pass(definitionFile);
+  // A load that could not go on: the file failed, or the table or the pass found no memory.
+  auto loadFailure = [&](DefinitionLoad::Status status) {
+    return status == DefinitionLoad::Status::noMemory ? refuse(HeaderRefusal::fieldCount)
+                                                      : cannotReadDefinition();
+  };
+  DefinitionLoad load(definitionSource);
   RecordDefinition definition;
   if (command.csv) definition.csv = 1;
-  // The header line decides whether the run can go on before the rest of the file is read.
-  if (DefinitionPass::Status status = pass.readHeader(definition);
-      status != DefinitionPass::Status::ok) {
-    return passFailure(status);
-  }
-
-  // A refused number and a memory that cannot be had are told alike, in the same order.
-  HeaderRefusal refusal = headerRefusal(definition);
   std::optional<FieldTable> table;
-  if (refusal != HeaderRefusal::fieldCount) {
-    table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));
+  if (DefinitionLoad::Status status = load.loadHeader(definition, table);
+      status != DefinitionLoad::Status::ok) {
+    return loadFailure(status);
   }
-  if (!table) return reportFailure(out, kExitNoMemory, messages::kTooManyFields);
-  if (refusal == HeaderRefusal::recordSizeBelowOne) {
-    return reportFailure(out, kExitNoMemory, messages::kRecordSizeInvalid);
+  // The refusals in their order, each memory failure in its place among them.
+  HeaderRefusal refusal = load.refusal();
+  if (refusal == HeaderRefusal::fieldCount || refusal == HeaderRefusal::recordSizeBelowOne) {
+    return refuse(refusal);
   }
   std::optional<RecordReader> reader;
   if (refusal == HeaderRefusal::none) {
     reader = RecordReader::create(static_cast<size_t>(definition.recordSize));
   }
-  if (!reader) return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
-  definition.fields = table->first();
+  if (!reader) return refuse(HeaderRefusal::recordSizeTooLarge);
 
-  if (DefinitionPass::Status status = pass.readFields(definition, *table);
-      status != DefinitionPass::Status::ok) {
-    return passFailure(status);
+  if (DefinitionLoad::Status status = load.loadFields(definition, *table);
+      status != DefinitionLoad::Status::ok) {
+    return loadFailure(status);
   }
   // The record's line and the output buffer it is written in are sized by the record.
   RecordLine line(definition, *table);
   if (!line.ready() ||
       !out.ensureCapacity(
           std::max(std::min(line.maxLineLength(), kMaxOutputBuffer), line.maxPieceLength()))) {
-    return reportFailure(out, kExitNoMemory, messages::kRecordSizeTooLarge);
+    return refuse(HeaderRefusal::recordSizeTooLarge);
   }
 
   definition.printRecordSetLine(out);
@@ -106,10 +106,7 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
                          messages::kCannotOpen);
   }
   // The file named may have been replaced since it was looked at.
-  if (data.isStandardOutput()) {
-    return reportFailure(errors, kExitFileError, messages::kDataFile, command.dataFileName,
-                         messages::kIsStandardOutput);
-  }
+  if (data.isStandardOutput()) return refuseSelfListing();
   switch (listRecords(definition, line, *reader, data, out)) {
     case LoopEnd::endOfData:
       return kExitSuccess;

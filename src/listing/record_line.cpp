@@ -23,7 +23,10 @@ RecordLine::RecordLine(const RecordDefinition& definition, FieldTable& table)
   }
   if (listed == 0) return;
   writers_ = allocateArray<FieldWriter>(listed);
-  if (writers_ == nullptr) return;
+  if (writers_ == nullptr) {
+    ready_ = false;
+    return;
+  }
   for (int i = 1; i <= definition.fieldCount && i < table.size(); ++i) {
     FieldEntry& field = table[static_cast<uint16_t>(i)];
     if (field.number == 0) continue;

@@ -24,9 +24,9 @@ class RecordLine {
   // becomes its length) and must outlive this. See ready().
   RecordLine(const RecordDefinition& definition, FieldTable& table);
 
-  // False when the memory for the line's fields could not be had; nothing else may be asked of
-  // the line then.
-  bool ready() const { return writers_ != nullptr || writerCount_ == 0; }
+  // False when the memory for the line's fields could not be had, however many they are; nothing
+  // else may be asked of the line then.
+  bool ready() const { return ready_; }
 
   RecordLine(const RecordLine&) = delete;
   RecordLine& operator=(const RecordLine&) = delete;
@@ -48,6 +48,7 @@ class RecordLine {
   size_t maxLineLength_;
   size_t maxPieceLength_;
   bool mayHoldLineFeeds_ = false;
+  bool ready_ = true;
 };
 
 }  // namespace rowsplit

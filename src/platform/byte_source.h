@@ -18,9 +18,11 @@ class ByteSource {
   // bytes, or -1 on a read error. REQUIRES: open() returned true.
   virtual ptrdiff_t read(uint8_t* buffer, size_t size) = 0;
 
-  // True when the bytes are those of the regular file that standard output writes to, so that a
-  // listing of them would read itself back. Only a named file can be.
+  // True when the bytes are those of the regular file or FIFO that standard output writes to,
+  // so that a listing of them would read itself back; and the same for standard error. Only a
+  // named file can be.
   virtual bool isStandardOutput() const { return false; }
+  virtual bool isStandardError() const { return false; }
 
   // True, with `size` set to the bytes left from where reading stands, when the bytes are those
   // of a regular file, whose size the system knows without reading it. False for anything else

@@ -15,7 +15,8 @@ namespace rowsplit {
 class InputFile final : public ByteSource {
  public:
   // The file `name`; nothing is opened yet. The name must outlive the file. The name
-  // "/dev/stdin" stands for standard input as it stands, read from where it is, not opened anew.
+  // "/dev/stdin" stands for standard input as it stands, read from where it is, not opened anew;
+  // a standard input that is closed cannot be opened.
   explicit InputFile(std::string_view name) : name_(name) {}
   ~InputFile() override;
   InputFile(const InputFile&) = delete;
@@ -27,16 +28,21 @@ class InputFile final : public ByteSource {
   // Reads the next bytes, going on after interrupts. REQUIRES: open() returned true.
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
 
-  // True when the file is the very regular file that standard output writes to, so that a
-  // listing of it would read its own output. Before the file is opened, the test goes by its
-  // name and opens nothing, so that a FIFO of that name does not block.
+  // True when the file is the very regular file or FIFO that standard output (or standard
+  // error) writes to, so that a listing of it would read its own output. Before the file is
+  // opened, the test goes by its name and opens nothing, so that a FIFO of that name does not
+  // block. On Windows only files on disk are compared.
   bool isStandardOutput() const override;
+  bool isStandardError() const override;
 
   // The size of a regular file, less what lies before the place it is read from (standard input
   // may stand anywhere in one). REQUIRES: open() returned true.
   bool regularFileSize(uint64_t& size) const override;
 
  private:
+  // Whether the file is the one that the standard stream of the system's handle `stream` is.
+  bool isStream(intptr_t stream) const;
+
   std::string_view name_;
   // The system's handle of the open file (a descriptor on POSIX systems, a HANDLE on Windows),
   // or -1.

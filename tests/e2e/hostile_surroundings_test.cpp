@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -160,10 +161,15 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
 TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
   if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
   if (!startedItself()) GTEST_SKIP() << "an address-space limit would bind the launcher";
+  constexpr size_t kStep = 128 << 10;
+  constexpr size_t kMost = size_t{24} << 20;
   struct Run {
     std::string name;
     std::vector<std::string> arguments;
     std::string listing;
+    // The limits tried, from the least the program starts with: every `step` bytes for `span`.
+    size_t step = kStep;
+    size_t span = kMost;
   };
   std::string wide = "1 T 1 0 9\n";
   for (int i = 1; i <= 9; ++i) {
@@ -174,7 +180,24 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
   std::string cells = "41";
   for (int i = 1; i < 65535; ++i) cells += " 0";
   for (int i = 0; i < 9; ++i) wideLine += " " + cells;
+  // The most fields: the field table, the pass's readers and the line's writers are each had
+  // within a few hundred KiB of each other, so that only a fine step meets each of them failing.
+  std::string many = "5 MANY 5240 0 2620\n";
+  std::string manyNames = "";
+  std::string manyLine = "   1";
+  for (int i = 1; i <= 2620; ++i) {
+    std::string name = std::to_string(i % 1000).insert(0, 1, 'F');
+    many.append(std::to_string(i)).append(" ").append(name).append(" INT16 ");
+    many.append(std::to_string((i - 1) * 2)).append(" 2 0\n");
+    manyNames.append(name).append(" ");
+    manyLine += "  00000";  // a blank where the sign of a negative value stands
+  }
   const Run runs[] = {
+      {"2620 fields",
+       {"many.dat", "many.cfg"},
+       dosOutput(header("MANY(5)recordsize:5240", manyNames) + manyLine + "\n"),
+       16 << 10,
+       size_t{4} << 20},
       {"nine fields of 65535 bytes",
        {"one.dat", "wide.cfg"},
        dosOutput(header("T(1)recordsize:1", "C1 C2 C3 C4 C5 C6 C7 C8 C9 ") + wideLine + "\n")},
@@ -188,14 +211,14 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
   testing::TemporaryDirectory directory;
   testing::makeFile(directory.path(), {"wide.cfg", wide});
   testing::makeFile(directory.path(), {"one.dat", "A"});
+  testing::makeFile(directory.path(), {"many.cfg", many});
+  testing::makeFile(directory.path(), {"many.dat", std::string(5240, '\0')});
   auto runUnder = [&](size_t limit, const std::vector<std::string>& arguments) {
     testing::ProcessOptions options;
     options.workingDirectory = directory.path();
     options.addressSpaceLimit = limit;
     return testing::runProgram(arguments, options);
   };
-  constexpr size_t kStep = 128 << 10;
-  constexpr size_t kMost = size_t{24} << 20;
   // Below some limit the system cannot even start the program: exec fails, or the process dies
   // while the system builds it, before any code of the program runs. Where the usage screen,
   // which needs no memory of the program's own, comes out whole, the program can start.
@@ -210,7 +233,8 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
     size_t listed = 0;
     size_t refused = 0;
     // A step above that, for the longer arguments that exec copies.
-    for (size_t limit = startable + kStep; limit <= kMost; limit += kStep) {
+    for (size_t limit = startable + kStep; limit <= std::min(kMost, startable + run.span);
+         limit += run.step) {
       SCOPED_TRACE(limit);
       testing::ProcessResult result = runUnder(limit, run.arguments);
       ASSERT_FALSE(result.timedOut);
@@ -350,6 +374,124 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
                             "   1 B002 -01234 FF\n   2 C003  00007 01\n"
                             "警告:レコード 2 は、8バイトのはずが7バイトしかありませんでした。\n")))
       << "a file read on from its ninth byte";
+}
+
+// A FIFO that is both the data file and standard output would wait for itself; standard error
+// that is the data file as well takes no refusal message into it.
+TEST(HostileSurroundings, DataFileThatIsStandardOutputAndMoreIsRefused) {
+  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
+  testing::TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
+  testing::makeFile(dir, {"self.dat", std::string(testing::kSampleData)});
+  ASSERT_EQ(::mkfifo((dir + "/p").c_str(), 0600), 0);
+
+  // p a.cfg 1<> p: opened for reading and writing, the FIFO does not block its opener.
+  {
+    SCOPED_TRACE("1<> p");
+    int fifo = ::open((dir + "/p").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fifo, 0);
+    testing::ProcessOptions options;
+    options.workingDirectory = dir;
+    options.stdoutFd = fifo;
+    options.timeLimit = std::chrono::seconds(10);
+    testing::ProcessResult result = testing::runProgram({"p", "a.cfg"}, options);
+    ::close(fifo);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, dosOutput(testing::dataIsStandardOutputMessage("p")));
+  }
+  // self.dat a.cfg >> self.dat 2>&1
+  {
+    SCOPED_TRACE(">> self.dat 2>&1");
+    int out = ::open((dir + "/self.dat").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(out, 0);
+    testing::ProcessOptions options;
+    options.workingDirectory = dir;
+    options.stdoutFd = out;
+    options.stderrFd = out;
+    options.fileSizeLimit = 1 << 20;
+    testing::ProcessResult result = testing::runProgram({"self.dat", "a.cfg"}, options);
+    ::close(out);
+    EXPECT_EQ(result.exitCode, 1);
+    std::ifstream file(dir + "/self.dat", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, testing::kSampleData) << "the data file was written to";
+  }
+}
+
+// Started with a standard stream closed, neither program opens a file in its place: a closed
+// standard input is no file to read, and a closed standard output still refuses the first line.
+TEST(HostileSurroundings, ClosedStandardStreamsStayClosed) {
+  if (!posixProgram()) GTEST_SKIP() << "closed descriptors are POSIX ones";
+  struct Run {
+    std::string name;
+    bool checker;
+    int closed;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;  // rowsplit's whole output; a part of the checker's
+    std::string err;  // rowsplit's whole standard error; a part of the checker's
+  };
+  const std::string listing = dosOutput(testing::kSampleListing);
+  const std::string cannotWrite = dosOutput(testing::kCannotWriteOutputMessage);
+  const Run runs[] = {
+      {"rowsplit, /dev/stdin as the data file <&-",
+       false,
+       0,
+       {"/dev/stdin", "a.cfg"},
+       1,
+       dosOutput(testing::sampleHeader() + "データファイル /dev/stdin を開けません。\n"),
+       ""},
+      {"rowsplit, /dev/stdin as the definition <&-",
+       false,
+       0,
+       {"a.dat", "/dev/stdin"},
+       1,
+       dosOutput("定義ファイル /dev/stdin を開けません。\n"),
+       ""},
+      {"rowsplit, named files <&-", false, 0, {"a.dat", "a.cfg"}, 0, listing, ""},
+      {"rowsplit >&-", false, 1, {"a.dat", "a.cfg"}, 1, "", cannotWrite},
+      {"rowsplit, the usage screen >&-", false, 1, {}, 1, "", cannotWrite},
+      {"rowsplit 2>&-", false, 2, {"a.dat", "a.cfg"}, 0, listing, ""},
+      {"rowsplit-check, /dev/stdin as the data file <&-",
+       true,
+       0,
+       {"a.cfg", "/dev/stdin"},
+       2,
+       "/dev/stdin: エラー: ファイルを開けません。",
+       ""},
+      {"rowsplit-check, /dev/stdin as the definition <&-",
+       true,
+       0,
+       {"/dev/stdin"},
+       2,
+       "/dev/stdin: エラー: ファイルを開けません。",
+       ""},
+      {"rowsplit-check >&-", true, 1, {"a.cfg", "a.dat"}, 2, "", "標準出力に書き込めません。"},
+      {"rowsplit-check 2>&-", true, 2, {"a.cfg", "a.dat"}, 1, "「SAMPLE」", ""},
+  };
+  testing::TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"a.cfg", std::string(testing::kSampleDefinition)});
+  testing::makeFile(directory.path(), {"a.dat", std::string(testing::kSampleData)});
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    testing::ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.closedStreams = {run.closed};
+    testing::ProcessResult result =
+        run.checker ? testing::runProcess(ROWSPLIT_CHECK_BINARY, run.arguments, options)
+                    : testing::runProgram(run.arguments, options);
+    EXPECT_EQ(result.exitCode, run.exitCode) << result.out << result.err;
+    if (run.checker) {
+      EXPECT_NE(result.out.find(run.out), std::string::npos) << result.out;
+      EXPECT_NE(result.err.find(run.err), std::string::npos) << result.err;
+      EXPECT_EQ(result.out.find("0 バイト"), std::string::npos) << result.out;
+    } else {
+      EXPECT_TRUE(testing::sameBytes(result.out, run.out));
+      EXPECT_EQ(result.err, run.err);
+    }
+  }
 }
 
 }  // namespace

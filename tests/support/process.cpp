@@ -63,6 +63,7 @@ struct Pipe {
       ::dup2(stderrFd, STDERR_FILENO) < 0) {
     ::_exit(126);
   }
+  for (int stream : options.closedStreams) ::close(stream);
   if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0) {
     ::_exit(126);
   }
@@ -185,12 +186,16 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     ADD_FAILURE() << "fork: " << std::strerror(errno);
     return result;
   }
-  if (pid == 0) execChild(argv, envp, options, stdinFd, stdoutFd, errors.write);
+  if (pid == 0) {
+    execChild(argv, envp, options, stdinFd, stdoutFd,
+              options.stderrFd >= 0 ? options.stderrFd : errors.write);
+  }
 
   // The child holds its own copies of its ends now.
   input.closeRead();
   output.closeWrite();
   errors.closeWrite();
+  if (options.stderrFd >= 0) errors.closeRead();
   if (!feeding) {
     if (options.stdinFd < 0) ::close(stdinFd);
     input.closeWrite();
@@ -198,7 +203,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   if (!options.stdoutPath.empty()) ::close(stdoutFd);
   if (feeding) setNonBlocking(input.write);
   if (output.read >= 0) setNonBlocking(output.read);
-  setNonBlocking(errors.read);
+  if (errors.read >= 0) setNonBlocking(errors.read);
 
   const Clock::time_point deadline = Clock::now() + options.timeLimit;
   size_t piece = 0;

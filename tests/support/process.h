@@ -40,6 +40,9 @@ struct ProcessOptions {
   // of the pipes (or /dev/null); the caller keeps and closes them.
   int stdinFd = -1;
   int stdoutFd = -1;
+  int stderrFd = -1;
+  // Standard streams (0, 1, 2) that the child starts without, closed after the others are set.
+  std::vector<int> closedStreams;
   // Standard output is a pipe left non-blocking, as a shared pipe may be, and read at most
   // `outputReadSize` bytes at a time with `outputReadPause` between reads: the child meets a full
   // pipe again and again.

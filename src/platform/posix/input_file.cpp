@@ -26,11 +26,13 @@ bool terminatedPath(std::string_view name, char (&path)[PATH_MAX + 1]) {
   return true;
 }
 
-bool sameRegularFile(const struct stat& a, const struct stat& b) {
-  return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// True when what is written to the one is read from the other: one regular file, or one FIFO (a
+// named one, or the two ends of a pipe).
+bool sameFile(const struct stat& a, const struct stat& b) {
+  bool bothRegular = S_ISREG(a.st_mode) && S_ISREG(b.st_mode);
+  bool bothFifos = S_ISFIFO(a.st_mode) && S_ISFIFO(b.st_mode);
+  return (bothRegular || bothFifos) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-bool standardOutputStatus(struct stat& status) { return ::fstat(STDOUT_FILENO, &status) == 0; }
 
 }  // namespace
 
@@ -43,6 +45,9 @@ bool InputFile::open() {
   // Linux opens /dev/stdin anew, from the start of a file, and not at all for a socket; the
   // descriptor itself reads on from where it stands, as a user who hands it over means.
   if (name_ == kStandardInputName) {
+    // A closed standard input (kept closed by a stand-in open for writing) is none to read.
+    int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (flags == -1 || (flags & O_ACCMODE) == O_WRONLY) return false;
     fd = STDIN_FILENO;
   } else {
     char path[PATH_MAX + 1];
@@ -78,17 +83,22 @@ bool InputFile::regularFileSize(uint64_t& size) const {
   return true;
 }
 
-bool InputFile::isStandardOutput() const {
+bool InputFile::isStandardOutput() const { return isStream(STDOUT_FILENO); }
+
+bool InputFile::isStandardError() const { return isStream(STDERR_FILENO); }
+
+bool InputFile::isStream(intptr_t stream) const {
   struct stat file, output;
   if (handle_ >= 0) {
     if (::fstat(static_cast<int>(handle_), &file) != 0) return false;
   } else if (name_ == kStandardInputName) {
     if (::fstat(STDIN_FILENO, &file) != 0) return false;
   } else {
+    // stat() opens nothing, so that a FIFO of that name does not block.
     char path[PATH_MAX + 1];
     if (!terminatedPath(name_, path) || ::stat(path, &file) != 0) return false;
   }
-  return standardOutputStatus(output) && sameRegularFile(file, output);
+  return ::fstat(static_cast<int>(stream), &output) == 0 && sameFile(file, output);
 }
 
 }  // namespace rowsplit

@@ -52,8 +52,6 @@ bool sameDiskFile(HANDLE a, HANDLE b) {
          first.nFileIndexLow == second.nFileIndexLow;
 }
 
-HANDLE standardOutput() { return ::GetStdHandle(STD_OUTPUT_HANDLE); }
-
 }  // namespace
 
 InputFile::~InputFile() {
@@ -104,9 +102,18 @@ bool InputFile::regularFileSize(uint64_t& size) const {
 }
 
 bool InputFile::isStandardOutput() const {
-  if (handle_ != -1) return sameDiskFile(handleOf(handle_), standardOutput());
+  return isStream(reinterpret_cast<intptr_t>(::GetStdHandle(STD_OUTPUT_HANDLE)));
+}
+
+bool InputFile::isStandardError() const {
+  return isStream(reinterpret_cast<intptr_t>(::GetStdHandle(STD_ERROR_HANDLE)));
+}
+
+bool InputFile::isStream(intptr_t streamHandle) const {
+  HANDLE stream = handleOf(streamHandle);
+  if (handle_ != -1) return sameDiskFile(handleOf(handle_), stream);
   if (name_ == kStandardInputName) {
-    return sameDiskFile(::GetStdHandle(STD_INPUT_HANDLE), standardOutput());
+    return sameDiskFile(::GetStdHandle(STD_INPUT_HANDLE), stream);
   }
   if (name_.find('\0') != std::string_view::npos) return false;
   std::wstring wide = windows::toWide(name_);
@@ -119,7 +126,7 @@ bool InputFile::isStandardOutput() const {
       ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  bool same = sameDiskFile(file, standardOutput());
+  bool same = sameDiskFile(file, stream);
   ::CloseHandle(file);
   return same;
 }

@@ -1,10 +1,10 @@
 // The refusals of a header line, at the edges of what the field table and the record's buffer
 // hold, in the order the run looks at them.
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/run_dump.h"
+#include "messages/exit_codes.h"
 #include "messages/messages.h"
 
 namespace rowsplit {

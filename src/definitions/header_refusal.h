@@ -1,8 +1,9 @@
 // What the run refuses of a header line before it reads any field line, in the order it looks:
 // a field count the field table cannot hold, then a record size below 1, then one too large for
-// the record's buffer. Each refusal has its message and exit code.
-#ifndef ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
-#define ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
+// the record's buffer. Each refusal has its message and exit code, the one map of them; memory
+// that cannot be had for what a number sizes is told as that number's refusal.
+#ifndef ROWSPLIT_DEFINITIONS_HEADER_REFUSAL_H_
+#define ROWSPLIT_DEFINITIONS_HEADER_REFUSAL_H_
 
 #include <cstdint>
 #include <string_view>
@@ -32,4 +33,4 @@ int refusalExitCode(HeaderRefusal refusal);
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DRIVER_HEADER_REFUSAL_H_
+#endif  // ROWSPLIT_DEFINITIONS_HEADER_REFUSAL_H_

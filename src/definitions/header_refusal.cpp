@@ -1,7 +1,7 @@
-#include "driver/header_refusal.h"
+#include "definitions/header_refusal.h"
 
 #include "definitions/field_table.h"
-#include "driver/run_dump.h"
+#include "messages/exit_codes.h"
 #include "messages/messages.h"
 
 namespace rowsplit {
