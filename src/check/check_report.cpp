@@ -174,10 +174,15 @@ void printDiagnostics(const DefinitionCheck& check, const ReportNames& names, Te
   for (const Diagnostic& diagnostic : diagnostics) {
     out.line(diagnosticLine(diagnostic, names.definition, names.data));
   }
-  if (check.diagnostics.dropped() > 0) {
-    out.line(joined({"ほかに ", number(static_cast<int64_t>(check.diagnostics.dropped())),
-                     " 件あります (ファイルの初めから ",
-                     number(static_cast<int64_t>(diagnostics.size())), " 件だけを示しました)。"}));
+  const DiagnosticList& list = check.diagnostics;
+  if (list.dropped() > 0) {
+    out.line(
+        joined({"ほかに ", number(static_cast<int64_t>(list.dropped())), " 件あります (エラー ",
+                number(static_cast<int64_t>(list.dropped(Severity::error))), " 件、警告 ",
+                number(static_cast<int64_t>(list.dropped(Severity::warning))), " 件、注意 ",
+                number(static_cast<int64_t>(list.dropped(Severity::note))),
+                " 件)。エラー、警告、注意の順に、その中ではファイルの中の順に ",
+                number(static_cast<int64_t>(diagnostics.size())), " 件だけを示しました。"}));
   }
   out.line(joined(
       {"エラー ", number(static_cast<int64_t>(check.diagnostics.count(Severity::error))),

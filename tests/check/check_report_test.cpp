@@ -145,8 +145,30 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2],
-            "ほかに 100 件あります (ファイルの初めから 200 件だけを示しました)。");
+            "ほかに 100 件あります (エラー 0 件、警告 100 件、注意 0 件)。エラー、警告、注意の順"
+            "に、その中ではファイルの中の順に 200 件だけを示しました。");
   EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
+}
+
+TEST(CheckReport, KeepsTheOneWarningAmongManyNotes) {
+  std::string definition = "1 T 8 0 250\n";
+  for (int n = 1; n <= 250; ++n) definition += std::to_string(n) + " F INT8 0 1 0\n";
+  definition += "1 B INT8 0 1 0\n";
+  CheckRun run = runCheckOn(definition);
+  std::vector<std::string> findings = findingLines(run.out);
+  ASSERT_EQ(findings.size(), DiagnosticList::kKept);
+  EXPECT_EQ(findings.front(),
+            "t.cfg:252: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+  EXPECT_EQ(findings[1],
+            "t.cfg:3: 注意: フィールド 2 「F」とフィールド 1 「F」 (2 行目) は同じバイト 0 を読み"
+            "ます。");
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2],
+            "ほかに 50 件あります (エラー 0 件、警告 0 件、注意 50 件)。エラー、警告、注意の順に"
+            "、その中ではファイルの中の順に 200 件だけを示しました。");
+  EXPECT_EQ(lines.back(), "エラー 0 件、警告 1 件、注意 249 件");
+  EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
 TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
