@@ -78,7 +78,9 @@ void printHeader(const DefinitionCheck& check, const ReportNames& names, TextOut
   printRefusal(check, names, out);
 }
 
-Row rowOf(int n, const FieldEntry& entry, uint64_t line) {
+// The row of field `n`; its column width as records of `recordSize` bytes give it (see
+// columnWidth).
+Row rowOf(int n, const FieldEntry& entry, uint64_t line, int recordSize) {
   Row row;
   row[0] = number(n);
   if (entry.number == 0) {
@@ -95,7 +97,7 @@ Row rowOf(int n, const FieldEntry& entry, uint64_t line) {
   row[7] = displayName(entry.display);
   row[8] = number(entry.width);
   row[9] = bytesText(fieldBytes(entry));
-  row[10] = widthText(columnWidth(entry));
+  row[10] = widthText(columnWidth(entry, recordSize));
   return row;
 }
 
@@ -117,9 +119,11 @@ void printTable(const DefinitionCheck& check, TextOutput& out) {
   Row headings;
   for (size_t c = 0; c < kColumns; ++c) headings[c] = kTableHeadings[c];
   rows.push_back(headings);
+  // A record size that is refused sets no end to the records the widths are made from.
+  int recordSize = check.refusal == HeaderRefusal::none ? d.recordSize : 0;
   for (int n = 1; n <= d.fieldCount; ++n) {
     rows.push_back(rowOf(n, (*check.table)[static_cast<uint16_t>(n)],
-                         check.definingLines[static_cast<size_t>(n)]));
+                         check.definingLines[static_cast<size_t>(n)], recordSize));
   }
   std::array<size_t, kColumns> widths{};
   for (const Row& row : rows) {
