@@ -16,11 +16,14 @@ namespace rowsplit {
 
 namespace {
 
-// The table's column headings, in order.
-constexpr std::string_view kTableHeadings[] = {"番号",       "行",         "名前",       "型",
-                                               "オフセット", "長さ",       "ビット位置", "表示",
-                                               "幅",         "読むバイト", "列の幅"};
+// The table's column headings, in order: the short ones keep the table within an 80-column
+// console for names of up to 5 bytes and numbers of up to 5 digits.
+constexpr std::string_view kTableHeadings[] = {
+    "番号", "行", "名前", "型", "位置", "長さ", "ビット", "表示", "幅", "読むバイト", "列の幅"};
 constexpr size_t kColumns = std::size(kTableHeadings);
+// The columns a table's line may fill: one less than the console's 80, whose last column would
+// wrap the line on some consoles.
+constexpr size_t kTableColumns = 79;
 // Columns whose cells are numbers, set flush right.
 constexpr std::array<bool, kColumns> kRightAligned = {true, true,  false, false, true, true,
                                                       true, false, true,  false, true};
@@ -131,10 +134,14 @@ void printTable(const DefinitionCheck& check, TextOutput& out) {
       widths[c] = std::max(widths[c], displayColumns(row[c]));
     }
   }
+  // Two blanks between the columns, or one where two would make the table too wide.
+  size_t total = 0;
+  for (size_t width : widths) total += width;
+  std::string_view gap = total + 2 * (kColumns - 1) <= kTableColumns ? "  " : " ";
   for (const Row& row : rows) {
     std::string text;
     for (size_t c = 0; c < kColumns; ++c) {
-      if (c > 0) text += "  ";
+      if (c > 0) text += gap;
       size_t fill = widths[c] - displayColumns(row[c]);
       if (kRightAligned[c]) text.append(fill, ' ');
       text += row[c];

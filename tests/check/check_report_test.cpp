@@ -9,6 +9,7 @@
 #include "check/definition_check.h"
 #include "check/diagnostic_list.h"
 #include "check/diagnostic_text.h"
+#include "check/shown_text.h"
 #include "driver/expected_texts.h"
 #include "platform/byte_sink.h"
 #include "support/memory_source.h"
@@ -21,30 +22,29 @@ const std::string kSample(kSampleDefinition);
 
 TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
   CheckRun run = runCheckOn(kSample, std::string(23, '\0'));
-  EXPECT_EQ(
-      run.out,
-      "定義ファイル t.cfg\n"
-      "  識別番号        186\n"
-      "  見出し          「SAMPLE」\n"
-      "  レコードサイズ  8\n"
-      "  予備            0\n"
-      "  フィールドの数  4\n"
-      "  rowsplit はこの定義で一覧を書きます。\n"
-      "\n"
-      "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-      "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
-      "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
-      "   3  なし\n"
-      "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n"
-      "\n"
-      "データファイル t.dat\n"
-      "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
-      "\n"
-      "t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n"
-      "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
-      "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
-      "し、その後に警告の行を書きます。\n"
-      "エラー 0 件、警告 2 件、注意 0 件\n");
+  EXPECT_EQ(run.out,
+            "定義ファイル t.cfg\n"
+            "  識別番号        186\n"
+            "  見出し          「SAMPLE」\n"
+            "  レコードサイズ  8\n"
+            "  予備            0\n"
+            "  フィールドの数  4\n"
+            "  rowsplit はこの定義で一覧を書きます。\n"
+            "\n"
+            "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+            "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
+            "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
+            "   3  なし\n"
+            "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n"
+            "\n"
+            "データファイル t.dat\n"
+            "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
+            "\n"
+            "t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n"
+            "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
+            "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
+            "し、その後に警告の行を書きます。\n"
+            "エラー 0 件、警告 2 件、注意 0 件\n");
   EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
@@ -61,19 +61,73 @@ TEST(CheckReport, ShowsTheTableOfWidthsAndBytesOfEveryKind) {
       "8 L INT32 12 4 0 /U\n");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 17u) << run.out;
-  EXPECT_EQ(
-      std::vector<std::string>(lines.begin() + 8, lines.begin() + 17),
-      (std::vector<std::string>{
-          "番号  行  名前      型      オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅",
-          "   1   2  「S8」    INT16            1     2           0  /S     8  1-2              8",
-          "   2   3  「U2」    INT8             0     1           0  /U     2  0              2-3",
-          "   3   4  「見出」  CHAR             3     4           0  /X     2  3-4              4",
-          "   4   5  「F」     FLOAT            5     4           0  なし   0  5-8           4-44",
-          "   5   6  「B」     BIT              9    12           1  なし   0  9-11             4",
-          "   6   7  「D」     DOUBLE           0     8           0  なし   0  なし             0",
-          "   7   8  「N」     なし             0     1           0  なし   0  なし             0",
-          "   8   9  「L」     INT32           12     4           0  /U     0  12-15           10",
-      }));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 17),
+            (std::vector<std::string>{
+                "番号  行  名前      型      位置  長さ  ビット  表示  幅  読むバイト  列の幅",
+                "   1   2  「S8」    INT16      1     2       0  /S     8  1-2              8",
+                "   2   3  「U2」    INT8       0     1       0  /U     2  0              2-3",
+                "   3   4  「見出」  CHAR       3     4       0  /X     2  3-4              4",
+                "   4   5  「F」     FLOAT      5     4       0  なし   0  5-8           4-44",
+                "   5   6  「B」     BIT        9    12       1  なし   0  9-11             4",
+                "   6   7  「D」     DOUBLE     0     8       0  なし   0  なし             0",
+                "   7   8  「N」     なし       0     1       0  なし   0  なし             0",
+                "   8   9  「L」     INT32     12     4       0  /U     0  12-15           10",
+            }));
+}
+
+TEST(CheckReport, ShowsTheColumnWidthOfAFieldPastTheRecordAsItsZeroBytesMakeIt) {
+  struct Case {
+    std::string definition;
+    std::string row;
+  };
+  const Case cases[] = {
+      {"1 T 1 0 1\n1 F FLOAT 0 4 0\n",
+       "   1   2  「F」  FLOAT     0     4       0  なし   0  0-3              5"},
+      {"1 T 1 0 1\n1 S INT16 0 2 0 /S1\n",
+       "   1   2  「S」  INT16     0     2       0  /S     1  0-1            1-3"},
+      {"1 T 3 0 1\n1 L INT32 1 4 0 /X\n",
+       "   1   2  「L」  INT32     1     4       0  /X     0  1-4              8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.definition);
+    std::vector<std::string> lines = linesOf(runCheckOn(c.definition).out);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[9], c.row);
+  }
+}
+
+TEST(CheckReport, TheTableFitsInAnEightyColumnConsole) {
+  // Names of 5 bytes and numbers of 5 digits, on lines from 10000 on.
+  const std::string lines(10000, '\n');
+  struct Case {
+    const char* name;
+    std::string definition;
+  };
+  const Case cases[] = {
+      {"every column at its widest", "1 T 21844 0 2620" + lines +
+                                         "2617 ABCDE LDOUBLE 65535 65535 65535\n"
+                                         "2618 ABCDE CHAR 65535 65535 65535 /X255\n"
+                                         "2619 \x83\x41\x83\x43X FLOAT 21840 4 0 /S255\n"
+                                         "2620 ABCDE BIT 65535 24 7 /U255\n"},
+      {"names in full-width characters",
+       "1 T 16 0 3" + lines +
+           "1 \x83\x41\x83\x43X INT32 12 4 0 /U\n2 \x82\xA0\x82\xA2Y CHAR 0 12 0 /C\n"
+           "3 ABCDE BIT 3 12 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckRun run = runCheckOn(c.definition);
+    bool inTable = false;
+    size_t rows = 0;
+    for (const std::string& line : linesOf(run.out)) {
+      if (line.starts_with("番号 ")) inTable = true;
+      if (line.empty()) inTable = false;
+      if (!inTable) continue;
+      ++rows;
+      EXPECT_LE(displayColumns(line), 79u) << line;
+    }
+    EXPECT_GT(rows, 3u) << run.out;
+  }
 }
 
 TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {

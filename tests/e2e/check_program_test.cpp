@@ -53,11 +53,11 @@ const std::string kSampleReport =
     "  フィールドの数  4\n"
     "  rowsplit はこの定義で一覧を書きます。\n"
     "\n"
-    "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-    "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
-    "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
+    "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+    "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
+    "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
     "   3  なし\n"
-    "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n";
+    "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n";
 
 const std::string kSampleFinding =
     "a.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n";
@@ -109,8 +109,8 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "  フィールドの数  1\n"
        "  rowsplit はこの定義で一覧を書きます。\n"
        "\n"
-       "番号  行  名前   型    オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-       "   1   2  「A」  CHAR           0     4           0  /C     0  0-3              4\n"
+       "番号  行  名前   型    位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+       "   1   2  「A」  CHAR     0     4       0  /C     0  0-3              4\n"
        "\n"
        "エラー 0 件、警告 0 件、注意 0 件\n",
        "",
