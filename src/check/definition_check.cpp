@@ -14,13 +14,6 @@ namespace rowsplit {
 
 namespace {
 
-void addFileFinding(DiagnosticList& list, Finding finding, bool dataFile) {
-  Diagnostic diagnostic;
-  diagnostic.finding = finding;
-  diagnostic.dataFile = dataFile;
-  list.add(std::move(diagnostic));
-}
-
 FileReading readingOf(DefinitionPass::Status status) {
   switch (status) {
     case DefinitionPass::Status::ok:
@@ -95,20 +88,18 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   LimitedSource limited(definition, limit);
   check.definitionReading = readDefinition(limited, check);
   if (limited.cut()) {
-    Diagnostic diagnostic;
-    diagnostic.finding = Finding::fileTooLong;
-    diagnostic.values[0] = static_cast<int64_t>(limit);
-    check.diagnostics.add(std::move(diagnostic));
+    check.diagnostics.add(fileDiagnostic(Finding::fileTooLong, FileRole::definition,
+                                         {.byteCount = static_cast<int64_t>(limit)}));
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
-      addFileFinding(check.diagnostics, Finding::cannotOpen, false);
+      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition));
       break;
     case FileReading::readError:
-      addFileFinding(check.diagnostics, Finding::readError, false);
+      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
       break;
     case FileReading::noMemory:
-      addFileFinding(check.diagnostics, Finding::noMemory, false);
+      check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
       break;
     default:
       break;
@@ -116,19 +107,18 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   if (data == nullptr) return check;
   check.dataReading = readDataSize(*data, check.dataSize);
   if (check.dataReading == FileReading::cannotOpen) {
-    addFileFinding(check.diagnostics, Finding::cannotOpen, true);
+    check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data));
   } else if (check.dataReading == FileReading::readError) {
-    addFileFinding(check.diagnostics, Finding::readError, true);
+    check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
     uint64_t shortRecord = check.dataSize % recordSize;
     if (shortRecord != 0) {
-      Diagnostic diagnostic;
-      diagnostic.finding = Finding::shortLastRecord;
-      diagnostic.dataFile = true;
-      diagnostic.values = {static_cast<int64_t>(check.dataSize / recordSize + 1),
-                           static_cast<int64_t>(shortRecord), static_cast<int64_t>(recordSize)};
-      check.diagnostics.add(std::move(diagnostic));
+      check.diagnostics.add(
+          fileDiagnostic(Finding::shortLastRecord, FileRole::data,
+                         {.byteCount = static_cast<int64_t>(shortRecord),
+                          .recordSize = static_cast<int64_t>(recordSize),
+                          .record = static_cast<int64_t>(check.dataSize / recordSize + 1)}));
     }
   }
   return check;

@@ -118,29 +118,24 @@ void DefinitionFacts::judge(const Candidate& candidate) {
   if (!read.stored()) return;
   auto n = static_cast<int16_t>(read.value());
   bool inRange = n >= 1 && n <= fieldCount_;
-  Diagnostic diagnostic;
-  diagnostic.line = candidate.number.at.line;
-  diagnostic.column = candidate.number.at.column;
+  const TokenFacts& at = candidate.number;
   if (inRange && candidate.first) {
-    addNumberFindings(candidate.number, NumberUse::signedNumber,
-                      static_cast<int64_t>(LinePart::fieldNumber), list_);
+    addNumberFindings(candidate.number, NumberUse::signedNumber, LinePart::fieldNumber, list_);
     if (candidate.fromLinePiece) {
-      diagnostic.finding = Finding::definedByLinePiece;
-      diagnostic.values = {n};
-      list_.add(std::move(diagnostic));
+      list_.add(diagnosticAt(Finding::definedByLinePiece, at, {.field = n}));
     }
     return;
   }
   if (inRange) {
-    diagnostic.finding = Finding::numberDefinedAgain;
-    diagnostic.values = {n, static_cast<int64_t>(factsOf(n).number.at.line)};
-    list_.add(std::move(diagnostic));
+    list_.add(diagnosticAt(Finding::numberDefinedAgain, at,
+                           {.field = n, .otherLine = factsOf(n).number.at.line}));
     return;
   }
-  diagnostic.finding = Finding::lineDefinesNothing;
-  diagnostic.values = {n, fieldCount_, read.zeroBeforeDecimalDigit()};
-  diagnostic.text = writtenNumber(candidate.number);
-  list_.add(std::move(diagnostic));
+  list_.add(diagnosticAt(Finding::lineDefinesNothing, at,
+                         {.field = n,
+                          .fieldCount = fieldCount_,
+                          .zeroLed = read.zeroBeforeDecimalDigit(),
+                          .text = writtenNumber(candidate.number)}));
 }
 
 void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
@@ -158,12 +153,8 @@ void DefinitionFacts::longLine(TextPosition at) {
   lastCut_ = at;
   if (at.line == longLineReported_) return;
   longLineReported_ = at.line;
-  Diagnostic diagnostic;
-  diagnostic.finding = Finding::longLine;
-  diagnostic.line = at.line;
-  diagnostic.column = at.column;
-  diagnostic.values = {static_cast<int64_t>(at.column)};
-  list_.add(std::move(diagnostic));
+  list_.add(diagnosticAt(Finding::longLine, at.line, at.column,
+                         {.byteNumber = static_cast<int64_t>(at.column)}));
 }
 
 void DefinitionFacts::finish() { lines_.finish(); }

@@ -1,5 +1,5 @@
 // One finding of the definition checker: what it found, where, and the numbers and bytes its
-// message names. The message itself is made only when the finding is shown
+// message names, each by name. The message itself is made only when the finding is shown
 // (check/diagnostic_text.h), so that a list of findings stays small.
 #ifndef ROWSPLIT_CHECK_DIAGNOSTIC_H_
 #define ROWSPLIT_CHECK_DIAGNOSTIC_H_
@@ -9,88 +9,100 @@
 #include <cstdint>
 #include <string>
 
+#include "check/finding.h"
+#include "check/line_part.h"
+#include "check/token_facts.h"
+#include "definitions/field_definition.h"
+#include "definitions/line_tokens.h"
+
 namespace rowsplit {
 
-// An error: rowsplit would refuse the definition, or a file cannot be read. A warning: a line
-// will not do what it seems to. A note: worth knowing, and often meant.
-enum class Severity : uint8_t { error, warning, note };
-
-enum class Finding : uint8_t {
-  // A file as a whole.
-  cannotOpen,
-  readError,
-  noMemory,
-  fileTooLong,
-  shortLastRecord,  // of the data file
-  // The file's bytes before they are read as text.
-  byteOrderMark,
-  utf8Text,
-  carriageReturnAlone,
-  zeroBytes,
-  textAfterCtrlZ,
-  // The header line.
-  headerNumberUnread,
-  headerEndsEarly,
-  titleCut,
-  headerRunsOn,
-  fieldCountRefused,
-  recordSizeBelowOne,
-  recordSizeTooLarge,
-  // A number anywhere.
-  octalNumber,
-  hexadecimalNumber,
-  zeroBeforeDigit,
-  numberWraps,
-  // The lines the scan for field lines looks at.
-  longLine,
-  lineDefinesNothing,
-  numberDefinedAgain,
-  definedByLinePiece,
-  fieldsWithoutLine,
-  // The parts of a field's line.
-  partsRunOn,
-  partFromNumberedLine,
-  readFailsPartway,
-  fileEndsInFieldLine,
-  nameCut,
-  unknownKind,
-  // The option text.
-  lowerCaseOption,
-  optionBeyondText,
-  widthDigitsCut,
-  twoOptions,
-  optionRepeated,
-  widthWraps,
-  // The field as read.
-  kindShowsNothing,
-  displayShowsNothing,
-  charLengthZero,
-  bitShowsNothing,
-  bitAlwaysZero,
-  bitLow16Bits,
-  pastRecordEnd,
-  overlap,
+// What a finding's message names. Each finding sets the few that its row of the finding table
+// (check/finding.h) lists; the others keep their defaults and mean nothing for it.
+struct FindingArguments {
+  // The field the line is about: the number its line gives, the first of a run of numbers.
+  int64_t field{};
+  // A second field: the earlier one of an overlap.
+  int64_t otherField{};
+  // The last number of a run of field numbers.
+  int64_t lastField{};
+  // The field count the header gives.
+  int64_t fieldCount{};
+  // The line of the other field of an overlap, or of the line that defined a number first.
+  uint64_t otherLine{};
+  // The line on which a header part stands.
+  uint64_t partLine{};
+  // For each part of a field line after its number (kFieldTokens), the line on which it
+  // stands when that is not the number's line, else 0.
+  std::array<uint64_t, kFieldTokens.size()> partLines{};
+  // The part of a line the finding is about.
+  LinePart part = LinePart::id;
+  // A number as rowsplit uses it, and as written before it was cut to 16 bits.
+  int64_t value{};
+  int64_t wholeValue{};
+  // True when the record size was read as a number (else it is what was left unread).
+  bool valueRead{};
+  // How many: bytes, sequences, options found.
+  int64_t count{};
+  // How many bytes a text has as written, and how many of them are kept.
+  int64_t byteCount{};
+  int64_t keptBytes{};
+  // A byte counted from 1: in the line where a long line is cut, in the option text.
+  int64_t byteNumber{};
+  // Bytes of the record, from first to last, and the record size.
+  int64_t firstByte{};
+  int64_t lastByte{};
+  int64_t recordSize{};
+  // The record of the data file, counted from 1.
+  int64_t record{};
+  // A field's kind (a keyword suggested for an unknown one: none when there is none), its
+  // display, bit position, length and option width.
+  FieldKind kind = FieldKind::none;
+  Display display = Display::none;
+  int64_t bitPosition{};
+  int64_t length{};
+  int64_t width{};
+  // True when the whole text is one line (for carriage returns that end no line), and when a
+  // line's number is a 0 that an 8 or 9 follows.
+  bool oneLine{};
+  bool zeroLed{};
+  // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
+  // option text; and a second quote: the part of it kept, the option that decides, the width as
+  // written, the other field's name.
+  std::string text{};
+  std::string otherText{};
 };
 
-inline constexpr size_t kFindingCount = static_cast<size_t>(Finding::overlap) + 1;
-
-Severity severityOf(Finding finding);
+// The file a finding is about.
+enum class FileRole : uint8_t { definition, data };
 
 struct Diagnostic {
   Finding finding = Finding::cannotOpen;
-  // About the data file rather than the definition file.
-  bool dataFile = false;
+  FileRole file = FileRole::definition;
   // The line and column it points to, from 1; line 0 for the file as a whole.
   uint64_t line = 0;
   uint64_t column = 0;
-  // What the message names, by finding (see check/diagnostic_text.cpp).
-  std::array<int64_t, 8> values{};
-  // Bytes of the file the message quotes, as they are (Shift-JIS).
-  std::string text;
-  std::string otherText;
+  FindingArguments arguments;
 
   Severity severity() const { return severityOf(finding); }
 };
+
+// A finding about `file` as a whole.
+inline Diagnostic fileDiagnostic(Finding finding, FileRole file, FindingArguments arguments = {}) {
+  return {finding, file, 0, 0, std::move(arguments)};
+}
+
+// A finding at a line and column of the definition file.
+inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
+                               FindingArguments arguments = {}) {
+  return {finding, FileRole::definition, line, column, std::move(arguments)};
+}
+
+// A finding at where `token` stood.
+inline Diagnostic diagnosticAt(Finding finding, const TokenFacts& token,
+                               FindingArguments arguments = {}) {
+  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments));
+}
 
 }  // namespace rowsplit
 

@@ -8,8 +8,7 @@ namespace rowsplit {
 bool DiagnosticList::before(const Entry& a, const Entry& b) {
   const Diagnostic& x = a.diagnostic;
   const Diagnostic& y = b.diagnostic;
-  return std::tie(x.dataFile, x.line, x.column, a.order) <
-         std::tie(y.dataFile, y.line, y.column, b.order);
+  return std::tie(x.file, x.line, x.column, a.order) < std::tie(y.file, y.line, y.column, b.order);
 }
 
 bool DiagnosticList::keptBefore(const Entry& a, const Entry& b) {

@@ -12,35 +12,20 @@ namespace rowsplit {
 
 namespace {
 
-constexpr std::array<Severity, kFindingCount> kSeverities = [] {
-  std::array<Severity, kFindingCount> severities{};
-  severities.fill(Severity::warning);
-  for (Finding error :
-       {Finding::cannotOpen, Finding::readError, Finding::noMemory, Finding::fileTooLong,
-        Finding::fieldCountRefused, Finding::recordSizeBelowOne, Finding::recordSizeTooLarge}) {
-    severities[static_cast<size_t>(error)] = Severity::error;
-  }
-  for (Finding note : {Finding::hexadecimalNumber, Finding::partsRunOn, Finding::overlap}) {
-    severities[static_cast<size_t>(note)] = Severity::note;
-  }
-  return severities;
-}();
-
 std::string number(int64_t value) { return std::to_string(value); }
-
-std::string_view part(int64_t value) { return partName(static_cast<LinePart>(value)); }
+std::string number(uint64_t value) { return std::to_string(value); }
 
 // The parts from `first` up to `last`, named one after another.
-std::string partsFrom(int64_t first, LinePart last) {
+std::string partsFrom(LinePart first, LinePart last) {
   std::string names;
-  for (int64_t p = first; p <= static_cast<int64_t>(last); ++p) {
+  for (auto p = static_cast<int64_t>(first); p <= static_cast<int64_t>(last); ++p) {
     if (!names.empty()) names += "、";
-    names += part(p);
+    names += partName(static_cast<LinePart>(p));
   }
   return names;
 }
 
-std::string_view kindName(int64_t kind) { return kindKeyword(static_cast<FieldKind>(kind)); }
+LinePart after(LinePart part) { return static_cast<LinePart>(static_cast<int64_t>(part) + 1); }
 
 // "番号 N", or with the number as written when that is another text: "番号「010」 (8)".
 std::string lineNumber(std::string_view written, int64_t value) {
@@ -55,8 +40,8 @@ std::string byteRange(int64_t first, int64_t last) {
 }
 
 std::string message(const Diagnostic& d) {
-  const auto& v = d.values;
-  const std::string field = joined({"フィールド ", number(v[0])});
+  const FindingArguments& a = d.arguments;
+  const std::string field = joined({"フィールド ", number(a.field)});
   switch (d.finding) {
     case Finding::cannotOpen:
       return "ファイルを開けません。";
@@ -65,177 +50,180 @@ std::string message(const Diagnostic& d) {
     case Finding::noMemory:
       return "調べるためのメモリが足りません。";
     case Finding::fileTooLong:
-      return joined({"定義ファイルとしては長すぎるので、最初の ", number(v[0]),
+      return joined({"定義ファイルとしては長すぎるので、最初の ", number(a.byteCount),
                      " バイトだけを調べました。rowsplit はフィールド行がそろうまでその先も読みま"
                      "す。"});
     case Finding::shortLastRecord:
-      return joined({"最後のレコード ", number(v[0]), " は ", number(v[1]),
-                     " バイトしかありません (レコードサイズ ", number(v[2]),
+      return joined({"最後のレコード ", number(a.record), " は ", number(a.byteCount),
+                     " バイトしかありません (レコードサイズ ", number(a.recordSize),
                      ")。rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初の"
                      "レコードでは 0) で表示し、その後に警告の行を書きます。"});
     case Finding::byteOrderMark:
       return "UTF-8 の BOM (EF BB BF) で始まっています。BOM のバイトは識別番号の前に付くので、"
              "識別番号が数として読めず、ヘッダ行のどの値も読まれません。";
     case Finding::utf8Text:
-      return joined({"UTF-8 の文字があります (", number(v[0]),
+      return joined({"UTF-8 の文字があります (", number(a.count),
                      " 個)。定義ファイルは Shift-JIS として読まれるので、見出しや名前は別の文字"
                      "になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。"});
     case Finding::carriageReturnAlone:
-      return joined({"LF の付かない CR があります (", number(v[0]),
+      return joined({"LF の付かない CR があります (", number(a.count),
                      " 個)。CR は読み飛ばされるだけで行を終えないので、",
-                     v[1] ? "ファイル全体が 1 行につながって読まれます。"
-                          : "その前の行と後の行がつながって読まれます。"});
+                     a.oneLine ? "ファイル全体が 1 行につながって読まれます。"
+                               : "その前の行と後の行がつながって読まれます。"});
     case Finding::zeroBytes:
       return joined(
-          {"0x00 のバイトがあります (", number(v[0]), " 個)。見出しや名前はそこで切れます。"});
+          {"0x00 のバイトがあります (", number(a.count), " 個)。見出しや名前はそこで切れます。"});
     case Finding::textAfterCtrlZ:
-      return joined(
-          {"Ctrl-Z (0x1A) でファイルが終わり、その後の ", number(v[0]), " バイトは読まれません。"});
+      return joined({"Ctrl-Z (0x1A) でファイルが終わり、その後の ", number(a.byteCount),
+                     " バイトは読まれません。"});
     case Finding::headerNumberUnread:
-      return joined({"ヘッダ行の", part(v[0]), "が数として読めません (", quoted(d.text), ")。",
-                     v[0] < static_cast<int64_t>(LinePart::fieldCount)
-                         ? joined({"これより後の値 (", partsFrom(v[0] + 1, LinePart::fieldCount),
-                                   ") も読まれません。"})
-                         : std::string()});
+      return joined(
+          {"ヘッダ行の", partName(a.part), "が数として読めません (", quoted(a.text), ")。",
+           a.part < LinePart::fieldCount
+               ? joined({"これより後の値 (", partsFrom(after(a.part), LinePart::fieldCount),
+                         ") も読まれません。"})
+               : std::string()});
     case Finding::headerEndsEarly:
-      return joined({"ヘッダ行の途中でファイルが終わり、", partsFrom(v[0], LinePart::fieldCount),
+      return joined({"ヘッダ行の途中でファイルが終わり、", partsFrom(a.part, LinePart::fieldCount),
                      "は読まれません。"});
     case Finding::titleCut:
-      return joined({"見出し", quoted(d.text), "は ", number(v[0]), " バイトで、最初の ",
-                     number(v[1]), " バイトの", quoted(d.otherText), "だけが使われます。"});
+      return joined({"見出し", quoted(a.text), "は ", number(a.byteCount), " バイトで、最初の ",
+                     number(a.keptBytes), " バイトの", quoted(a.otherText), "だけが使われます。"});
     case Finding::headerRunsOn:
-      return joined({"ヘッダ行の", part(v[0]), "が ", number(v[1]),
+      return joined({"ヘッダ行の", partName(a.part), "が ", number(a.partLine),
                      " 行目にあります。フィールド行を探すときは 1 行目だけをヘッダ行として読み"
                      "飛ばすので、",
-                     number(v[1]), " 行目もフィールド行として調べられます。"});
+                     number(a.partLine), " 行目もフィールド行として調べられます。"});
     case Finding::fieldCountRefused:
-      return joined(
-          {"フィールドの数 ", number(v[0]), " は rowsplit が使えない値です (-1 から 2620 まで)。"});
+      return joined({"フィールドの数 ", number(a.value),
+                     " は rowsplit が使えない値です (-1 から 2620 まで)。"});
     case Finding::recordSizeBelowOne:
     case Finding::recordSizeTooLarge:
-      return joined({"レコードサイズ ", number(v[0]), v[1] ? "" : " (読めなかったため)",
+      return joined({"レコードサイズ ", number(a.value), a.valueRead ? "" : " (読めなかったため)",
                      " は rowsplit が使えない値です (1 から 21844 まで)。"});
     case Finding::octalNumber:
-      return joined({part(v[0]), "の", quoted(d.text), "は 0 で始まるので 8 進数として読まれ、",
-                     number(v[1]), " になります。"});
+      return joined({partName(a.part), "の", quoted(a.text),
+                     "は 0 で始まるので 8 進数として読まれ、", number(a.value), " になります。"});
     case Finding::hexadecimalNumber:
-      return joined({part(v[0]), "の", quoted(d.text), "は 16 進数で、", number(v[1]), " です。"});
+      return joined(
+          {partName(a.part), "の", quoted(a.text), "は 16 進数で、", number(a.value), " です。"});
     case Finding::zeroBeforeDigit:
-      return joined({part(v[0]), "の", quoted(d.text), "は 0 と読まれ、",
-                     std::string_view(d.text).substr(d.text.empty() ? 0 : d.text.size() - 1),
+      return joined({partName(a.part), "の", quoted(a.text), "は 0 と読まれ、",
+                     std::string_view(a.text).substr(a.text.empty() ? 0 : a.text.size() - 1),
                      " は次の値として読まれます。"});
     case Finding::numberWraps:
-      return joined({part(v[0]), "の", quoted(d.text), "は 16 ビットに収まらず、", number(v[1]),
-                     " と読まれます。"});
+      return joined({partName(a.part), "の", quoted(a.text), "は 16 ビットに収まらず、",
+                     number(a.value), " と読まれます。"});
     case Finding::longLine:
-      return joined({"行が 254 バイトより長いので、フィールド行を探すときは ", number(v[0]),
+      return joined({"行が 254 バイトより長いので、フィールド行を探すときは ", number(a.byteNumber),
                      " バイト目から後が新しい行として調べられます。"});
     case Finding::lineDefinesNothing:
-      if (v[2]) {
-        return joined({"番号", quoted(d.text), "は 0 と読まれるので、この行は何も定義しません。"});
+      if (a.zeroLed) {
+        return joined({"番号", quoted(a.text), "は 0 と読まれるので、この行は何も定義しません。"});
       }
-      if (v[0] == 0) return "番号 0 の行は何も定義しません。";
-      if (v[0] < 0) {
-        return joined({lineNumber(d.text, v[0]), " は負の数なので、この行は何も定義しません。"});
+      if (a.field == 0) return "番号 0 の行は何も定義しません。";
+      if (a.field < 0) {
+        return joined({lineNumber(a.text, a.field), " は負の数なので、この行は何も定義しません。"});
       }
-      return joined({lineNumber(d.text, v[0]), " はフィールドの数 ", number(v[1]),
+      return joined({lineNumber(a.text, a.field), " はフィールドの数 ", number(a.fieldCount),
                      " より大きいので、この行は何も定義しません。"});
     case Finding::numberDefinedAgain:
-      return joined(
-          {field, " は ", number(v[1]), " 行目で定義されているので、この行は使われません。"});
+      return joined({field, " は ", number(a.otherLine),
+                     " 行目で定義されているので、この行は使われません。"});
     case Finding::definedByLinePiece:
       return joined({"長すぎる行の途中から始まる部分が", field, " を定義しています。"});
     case Finding::fieldsWithoutLine:
-      if (v[0] == v[1]) {
-        return joined({"フィールド ", number(v[0]),
+      if (a.field == a.lastField) {
+        return joined({"フィールド ", number(a.field),
                        " を定義する行がないので、このフィールドは一覧に出ません。"});
       }
-      return joined({"フィールド ", number(v[0]), " から ", number(v[1]),
+      return joined({"フィールド ", number(a.field), " から ", number(a.lastField),
                      " を定義する行がないので、これらのフィールドは一覧に出ません。"});
     case Finding::partsRunOn:
     case Finding::partFromNumberedLine: {
       std::string parts;
-      for (size_t i = 0; i < kFieldTokens.size(); ++i) {
-        if (v[2 + i] == 0) continue;
+      for (size_t i = 0; i < a.partLines.size(); ++i) {
+        if (a.partLines[i] == 0) continue;
         if (!parts.empty()) parts += "、";
-        parts += joined({partName(fieldPart(i)), " (", number(v[2 + i]), " 行目)"});
+        parts += joined({partName(fieldPart(i)), " (", number(a.partLines[i]), " 行目)"});
       }
       std::string text = joined({field, " の行は次の行に続いています: ", parts, "。"});
       if (d.finding == Finding::partFromNumberedLine) {
-        text += joined({part(v[1]), "は ", number(static_cast<int64_t>(d.line)), " 行目の最初の語",
-                        quoted(d.text),
+        text += joined({partName(a.part), "は ", number(d.line), " 行目の最初の語", quoted(a.text),
                         "で、この行もフィールド行として調べられます (値が 1 つ書かれていないの"
                         "かもしれません)。"});
       }
       return text;
     }
     case Finding::readFailsPartway:
-      return joined({field, " の", part(v[1]), "が数として読めません (", quoted(d.text), ")。",
-                     partsFrom(v[1] + 1, LinePart::options), "は読まれません。"});
+      return joined({field, " の", partName(a.part), "が数として読めません (", quoted(a.text),
+                     ")。", partsFrom(after(a.part), LinePart::options), "は読まれません。"});
     case Finding::fileEndsInFieldLine:
-      return joined({field, " の行の途中でファイルが終わり、", partsFrom(v[1], LinePart::options),
+      return joined({field, " の行の途中でファイルが終わり、", partsFrom(a.part, LinePart::options),
                      "は読まれません。"});
     case Finding::nameCut:
-      return joined({"名前", quoted(d.text), "は ", number(v[1]), " バイトで、最初の ",
-                     number(v[2]), " バイトの", quoted(d.otherText), "だけが使われます。"});
+      return joined({"名前", quoted(a.text), "は ", number(a.byteCount), " バイトで、最初の ",
+                     number(a.keptBytes), " バイトの", quoted(a.otherText), "だけが使われます。"});
     case Finding::unknownKind:
-      return joined(
-          {quoted(d.text), "は型の名前ではないので、", field, " は何も表示しません。",
-           v[1] != 0 ? joined({"型は大文字で ", kindName(v[1]), " と書きます。"}) : std::string()});
+      return joined({quoted(a.text), "は型の名前ではないので、", field, " は何も表示しません。",
+                     a.kind != FieldKind::none
+                         ? joined({"型は大文字で ", kindKeyword(a.kind), " と書きます。"})
+                         : std::string()});
     case Finding::lowerCaseOption:
-      return joined({quoted(d.text),
+      return joined({quoted(a.text),
                      "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
                      "だけです。"});
     case Finding::optionBeyondText:
-      return joined({quoted(d.text), "はオプションの最初の 49 バイトより後 (", number(v[1]),
+      return joined({quoted(a.text), "はオプションの最初の 49 バイトより後 (", number(a.byteNumber),
                      " バイト目) にあるので働きません。"});
     case Finding::widthDigitsCut:
-      return joined({quoted(d.text),
+      return joined({quoted(a.text),
                      "の幅の数字はオプションの 49 バイト目までしか読まれないので、幅は ",
-                     number(v[1]), " になります。"});
+                     number(a.width), " になります。"});
     case Finding::twoOptions:
-      return joined({"表示オプションが ", number(v[1]), " つあります (", quoted(d.text),
-                     ")。/U, /S, /X, /C の順に探して最後に見つかった", quoted(d.otherText),
-                     "が使われ、幅は ", number(v[2]), " です。"});
+      return joined({"表示オプションが ", number(a.count), " つあります (", quoted(a.text),
+                     ")。/U, /S, /X, /C の順に探して最後に見つかった", quoted(a.otherText),
+                     "が使われ、幅は ", number(a.width), " です。"});
     case Finding::optionRepeated:
-      return joined({quoted(d.otherText), "は使われません。同じオプションは最初の", quoted(d.text),
-                     "だけが使われ、幅は ", number(v[1]), " です。"});
+      return joined({quoted(a.otherText), "は使われません。同じオプションは最初の", quoted(a.text),
+                     "だけが使われ、幅は ", number(a.width), " です。"});
     case Finding::widthWraps:
-      return joined({quoted(d.text), "の幅 ", d.otherText,
-                     " は 0 から 255 に収まらず、下位 8 ビットの ", number(v[1]), " になります。"});
+      return joined({quoted(a.text), "の幅 ", a.otherText,
+                     " は 0 から 255 に収まらず、下位 8 ビットの ", number(a.width),
+                     " になります。"});
     case Finding::kindShowsNothing:
-      return joined({kindName(v[1]), " は何も表示しません (一覧のこのフィールドの列は空です)。"});
+      return joined(
+          {kindKeyword(a.kind), " は何も表示しません (一覧のこのフィールドの列は空です)。"});
     case Finding::displayShowsNothing:
-      return joined({kindName(v[1]), " に ", displayName(static_cast<Display>(v[2])),
+      return joined({kindKeyword(a.kind), " に ", displayName(a.display),
                      " を付けると何も表示しません (一覧のこのフィールドの列は空です)。"});
     case Finding::charLengthZero:
       return "長さ 0 の CHAR は何も表示しません。";
     case Finding::bitShowsNothing:
-      if (v[1] > 7) {
-        return joined(
-            {"ビット位置 ", number(v[1]), " は 7 より大きいので、この BIT は何も表示しません。"});
+      if (a.bitPosition > 7) {
+        return joined({"ビット位置 ", number(a.bitPosition),
+                       " は 7 より大きいので、この BIT は何も表示しません。"});
       }
       return joined(
-          {"長さ ", number(v[2]), " は 24 より大きいので、この BIT は何も表示しません。"});
+          {"長さ ", number(a.length), " は 24 より大きいので、この BIT は何も表示しません。"});
     case Finding::bitAlwaysZero:
       return "長さ 0 の BIT はいつも 0 を表示します。";
     case Finding::bitLow16Bits:
-      return joined({"長さ ", number(v[1]), " の BIT は値の下位 16 ビットだけを表示します。"});
+      return joined({"長さ ", number(a.length), " の BIT は値の下位 16 ビットだけを表示します。"});
     case Finding::pastRecordEnd:
-      return joined({byteRange(v[1], v[2]), " を読みますが、レコードは ", number(v[3]),
-                     " バイトなので、", byteRange(std::max(v[1], v[3]), v[2]),
+      return joined({byteRange(a.firstByte, a.lastByte), " を読みますが、レコードは ",
+                     number(a.recordSize), " バイトなので、",
+                     byteRange(std::max(a.firstByte, a.recordSize), a.lastByte),
                      " は 0 として表示されます。"});
     case Finding::overlap:
-      return joined({field, " ", quoted(d.text), "とフィールド ", number(v[1]), " ",
-                     quoted(d.otherText), " (", number(v[2]), " 行目) は同じ",
-                     byteRange(v[3], v[4]), " を読みます。"});
+      return joined({field, " ", quoted(a.text), "とフィールド ", number(a.otherField), " ",
+                     quoted(a.otherText), " (", number(a.otherLine), " 行目) は同じ",
+                     byteRange(a.firstByte, a.lastByte), " を読みます。"});
   }
   return {};
 }
 
 }  // namespace
-
-Severity severityOf(Finding finding) { return kSeverities[static_cast<size_t>(finding)]; }
 
 std::string_view severityWord(Severity severity) {
   switch (severity) {
@@ -299,7 +287,7 @@ std::string quoted(std::string_view bytes) { return joined({"「", shownText(byt
 
 std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
                            std::string_view dataName) {
-  std::string line(diagnostic.dataFile ? dataName : definitionName);
+  std::string line(diagnostic.file == FileRole::data ? dataName : definitionName);
   if (diagnostic.line > 0) {
     line += ':';
     line += std::to_string(diagnostic.line);

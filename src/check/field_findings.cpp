@@ -26,13 +26,11 @@ constexpr size_t kBitPosition = fieldToken(LinePart::bitPosition);
 constexpr size_t kOptions = fieldToken(LinePart::options);
 constexpr size_t kFieldCountToken = headerToken(LinePart::fieldCount);
 
-Diagnostic at(Finding finding, const TokenFacts& token, int16_t number) {
-  Diagnostic diagnostic;
-  diagnostic.finding = finding;
-  diagnostic.line = token.at.line;
-  diagnostic.column = token.at.column;
-  diagnostic.values[0] = number;
-  return diagnostic;
+// A finding on field `number`'s line, at `token`.
+Diagnostic at(Finding finding, const TokenFacts& token, int16_t number,
+              FindingArguments arguments = {}) {
+  arguments.field = number;
+  return diagnosticAt(finding, token, std::move(arguments));
 }
 
 // True when the scan for field lines reads `token`, which stands first on its line, as that
@@ -42,9 +40,8 @@ bool readAsLineNumber(std::string_view token) {
   return !token.empty() && token.front() >= '0' && token.front() <= '9';
 }
 
-// Parts of the line that stand on another line than its number (values[2 + i] is the line of
-// part i, or 0 when it stands on the number's line), and the first of them that is the number
-// of a line the scan reads as a field line too.
+// Parts of the line that stand on another line than its number, and the first of them that is
+// the number of a line the scan reads as a field line too.
 void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   uint64_t numberLine = facts.number.at.line;
   uint64_t previousLine = numberLine;
@@ -55,15 +52,14 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
     if (!readFromText(part)) break;
     if (part.at.line != numberLine) {
       runsOn = true;
-      diagnostic.values[2 + i] = static_cast<int64_t>(part.at.line);
+      diagnostic.arguments.partLines[i] = part.at.line;
       bool firstOnItsLine = part.at.line != previousLine;
       if (firstOnItsLine && diagnostic.finding == Finding::partsRunOn &&
           kFieldTokens[i].kind != ReadKind::rest && readAsLineNumber(part.read.text())) {
-        diagnostic.finding = Finding::partFromNumberedLine;
-        diagnostic.line = part.at.line;
-        diagnostic.column = part.at.column;
-        diagnostic.text = part.read.text();
-        diagnostic.values[1] = static_cast<int64_t>(fieldPart(i));
+        FindingArguments arguments = std::move(diagnostic.arguments);
+        arguments.part = fieldPart(i);
+        arguments.text = part.read.text();
+        diagnostic = at(Finding::partFromNumberedLine, part, number, std::move(arguments));
       }
     }
     previousLine = part.at.line;
@@ -77,12 +73,8 @@ void addFirstUnread(int16_t number, const FieldFacts& facts, DiagnosticList& lis
   size_t i = firstUnread(std::span<const TokenFacts>(facts.parts).first(kOptions));
   if (i == std::string_view::npos) return;
   const TokenFacts& part = facts.parts[i];
-  Diagnostic diagnostic =
-      at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway, part,
-         number);
-  diagnostic.values[1] = static_cast<int64_t>(fieldPart(i));
-  diagnostic.text = part.standing;
-  list.add(std::move(diagnostic));
+  list.add(at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway,
+              part, number, {.part = fieldPart(i), .text = part.standing}));
 }
 
 void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
@@ -90,22 +82,19 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
   const TokenFacts& name = facts.parts[kName];
   size_t kept = textOf(entry.name).size();
   if (readFromText(name) && !name.read.conditions().failed && name.read.length() > kept) {
-    Diagnostic diagnostic = at(Finding::nameCut, name, number);
-    diagnostic.values[1] = static_cast<int64_t>(name.read.length());
-    diagnostic.values[2] = static_cast<int64_t>(kept);
-    diagnostic.text = name.read.text();
-    diagnostic.otherText = textOf(entry.name);
-    list.add(std::move(diagnostic));
+    list.add(at(Finding::nameCut, name, number,
+                {.byteCount = static_cast<int64_t>(name.read.length()),
+                 .keptBytes = static_cast<int64_t>(kept),
+                 .text = std::string(name.read.text()),
+                 .otherText = std::string(textOf(entry.name))}));
   }
   const TokenFacts& kind = facts.parts[kKind];
   if (readFromText(kind) && !kind.read.conditions().failed && entry.kind == FieldKind::none) {
     // A keyword in other letter case is most likely what was meant.
     std::string upper(kind.read.text());
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    Diagnostic diagnostic = at(Finding::unknownKind, kind, number);
-    diagnostic.values[1] = static_cast<int64_t>(kindOfKeyword(upper));
-    diagnostic.text = kind.read.text();
-    list.add(std::move(diagnostic));
+    list.add(at(Finding::unknownKind, kind, number,
+                {.kind = kindOfKeyword(upper), .text = std::string(kind.read.text())}));
   }
 }
 
@@ -114,11 +103,9 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
               DiagnosticList& list) {
   const TokenFacts& kindToken = facts.parts[kKind];
   ValueFormat format = valueFormat(entry);
-  auto add = [&](Finding finding, const TokenFacts& token, int64_t a = 0, int64_t b = 0) {
-    Diagnostic diagnostic = at(finding, token.told ? token : facts.number, number);
-    diagnostic.values[1] = a;
-    diagnostic.values[2] = b;
-    list.add(std::move(diagnostic));
+  // At `token` where it was read, else at the line's number.
+  auto add = [&](Finding finding, const TokenFacts& token, FindingArguments arguments = {}) {
+    list.add(at(finding, token.told ? token : facts.number, number, std::move(arguments)));
   };
   switch (entry.kind) {
     case FieldKind::none:
@@ -126,7 +113,7 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
     case FieldKind::DOUBLE:
     case FieldKind::LDOUBLE:
     case FieldKind::BCD:
-      add(Finding::kindShowsNothing, kindToken, static_cast<int64_t>(entry.kind));
+      add(Finding::kindShowsNothing, kindToken, {.kind = entry.kind});
       break;
     case FieldKind::CHAR:
       if (format.conversion == Conversion::nothing || format.width == 0) {
@@ -137,30 +124,27 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
       if (format.conversion == Conversion::nothing) {
         add(Finding::bitShowsNothing,
             entry.bitPosition > 7 ? facts.parts[kBitPosition] : facts.parts[kLength],
-            entry.bitPosition, entry.length);
+            {.bitPosition = entry.bitPosition, .length = entry.length});
       } else if (entry.length == 0) {
         add(Finding::bitAlwaysZero, facts.parts[kLength]);
       } else if (entry.length > 16) {
-        add(Finding::bitLow16Bits, facts.parts[kLength], entry.length);
+        add(Finding::bitLow16Bits, facts.parts[kLength], {.length = entry.length});
       }
       break;
     default:
       if (format.conversion == Conversion::nothing) {
-        add(Finding::displayShowsNothing, kindToken, static_cast<int64_t>(entry.kind),
-            static_cast<int64_t>(entry.display));
+        add(Finding::displayShowsNothing, kindToken,
+            {.kind = entry.kind, .display = entry.display});
       }
       break;
   }
   FieldBytes bytes = fieldBytes(entry);
   if (recordSize >= 1 && bytes.count > 0 &&
       int64_t{bytes.offset} + bytes.count > int64_t{recordSize}) {
-    Diagnostic diagnostic =
-        at(Finding::pastRecordEnd, facts.parts[kOffset].told ? facts.parts[kOffset] : facts.number,
-           number);
-    diagnostic.values[1] = bytes.offset;
-    diagnostic.values[2] = int64_t{bytes.offset} + bytes.count - 1;
-    diagnostic.values[3] = recordSize;
-    list.add(std::move(diagnostic));
+    add(Finding::pastRecordEnd, facts.parts[kOffset],
+        {.firstByte = bytes.offset,
+         .lastByte = int64_t{bytes.offset} + bytes.count - 1,
+         .recordSize = recordSize});
   }
 }
 
@@ -175,9 +159,7 @@ void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
     while (last < definition.fieldCount && table[static_cast<uint16_t>(last + 1)].number == 0) {
       ++last;
     }
-    Diagnostic diagnostic = at(Finding::fieldsWithoutLine, fieldCount, 0);
-    diagnostic.values = {n, last};
-    list.add(std::move(diagnostic));
+    list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last}));
     n = last;
   }
 }
@@ -215,14 +197,14 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
         const FieldFacts& laterFacts = hereLater ? *here : *there;
         const FieldFacts& earlierFacts = hereLater ? *there : *here;
         uint64_t shared = std::min(span.end, furthest->end);
-        Diagnostic diagnostic = at(Finding::overlap, laterFacts.number, later.number);
-        diagnostic.values[1] = earlier.number;
-        diagnostic.values[2] = static_cast<int64_t>(earlierFacts.number.at.line);
-        diagnostic.values[3] = static_cast<int64_t>(span.first / 8);
-        diagnostic.values[4] = static_cast<int64_t>((shared - 1) / 8);
-        diagnostic.text = textOf(table[static_cast<uint16_t>(later.number)].name);
-        diagnostic.otherText = textOf(table[static_cast<uint16_t>(earlier.number)].name);
-        list.add(std::move(diagnostic));
+        list.add(at(
+            Finding::overlap, laterFacts.number, later.number,
+            {.otherField = earlier.number,
+             .otherLine = earlierFacts.number.at.line,
+             .firstByte = static_cast<int64_t>(span.first / 8),
+             .lastByte = static_cast<int64_t>((shared - 1) / 8),
+             .text = std::string(textOf(table[static_cast<uint16_t>(later.number)].name)),
+             .otherText = std::string(textOf(table[static_cast<uint16_t>(earlier.number)].name))}));
       }
     }
     if (furthest == nullptr || span.end > furthest->end) furthest = &span;
@@ -248,8 +230,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     for (size_t i : {kOffset, kLength, kBitPosition}) {
       const TokenFacts& part = fieldFacts->parts[i];
       if (readFromText(part)) {
-        addNumberFindings(part, NumberUse::unsignedNumber, static_cast<int64_t>(fieldPart(i)),
-                          list);
+        addNumberFindings(part, NumberUse::unsignedNumber, fieldPart(i), list);
       }
     }
     const TokenFacts& options = fieldFacts->parts[kOptions];

@@ -15,34 +15,22 @@ std::string writtenNumber(const TokenFacts& number) {
   return written;
 }
 
-void addNumberFindings(const TokenFacts& number, NumberUse use, int64_t part,
+void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part,
                        DiagnosticList& list) {
   const DefinitionRead& read = number.read;
   if (!read.stored()) return;
-  auto add = [&](Finding finding, int64_t value) {
-    Diagnostic diagnostic;
-    diagnostic.finding = finding;
-    diagnostic.line = number.at.line;
-    diagnostic.column = number.at.column;
-    diagnostic.values = {part, value};
-    diagnostic.text = writtenNumber(number);
-    list.add(std::move(diagnostic));
-  };
   auto whole = static_cast<int32_t>(read.wholeValue());
   int64_t used = numberAsUsed(read, use);
+  auto add = [&](Finding finding) {
+    list.add(diagnosticAt(
+        finding, number,
+        {.part = part, .value = used, .wholeValue = whole, .text = writtenNumber(number)}));
+  };
   // An octal number of one digit reads as its decimal form would.
-  if (read.base() == 8 && (whole >= 8 || whole <= -8)) add(Finding::octalNumber, used);
-  if (read.base() == 16) add(Finding::hexadecimalNumber, used);
-  if (read.zeroBeforeDecimalDigit()) add(Finding::zeroBeforeDigit, used);
-  if (whole != used) {
-    Diagnostic diagnostic;
-    diagnostic.finding = Finding::numberWraps;
-    diagnostic.line = number.at.line;
-    diagnostic.column = number.at.column;
-    diagnostic.values = {part, used, whole};
-    diagnostic.text = writtenNumber(number);
-    list.add(std::move(diagnostic));
-  }
+  if (read.base() == 8 && (whole >= 8 || whole <= -8)) add(Finding::octalNumber);
+  if (read.base() == 16) add(Finding::hexadecimalNumber);
+  if (read.zeroBeforeDecimalDigit()) add(Finding::zeroBeforeDigit);
+  if (whole != used) add(Finding::numberWraps);
 }
 
 }  // namespace rowsplit

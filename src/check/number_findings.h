@@ -4,6 +4,7 @@
 #define ROWSPLIT_CHECK_NUMBER_FINDINGS_H_
 
 #include "check/diagnostic_list.h"
+#include "check/line_part.h"
 #include "check/token_facts.h"
 
 namespace rowsplit {
@@ -16,8 +17,9 @@ enum class NumberUse { signedNumber, unsignedNumber };
 int64_t numberAsUsed(const DefinitionRead& read, NumberUse use);
 
 // Adds the findings on how `number`, a stored number read, was written. `part` names it in the
-// message (see check/diagnostic_text.h).
-void addNumberFindings(const TokenFacts& number, NumberUse use, int64_t part, DiagnosticList& list);
+// message.
+void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part,
+                       DiagnosticList& list);
 
 // The written form of `number` as the message quotes it: its kept text, and for a 0 read
 // before an 8 or a 9, that digit too.

@@ -44,13 +44,9 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   if (facts.tailKnown) text += facts.tail;
   DisplayOptionSearch search = searchDisplayOptions(text, untilZeroByte(kept).size());
   // A finding at byte `at` of the option text, which starts on its line at options.at.
-  auto finding = [&](Finding what, size_t at) {
-    Diagnostic diagnostic;
-    diagnostic.finding = what;
-    diagnostic.line = options.at.line;
-    diagnostic.column = options.at.column + at;
-    diagnostic.values[0] = number;
-    return diagnostic;
+  auto finding = [&](Finding what, size_t at, FindingArguments arguments) {
+    arguments.field = number;
+    return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments));
   };
 
   // What looks like an option is told once for its place, whichever fields' texts hold it.
@@ -58,14 +54,14 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
     return told.emplace(diagnostic.line, diagnostic.column).second;
   };
   if (search.lowerCaseAt != npos) {
-    Diagnostic diagnostic = finding(Finding::lowerCaseOption, search.lowerCaseAt);
-    diagnostic.text = text.substr(search.lowerCaseAt, 2);
+    Diagnostic diagnostic = finding(Finding::lowerCaseOption, search.lowerCaseAt,
+                                    {.text = text.substr(search.lowerCaseAt, 2)});
     if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.beyondAt != npos) {
-    Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt);
-    diagnostic.values[1] = static_cast<int64_t>(search.beyondAt + 1);
-    diagnostic.text = text.substr(search.beyondAt, 2);
+    Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt,
+                                    {.byteNumber = static_cast<int64_t>(search.beyondAt + 1),
+                                     .text = text.substr(search.beyondAt, 2)});
     if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.deciding == npos) return;
@@ -74,10 +70,10 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   auto width = static_cast<uint8_t>(deciding.width.value);
   std::string decidingText = written(text, deciding.at, deciding.width);
   if (search.widthCut) {
-    Diagnostic diagnostic = finding(Finding::widthDigitsCut, deciding.at);
-    diagnostic.values[1] = width;
-    diagnostic.text = written(text, deciding.at, readOptionWidth(text.substr(deciding.at + 2)));
-    list.add(std::move(diagnostic));
+    list.add(finding(
+        Finding::widthDigitsCut, deciding.at,
+        {.width = width,
+         .text = written(text, deciding.at, readOptionWidth(text.substr(deciding.at + 2)))}));
   }
   // The options found, in the order they stand in the text.
   size_t count = 0;
@@ -90,26 +86,22 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
     }
   }
   if (count > 1) {
-    Diagnostic diagnostic = finding(Finding::twoOptions, deciding.at);
-    diagnostic.values[1] = static_cast<int64_t>(count);
-    diagnostic.values[2] = width;
-    diagnostic.text = all;
-    diagnostic.otherText = decidingText.substr(0, 2);
-    list.add(std::move(diagnostic));
+    list.add(finding(Finding::twoOptions, deciding.at,
+                     {.count = static_cast<int64_t>(count),
+                      .width = width,
+                      .text = all,
+                      .otherText = decidingText.substr(0, 2)}));
   }
   if (deciding.againAt != npos && deciding.widthAgain.number != deciding.width.number) {
-    Diagnostic diagnostic = finding(Finding::optionRepeated, deciding.againAt);
-    diagnostic.values[1] = width;
-    diagnostic.text = decidingText;
-    diagnostic.otherText = written(text, deciding.againAt, deciding.widthAgain);
-    list.add(std::move(diagnostic));
+    list.add(finding(Finding::optionRepeated, deciding.againAt,
+                     {.width = width,
+                      .text = decidingText,
+                      .otherText = written(text, deciding.againAt, deciding.widthAgain)}));
   }
   if (wraps(deciding.width)) {
-    Diagnostic diagnostic = finding(Finding::widthWraps, deciding.at);
-    diagnostic.values[1] = width;
-    diagnostic.text = decidingText;
-    diagnostic.otherText = deciding.width.number;
-    list.add(std::move(diagnostic));
+    list.add(finding(
+        Finding::widthWraps, deciding.at,
+        {.width = width, .text = decidingText, .otherText = std::string(deciding.width.number)}));
   }
 }
 

@@ -125,32 +125,21 @@ void RawFacts::report(DiagnosticList& list) {
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) utf8Valid_ = false;
   utf8Pending_ = 0;
-  auto add = [&](Finding finding, Place at, int64_t value = 0) {
-    Diagnostic diagnostic;
-    diagnostic.finding = finding;
-    diagnostic.line = at.line;
-    diagnostic.column = at.column;
-    diagnostic.values[0] = value;
-    list.add(std::move(diagnostic));
+  auto add = [&](Finding finding, Place at, FindingArguments arguments = {}) {
+    list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
   };
+  auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
   if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
   if (utf8Valid_ && utf8Sequences_.count > 0) {
-    add(Finding::utf8Text, utf8Sequences_.first, static_cast<int64_t>(utf8Sequences_.count));
+    add(Finding::utf8Text, utf8Sequences_.first, {.count = count(utf8Sequences_)});
   }
   if (carriageReturnsAlone_.count > 0) {
-    Diagnostic diagnostic;
-    diagnostic.finding = Finding::carriageReturnAlone;
-    diagnostic.line = carriageReturnsAlone_.first.line;
-    diagnostic.column = carriageReturnsAlone_.first.column;
-    diagnostic.values[0] = static_cast<int64_t>(carriageReturnsAlone_.count);
-    diagnostic.values[1] = lineFeeds_ == 0;  // the whole text is one line
-    list.add(std::move(diagnostic));
+    add(Finding::carriageReturnAlone, carriageReturnsAlone_.first,
+        {.count = count(carriageReturnsAlone_), .oneLine = lineFeeds_ == 0});
   }
-  if (zeroBytes_.count > 0) {
-    add(Finding::zeroBytes, zeroBytes_.first, static_cast<int64_t>(zeroBytes_.count));
-  }
+  if (zeroBytes_.count > 0) add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
   if (ctrlZ_ && textAfterCtrlZ_ > 0) {
-    add(Finding::textAfterCtrlZ, ctrlZAt_, static_cast<int64_t>(afterCtrlZ_));
+    add(Finding::textAfterCtrlZ, ctrlZAt_, {.byteCount = static_cast<int64_t>(afterCtrlZ_)});
   }
 }
 

@@ -17,7 +17,7 @@ Diagnostic at(uint64_t line, uint64_t column, Finding finding = Finding::longLin
   diagnostic.finding = finding;
   diagnostic.line = line;
   diagnostic.column = column;
-  diagnostic.dataFile = dataFile;
+  diagnostic.file = dataFile ? FileRole::data : FileRole::definition;
   return diagnostic;
 }
 
