@@ -184,6 +184,8 @@ void printDiagnostics(const DefinitionCheck& check, const ReportNames& names, Te
   out.line("");
   for (const Diagnostic& diagnostic : diagnostics) {
     out.line(diagnosticLine(diagnostic, names.definition, names.data));
+    std::string related = relatedLine(diagnostic, names.definition);
+    if (!related.empty()) out.line(related);
   }
   const DiagnosticList& list = check.diagnostics;
   if (list.dropped() > 0) {

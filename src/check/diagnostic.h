@@ -73,6 +73,14 @@ struct FindingArguments {
   std::string otherText{};
 };
 
+// A second place of the definition file that a finding points to, as a compiler's note does:
+// where a line that runs on took a value from, where a header line's number was read. Line 0 for
+// none.
+struct RelatedPlace {
+  uint64_t line = 0;
+  uint64_t column = 0;
+};
+
 // The file a finding is about.
 enum class FileRole : uint8_t { definition, data };
 
@@ -83,6 +91,7 @@ struct Diagnostic {
   uint64_t line = 0;
   uint64_t column = 0;
   FindingArguments arguments;
+  RelatedPlace related{};
 
   Severity severity() const { return severityOf(finding); }
 };

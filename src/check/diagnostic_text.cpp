@@ -149,9 +149,10 @@ std::string message(const Diagnostic& d) {
       }
       std::string text = joined({field, " の行は次の行に続いています: ", parts, "。"});
       if (d.finding == Finding::partFromNumberedLine) {
-        text += joined({partName(a.part), "は ", number(d.line), " 行目の最初の語", quoted(a.text),
-                        "で、この行もフィールド行として調べられます (値が 1 つ書かれていないの"
-                        "かもしれません)。"});
+        text +=
+            joined({partName(a.part), "は ", number(a.partLine), " 行目の最初の語", quoted(a.text),
+                    "で、この行もフィールド行として調べられます (値が 1 つ書かれていないの"
+                    "かもしれません)。"});
       }
       return text;
     }
@@ -223,6 +224,15 @@ std::string message(const Diagnostic& d) {
   return {};
 }
 
+// What stands at a diagnostic's related place.
+std::string relatedMessage(const Diagnostic& d) {
+  const FindingArguments& a = d.arguments;
+  std::string whose = d.finding == Finding::partFromNumberedLine
+                          ? joined({"フィールド ", number(a.field), " の"})
+                          : std::string("ヘッダ行の");
+  return joined({whose, partName(a.part), "は、ここにある", quoted(a.text), "から読まれます。"});
+}
+
 }  // namespace
 
 std::string_view severityWord(Severity severity) {
@@ -284,6 +294,12 @@ std::string_view displayName(Display display) {
 }
 
 std::string quoted(std::string_view bytes) { return joined({"「", shownText(bytes), "」"}); }
+
+std::string relatedLine(const Diagnostic& diagnostic, std::string_view definitionName) {
+  if (diagnostic.related.line == 0) return {};
+  return joined({definitionName, ":", number(diagnostic.related.line), ": ",
+                 severityWord(Severity::note), ": ", relatedMessage(diagnostic)});
+}
 
 std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
                            std::string_view dataName) {

@@ -18,6 +18,10 @@ namespace rowsplit {
 std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
                            std::string_view dataName);
 
+// The line of `diagnostic`'s related place, in the definition file named so, as a note of its
+// own: "FILE:LINE: 注意: ..."; empty when it has none.
+std::string relatedLine(const Diagnostic& diagnostic, std::string_view definitionName);
+
 // "エラー", "警告", "注意".
 std::string_view severityWord(Severity severity);
 

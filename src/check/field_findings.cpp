@@ -40,8 +40,24 @@ bool readAsLineNumber(std::string_view token) {
   return !token.empty() && token.front() >= '0' && token.front() <= '9';
 }
 
-// Parts of the line that stand on another line than its number, and the first of them that is
-// the number of a line the scan reads as a field line too.
+// The place just after the last of `facts`' tokens that stand on the number's line: where a
+// value that the line lacks belongs.
+TextPosition endOfNumberLine(const FieldFacts& facts) {
+  const TokenFacts* last = &facts.number;
+  for (const TokenFacts& part : facts.parts) {
+    if (!readFromText(part) || part.at.line != facts.number.at.line) break;
+    if (kFieldTokens[static_cast<size_t>(&part - facts.parts.data())].kind == ReadKind::rest) break;
+    last = &part;
+  }
+  TextPosition end = last->at;
+  end.column += last->read.length();
+  end.offset += last->read.length();
+  return end;
+}
+
+// Parts of the line that stand on another line than its number. When the first of them is the
+// number of a line the scan reads as a field line too, a value is most likely missing: that is
+// told at the line that lacks it, with the place the value came from.
 void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   uint64_t numberLine = facts.number.at.line;
   uint64_t previousLine = numberLine;
@@ -59,7 +75,12 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
         FindingArguments arguments = std::move(diagnostic.arguments);
         arguments.part = fieldPart(i);
         arguments.text = part.read.text();
-        diagnostic = at(Finding::partFromNumberedLine, part, number, std::move(arguments));
+        arguments.partLine = part.at.line;
+        TextPosition end = endOfNumberLine(facts);
+        diagnostic =
+            diagnosticAt(Finding::partFromNumberedLine, end.line, end.column, std::move(arguments));
+        diagnostic.arguments.field = number;
+        diagnostic.related = {part.at.line, part.at.column};
       }
     }
     previousLine = part.at.line;

@@ -181,7 +181,10 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       // The parts of field `field`'s line stand on the lines partLines; for the second, part
       // `part` is the first word (text) of a line the scan reads as a field line too.
       {Finding::partsRunOn, "RC501", Severity::note, {field, partLines}},
-      {Finding::partFromNumberedLine, "RC502", Severity::warning, {field, partLines, part, text}},
+      {Finding::partFromNumberedLine,
+       "RC502",
+       Severity::warning,
+       {field, partLines, part, text, partLine}},
       // Part `part` of field `field`'s line does not read (text stands there), or the file ends
       // before it.
       {Finding::readFailsPartway, "RC503", Severity::warning, {field, part, text}},

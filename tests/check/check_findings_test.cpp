@@ -9,6 +9,7 @@
 
 #include "check/check_program.h"
 #include "check/check_support.h"
+#include "check/definition_check.h"
 #include "platform/byte_sink.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
@@ -24,7 +25,27 @@ struct Case {
   std::vector<std::string> findings;
   int exitStatus;
   std::optional<std::string> data{};
+  // When given: each finding's code and place, "RC502 2:13", and " -> 3:1" after it for its
+  // related place; in the order of the findings.
+  std::vector<std::string> places{};
 };
+
+std::vector<std::string> placesOf(const Case& c) {
+  MemorySource definition(c.definition);
+  std::optional<MemorySource> data;
+  if (c.data) data.emplace(*c.data);
+  DefinitionCheck check = checkDefinition(definition, data ? &*data : nullptr);
+  std::vector<std::string> places;
+  for (const Diagnostic& d : check.diagnostics.sorted()) {
+    std::string place = std::string(codeOf(d.finding)) + " " + std::to_string(d.line) + ":" +
+                        std::to_string(d.column);
+    if (d.related.line != 0) {
+      place += " -> " + std::to_string(d.related.line) + ":" + std::to_string(d.related.column);
+    }
+    places.push_back(place);
+  }
+  return places;
+}
 
 // Sizes in which the bytes arrive besides whole: one at a time, and a few in between.
 constexpr size_t kPieceSizes[] = {1, 2, 7, 64};
@@ -35,6 +56,9 @@ void expectFindings(const Case& c) {
   EXPECT_EQ(findingLines(whole.out), c.findings) << whole.out;
   EXPECT_EQ(whole.exitStatus, c.exitStatus);
   EXPECT_EQ(whole.err, "");
+  if (!c.places.empty()) {
+    EXPECT_EQ(placesOf(c), c.places);
+  }
   for (size_t pieceSize : kPieceSizes) {
     SCOPED_TRACE(pieceSize);
     CheckRun run = runCheckOn(c.definition, c.data, pieceSize);
@@ -265,12 +289,26 @@ TEST(CheckFindings, TellTheParts) {
        {"t.cfg:2: 注意: フィールド 1 の行は次の行に続いています: 型 (3 行目)、オフセット (3 行"
         "目)、長さ (3 行目)、ビット位置 (3 行目)、オプション (3 行目)。"},
        0},
-      {"a part taken from the next field line",
+      {"a part taken from the next field line, told at the line that lacks it",
        "1 T 8 0 2\n1 A CHAR 0 4\n2 B INT8 4 1 0\n",
-       {"t.cfg:3: 警告: フィールド 1 の行は次の行に続いています: ビット位置 (3 行目)、オプション "
+       {"t.cfg:2: 警告: フィールド 1 の行は次の行に続いています: ビット位置 (3 行目)、オプション "
         "(3 行目)。ビット位置は 3 行目の最初の語「2」で、この行もフィールド行として調べられます "
-        "(値が 1 つ書かれていないのかもしれません)。"},
-       1},
+        "(値が 1 つ書かれていないのかもしれません)。",
+        "t.cfg:3: 注意: フィールド 1 のビット位置は、ここにある「2」から読まれます。"},
+       1,
+       {},
+       {"RC502 2:13 -> 3:1"}},
+      {"two parts missing, the place of the first one told",
+       "1 T 8 0 2\n1 A INT8 0\n\n2 B INT8 4 1 0\n",
+       {"t.cfg:2: 警告: フィールド 1 の行は次の行に続いています: 長さ (4 行目)、ビット位置 (4 行"
+        "目)。長さは 4 行目の最初の語「2」で、この行もフィールド行として調べられます (値が 1 つ"
+        "書かれていないのかもしれません)。",
+        "t.cfg:4: 注意: フィールド 1 の長さは、ここにある「2」から読まれます。",
+        "t.cfg:4: 警告: フィールド 1 のビット位置が数として読めません (「B」)。オプションは読まれ"
+        "ません。"},
+       1,
+       {},
+       {"RC502 2:11 -> 4:1", "RC503 4:3"}},
       {"a read that fails",
        "1 T 8 0 1\n1 A CHAR x 4 0\n",
        {"t.cfg:2: 警告: フィールド 1 のオフセットが数として読めません (「x」)。長さ、ビット位置、"
@@ -435,9 +473,10 @@ TEST(CheckFindings, MixedFindingsComeInFileOrder) {
        std::string(23, 'x')},
       {"a typo in a field line",
        "1 T 8 0 3\n1 A CHAR 0 4 0\n2 B INT8 4 1\n3 C INT16 6 2 0 /x\n",
-       {"t.cfg:4: 警告: フィールド 2 の行は次の行に続いています: ビット位置 (4 行目)、オプション "
+       {"t.cfg:3: 警告: フィールド 2 の行は次の行に続いています: ビット位置 (4 行目)、オプション "
         "(4 行目)。ビット位置は 4 行目の最初の語「3」で、この行もフィールド行として調べられます "
         "(値が 1 つ書かれていないのかもしれません)。",
+        "t.cfg:4: 注意: フィールド 2 のビット位置は、ここにある「3」から読まれます。",
         "t.cfg:4: 警告: 「/x」は表示オプションではありません。表示オプションは大文字の /U, /S, "
         "/X, /C だけです。"},
        1},
