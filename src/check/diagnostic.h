@@ -26,8 +26,13 @@ struct FindingArguments {
   int64_t otherField{};
   // The last number of a run of field numbers.
   int64_t lastField{};
-  // The field count the header gives.
+  // The field count the header gives; and its id and reserved number, for the header as read.
   int64_t fieldCount{};
+  int64_t id{};
+  int64_t reserved{};
+  // Lines with a number above the field count, which the finding's fault leaves defining
+  // nothing.
+  uint64_t hiddenLines{};
   // The line of the other field of an overlap, or of the line that defined a number first.
   uint64_t otherLine{};
   // The line on which a header part stands.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/joined.h"
+#include "check/number_findings.h"
 #include "check/shown_text.h"
 #include "definitions/line_tokens.h"
 
@@ -37,6 +38,26 @@ std::string lineNumber(std::string_view written, int64_t value) {
 std::string byteRange(int64_t first, int64_t last) {
   if (first == last) return joined({"バイト ", number(first)});
   return joined({"バイト ", number(first), " から ", number(last)});
+}
+
+bool isHeaderPart(LinePart part) { return part <= LinePart::fieldCount; }
+
+// The header line as rowsplit reads it, and the field lines that the fault told hides.
+std::string headerAsRead(const FindingArguments& a) {
+  std::string text = joined({"rowsplit はヘッダ行を識別番号 ", number(a.id), "、レコードサイズ ",
+                             number(a.recordSize), "、予備 ", number(a.reserved),
+                             "、フィールドの数 ", number(a.fieldCount), " と読みます。"});
+  if (a.hiddenLines > 0) {
+    text += joined({"このため、番号がフィールドの数より大きいフィールド行 ", number(a.hiddenLines),
+                    " 行は何も定義しません。"});
+  }
+  return text;
+}
+
+// "18 のつもりなら 18 と書いてください。" for a number written `written`.
+std::string writeItSo(std::string_view written) {
+  std::string meant = meantNumber(written);
+  return joined({meant, " のつもりなら ", meant, " と書いてください。"});
 }
 
 std::string message(const Diagnostic& d) {
@@ -82,7 +103,8 @@ std::string message(const Diagnostic& d) {
            a.part < LinePart::fieldCount
                ? joined({"これより後の値 (", partsFrom(after(a.part), LinePart::fieldCount),
                          ") も読まれません。"})
-               : std::string()});
+               : std::string(),
+           headerAsRead(a)});
     case Finding::headerEndsEarly:
       return joined({"ヘッダ行の途中でファイルが終わり、", partsFrom(a.part, LinePart::fieldCount),
                      "は読まれません。"});
@@ -93,7 +115,13 @@ std::string message(const Diagnostic& d) {
       return joined({"ヘッダ行の", partName(a.part), "が ", number(a.partLine),
                      " 行目にあります。フィールド行を探すときは 1 行目だけをヘッダ行として読み"
                      "飛ばすので、",
-                     number(a.partLine), " 行目もフィールド行として調べられます。"});
+                     number(a.partLine), " 行目もフィールド行として調べられます。",
+                     headerAsRead(a)});
+    case Finding::noFieldCount:
+      return joined(
+          {"フィールドの数が 0 なので、rowsplit はどのフィールドも一覧に出しません。"
+           "フィールド行 ",
+           number(a.hiddenLines), " 行は何も定義しません。"});
     case Finding::fieldCountRefused:
       return joined({"フィールドの数 ", number(a.value),
                      " は rowsplit が使えない値です (-1 から 2620 まで)。"});
@@ -103,14 +131,19 @@ std::string message(const Diagnostic& d) {
                      " は rowsplit が使えない値です (1 から 21844 まで)。"});
     case Finding::octalNumber:
       return joined({partName(a.part), "の", quoted(a.text),
-                     "は 0 で始まるので 8 進数として読まれ、", number(a.value), " になります。"});
+                     "は 0 で始まるので 8 進数として読まれ、", number(a.value), " になります。",
+                     writeItSo(a.text)});
     case Finding::hexadecimalNumber:
       return joined(
           {partName(a.part), "の", quoted(a.text), "は 16 進数で、", number(a.value), " です。"});
     case Finding::zeroBeforeDigit:
-      return joined({partName(a.part), "の", quoted(a.text), "は 0 と読まれ、",
-                     std::string_view(a.text).substr(a.text.empty() ? 0 : a.text.size() - 1),
-                     " は次の値として読まれます。"});
+      return joined({partName(a.part), "の", quoted(a.text), "は ", number(a.value), " と読まれ、",
+                     std::string_view(a.text).substr(std::min(
+                         a.text.size(), static_cast<size_t>(std::max<int64_t>(a.keptBytes, 0)))),
+                     " は次の値として読まれます。", writeItSo(a.text),
+                     isHeaderPart(a.part)
+                         ? joined({"ヘッダ行のこれより後の値はずれて読まれます。", headerAsRead(a)})
+                         : std::string()});
     case Finding::numberWraps:
       return joined({partName(a.part), "の", quoted(a.text), "は 16 ビットに収まらず、",
                      number(a.value), " と読まれます。"});
@@ -118,8 +151,12 @@ std::string message(const Diagnostic& d) {
       return joined({"行が 254 バイトより長いので、フィールド行を探すときは ", number(a.byteNumber),
                      " バイト目から後が新しい行として調べられます。"});
     case Finding::lineDefinesNothing:
-      if (a.zeroLed) {
+      if (a.zeroLed && a.field == 0) {
         return joined({"番号", quoted(a.text), "は 0 と読まれるので、この行は何も定義しません。"});
+      }
+      if (a.zeroLed) {
+        return joined({"番号", quoted(a.text), "は ", number(a.field), " と読まれ、フィールドの数 ",
+                       number(a.fieldCount), " に入らないので、この行は何も定義しません。"});
       }
       if (a.field == 0) return "番号 0 の行は何も定義しません。";
       if (a.field < 0) {

@@ -245,6 +245,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     const FieldEntry& entry = table[static_cast<uint16_t>(n)];
     const FieldFacts* fieldFacts = facts.field(number);
     if (entry.number == 0 || fieldFacts == nullptr) continue;
+    addNumberFindings(fieldFacts->number, NumberUse::signedNumber, LinePart::fieldNumber, list);
     addRunOn(number, *fieldFacts, list);
     addFirstUnread(number, *fieldFacts, list);
     addNameAndKind(number, entry, *fieldFacts, list);

@@ -34,6 +34,7 @@ enum class Finding : uint8_t {
   fieldCountRefused,
   recordSizeBelowOne,
   recordSizeTooLarge,
+  noFieldCount,
   octalNumber,
   hexadecimalNumber,
   zeroBeforeDigit,
@@ -74,6 +75,9 @@ enum class Argument : uint8_t {
   otherField,
   lastField,
   fieldCount,
+  id,
+  reserved,
+  hiddenLines,
   otherLine,
   partLine,
   partLines,
@@ -148,24 +152,40 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::zeroBytes, "RC114", Severity::warning, {count}},
       // A Ctrl-Z ends the text, and byteCount bytes after it are not read.
       {Finding::textAfterCtrlZ, "RC115", Severity::warning, {byteCount}},
-      // Header part `part` does not read as a number (text is what stands there).
-      {Finding::headerNumberUnread, "RC201", Severity::warning, {part, text}},
+      // Header part `part` does not read as a number (text is what stands there). The header is
+      // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
+      // number above that count.
+      {Finding::headerNumberUnread,
+       "RC201",
+       Severity::warning,
+       {part, text, id, recordSize, reserved, fieldCount, hiddenLines}},
       // The file ends in the header line before part `part`.
       {Finding::headerEndsEarly, "RC202", Severity::warning, {part}},
       // The title text of byteCount bytes keeps its first keptBytes, otherText.
       {Finding::titleCut, "RC203", Severity::warning, {text, byteCount, keptBytes, otherText}},
-      // Header part `part` stands on line partLine, which the scan reads as a field line.
-      {Finding::headerRunsOn, "RC204", Severity::warning, {part, partLine}},
+      // Header part `part` stands on line partLine, which the scan reads as a field line; the
+      // header as read and the lines hidden, as for RC201.
+      {Finding::headerRunsOn,
+       "RC204",
+       Severity::warning,
+       {part, partLine, text, id, recordSize, reserved, fieldCount, hiddenLines}},
       // A field count (value) rowsplit refuses.
       {Finding::fieldCountRefused, "RC205", Severity::error, {value}},
       // A record size (value) rowsplit refuses; valueRead when it was read as a number.
       {Finding::recordSizeBelowOne, "RC206", Severity::error, {value, valueRead}},
       {Finding::recordSizeTooLarge, "RC207", Severity::error, {value, valueRead}},
-      // Number text of part `part` is read as octal, hexadecimal, a 0 before an 8 or 9, or
-      // wholeValue cut to 16 bits; value is what rowsplit uses.
+      // A field count of 0, and hiddenLines field lines that it leaves defining nothing.
+      {Finding::noFieldCount, "RC208", Severity::warning, {hiddenLines}},
+      // Number text of part `part` is read as octal, hexadecimal, cut in two by an 8 or 9 after
+      // its first keptBytes, or wholeValue cut to 16 bits; value is what rowsplit uses. A cut
+      // number of the header line shifts the values after it: the header as read and the
+      // lines hidden, as for RC201.
       {Finding::octalNumber, "RC301", Severity::warning, {part, text, value}},
       {Finding::hexadecimalNumber, "RC302", Severity::note, {part, text, value}},
-      {Finding::zeroBeforeDigit, "RC303", Severity::warning, {part, text, value}},
+      {Finding::zeroBeforeDigit,
+       "RC303",
+       Severity::warning,
+       {part, text, value, keptBytes, id, recordSize, reserved, fieldCount, hiddenLines}},
       {Finding::numberWraps, "RC304", Severity::warning, {part, text, value, wholeValue}},
       // A line longer than the scan's 254 bytes, read on as a new line from byte byteNumber.
       {Finding::longLine, "RC401", Severity::warning, {byteNumber}},
