@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
                                           rowsplit::StreamText::utf8);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error,
                                          rowsplit::StreamText::utf8);
-  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput,
-                                   standardError);
+  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput.sink(),
+                                   standardError.sink());
 }

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "base/byte_sink.h"
 #include "check/definition_check.h"
-#include "platform/byte_sink.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {

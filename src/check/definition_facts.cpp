@@ -3,9 +3,9 @@
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "definitions/definition_reader.h"
-#include "definitions/shift_jis.h"
 #include "definitions/text_area.h"
 #include "driver/header_refusal.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "platform/byte_sink.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

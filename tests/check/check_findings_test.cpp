@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "check/check_program.h"
 #include "check/check_support.h"
 #include "check/definition_check.h"
-#include "platform/byte_sink.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/byte_sink.h"
 #include "check/check_program.h"
 #include "check/check_support.h"
 #include "check/definition_check.h"
@@ -11,7 +12,6 @@
 #include "check/diagnostic_text.h"
 #include "check/shown_text.h"
 #include "driver/expected_texts.h"
-#include "platform/byte_sink.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
