@@ -176,6 +176,10 @@ std::string message(const Diagnostic& d) {
       }
       return joined({"フィールド ", number(a.field), " から ", number(a.lastField),
                      " を定義する行がないので、これらのフィールドは一覧に出ません。"});
+    case Finding::commentedFieldLine:
+      return joined({"この行はコメントで、コメントの印を取るとフィールド ", number(a.field), " ",
+                     quoted(a.text), "を定義します。フィールド ", number(a.field),
+                     " を定義する行はほかにないので、このフィールドは一覧に出ません。"});
     case Finding::partsRunOn:
     case Finding::partFromNumberedLine: {
       std::string parts;

@@ -174,14 +174,32 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
 void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
                     const DefinitionFacts& facts, DiagnosticList& list) {
   const TokenFacts& fieldCount = facts.header()[kFieldCountToken];
+  // A number whose line was commented out is left out on purpose: its note tells that.
+  auto unlisted = [&](int n) {
+    return table[static_cast<uint16_t>(n)].number == 0 &&
+           facts.commentedField(static_cast<int16_t>(n)) == nullptr;
+  };
   for (int n = 1; n <= definition.fieldCount; ++n) {
-    if (table[static_cast<uint16_t>(n)].number != 0) continue;
+    if (!unlisted(n)) continue;
     int last = n;
-    while (last < definition.fieldCount && table[static_cast<uint16_t>(last + 1)].number == 0) {
-      ++last;
-    }
+    while (last < definition.fieldCount && unlisted(last + 1)) ++last;
     list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last}));
     n = last;
+  }
+}
+
+// Comment lines that would define a field were their comment mark taken away, for a field that
+// no other line defines: the way to leave a field out of the listing, told as a note that names
+// the field in place of the warning that no line defines it.
+void addCommentedFields(const RecordDefinition& definition, const FieldTable& table,
+                        const DefinitionFacts& facts, DiagnosticList& list) {
+  for (const CommentedField& commented : facts.commentedFields()) {
+    if (commented.number > definition.fieldCount ||
+        table[static_cast<uint16_t>(commented.number)].number != 0) {
+      continue;
+    }
+    list.add(diagnosticAt(Finding::commentedFieldLine, commented.at.line, commented.at.column,
+                          {.field = commented.number, .text = commented.name}));
   }
 }
 
@@ -262,6 +280,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     addShown(number, entry, *fieldFacts, recordSize, list);
   }
   addWithoutLine(definition, table, facts, list);
+  addCommentedFields(definition, table, facts, list);
   addOverlaps(definition, table, facts, list);
 }
 

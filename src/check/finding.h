@@ -44,6 +44,7 @@ enum class Finding : uint8_t {
   numberDefinedAgain,
   definedByLinePiece,
   fieldsWithoutLine,
+  commentedFieldLine,
   partsRunOn,
   partFromNumberedLine,
   readFailsPartway,
@@ -198,6 +199,9 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::definedByLinePiece, "RC404", Severity::warning, {field}},
       // Fields `field` to lastField have no line.
       {Finding::fieldsWithoutLine, "RC405", Severity::warning, {field, lastField}},
+      // A comment line that would define field `field` (name text), which no other line
+      // defines, without its comment mark.
+      {Finding::commentedFieldLine, "RC406", Severity::note, {field, text}},
       // The parts of field `field`'s line stand on the lines partLines; for the second, part
       // `part` is the first word (text) of a line the scan reads as a field line too.
       {Finding::partsRunOn, "RC501", Severity::note, {field, partLines}},

@@ -334,6 +334,27 @@ TEST(CheckFindings, TellTheLinesTheScanPassesOver) {
         "が新しい行として調べられます。",
         "t.cfg:2: 警告: 長すぎる行の途中から始まる部分がフィールド 1 を定義しています。"},
        1},
+      {"a field left out by // before its line, as the usage screen advises",
+       "186 SAMPLE 8 0 3\n1 CODE CHAR 0 4 0 /C\n  //2 QTY INT16 4 2 0   quantity\n"
+       "3 FLG INT8 6 1 0 /X\n",
+       {"t.cfg:3: 注意: この行はコメントで、コメントの印を取るとフィールド 2 「QTY」を定義します。"
+        "フィールド 2 を定義する行はほかにないので、このフィールドは一覧に出ません。"},
+       0,
+       {},
+       {"RC406 3:3"}},
+      {"lines commented out with # and ////, one of them a field that another line defines",
+       "1 T 8 0 3\n#1 A INT8 0 1 0\n1 A INT8 0 1 0\n////2 B INT8 1 1 0\n#3 C int8 2 1 0\n",
+       {"t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。",
+        "t.cfg:4: 注意: この行はコメントで、コメントの印を取るとフィールド 2 「B」を定義します。フ"
+        "ィールド 2 を定義する行はほかにないので、このフィールドは一覧に出ません。"},
+       1,
+       {},
+       {"RC405 1:9", "RC406 4:1"}},
+      {"comments that define no field",
+       "1 T 8 0 2\n1 A INT8 0 1 0\n// 2 is left out for now\n/2 B INT8 1 1 0\n"
+       "//7 G INT8 1 1 0\n",
+       {"t.cfg:1: 警告: フィールド 2 を定義する行がないので、このフィールドは一覧に出ません。"},
+       1},
       {"numbers without a line",
        "1 T 8 0 4\n2 B CHAR 0 4 0\n",
        {"t.cfg:1: 警告: フィールド 1 を定義する行がないので、このフィールドは一覧に出ません。",
@@ -527,7 +548,8 @@ TEST(CheckFindings, MixedFindingsComeInFileOrder) {
       {"the worked example, with a field commented out and a short record",
        "186 SAMPLE 8 0 4\n1 CODE CHAR  0 4 0 /C   product code\n2 QTY  INT16 4 2 0      quantity\n"
        "//3 NOTE CHAR 0 8 0 /C  left out of the listing\n4 FLG  INT8  6 1 0 /X   flags\n",
-       {"t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。",
+       {"t.cfg:4: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義します。"
+        "フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。",
         "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit は"
         "このレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示し、そ"
         "の後に警告の行を書きます。"},

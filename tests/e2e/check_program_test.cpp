@@ -60,7 +60,8 @@ const std::string kSampleReport =
     "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n";
 
 const std::string kSampleFinding =
-    "a.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n";
+    "a.cfg:4: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義します。"
+    "フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。\n";
 
 std::string helpText() {
   std::string help;
@@ -95,7 +96,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
            "a.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。"
            "rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) "
            "で表示し、その後に警告の行を書きます。\n"
-           "エラー 0 件、警告 2 件、注意 0 件\n",
+           "エラー 0 件、警告 1 件、注意 1 件\n",
        "",
        1},
       {"nothing to warn of",
@@ -179,7 +180,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        {{"a.cfg", kSample}},
        kSampleReport + "\nデータファイル nosuch.dat\n  開けません。\n\n" + kSampleFinding +
            "nosuch.dat: エラー: ファイルを開けません。\n"
-           "エラー 1 件、警告 1 件、注意 0 件\n",
+           "エラー 1 件、警告 0 件、注意 1 件\n",
        "",
        2},
       {"the definition from a pipe",
