@@ -40,6 +40,16 @@ std::string byteRange(int64_t first, int64_t last) {
   return joined({"バイト ", number(first), " から ", number(last)});
 }
 
+// True when `word` is `keyword` in other letter case.
+bool sameLetters(std::string_view word, std::string_view keyword) {
+  if (word.size() != keyword.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+    if (c != keyword[i]) return false;
+  }
+  return true;
+}
+
 bool isHeaderPart(LinePart part) { return part <= LinePart::fieldCount; }
 
 // The header line as rowsplit reads it, and the field lines that the fault told hides.
@@ -206,11 +216,28 @@ std::string message(const Diagnostic& d) {
     case Finding::nameCut:
       return joined({"名前", quoted(a.text), "は ", number(a.byteCount), " バイトで、最初の ",
                      number(a.keptBytes), " バイトの", quoted(a.otherText), "だけが使われます。"});
-    case Finding::unknownKind:
-      return joined({quoted(a.text), "は型の名前ではないので、", field, " は何も表示しません。",
-                     a.kind != FieldKind::none
+    case Finding::unknownKind: {
+      std::string suggestion;
+      if (a.kind != FieldKind::none) {
+        suggestion = sameLetters(a.text, kindKeyword(a.kind))
                          ? joined({"型は大文字で ", kindKeyword(a.kind), " と書きます。"})
-                         : std::string()});
+                         : joined({kindKeyword(a.kind), " のことかもしれません。"});
+      }
+      return joined(
+          {quoted(a.text), "は型の名前ではないので、", field, " は何も表示しません。", suggestion});
+    }
+    case Finding::lengthBeyondKind: {
+      int bytes = a.kind == FieldKind::INT8 ? 1 : a.kind == FieldKind::INT16 ? 2 : 4;
+      std::string_view meant = a.length == 1   ? "INT8"
+                               : a.length == 2 ? "INT16"
+                               : a.length == 4 ? "INT32"
+                                               : "";
+      return joined({kindKeyword(a.kind), " は ", number(int64_t{bytes}),
+                     " バイトを読むので、長さ ", number(a.length), " は使われません。",
+                     meant.empty() ? std::string()
+                                   : joined({number(a.length), " バイトの整数なら ", meant,
+                                             " と書いてください。"})});
+    }
     case Finding::lowerCaseOption:
       return joined({quoted(a.text),
                      "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "

@@ -1,10 +1,10 @@
 #include "check/field_findings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "check/kind_suggestion.h"
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "check/option_findings.h"
@@ -38,6 +38,22 @@ Diagnostic at(Finding finding, const TokenFacts& token, int16_t number,
 bool readAsLineNumber(std::string_view token) {
   if (!token.empty() && (token.front() == '+' || token.front() == '-')) token.remove_prefix(1);
   return !token.empty() && token.front() >= '0' && token.front() <= '9';
+}
+
+// True when part `index` of the line, or one before it, is the first word of a later line that
+// the scan reads as a field line too: a value is missing before it.
+bool fromNumberedLine(const FieldFacts& facts, size_t index) {
+  uint64_t previousLine = facts.number.at.line;
+  for (size_t i = 0; i <= index && i < facts.parts.size(); ++i) {
+    const TokenFacts& part = facts.parts[i];
+    if (!readFromText(part)) return false;
+    if (part.at.line != previousLine && kFieldTokens[i].kind != ReadKind::rest &&
+        readAsLineNumber(part.read.text())) {
+      return true;
+    }
+    previousLine = part.at.line;
+  }
+  return false;
 }
 
 // The place just after the last of `facts`' tokens that stand on the number's line: where a
@@ -111,12 +127,36 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
   }
   const TokenFacts& kind = facts.parts[kKind];
   if (readFromText(kind) && !kind.read.conditions().failed && entry.kind == FieldKind::none) {
-    // A keyword in other letter case is most likely what was meant.
-    std::string upper(kind.read.text());
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     list.add(at(Finding::unknownKind, kind, number,
-                {.kind = kindOfKeyword(upper), .text = std::string(kind.read.text())}));
+                {.kind = suggestedKind(kind.read.text()), .text = std::string(kind.read.text())}));
   }
+}
+
+// An integer whose length says more bytes than its kind reads: the kind decides, and a length
+// of another integer's size was most likely meant for that kind.
+void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
+                      DiagnosticList& list) {
+  const TokenFacts& length = facts.parts[kLength];
+  int bytes = 0;
+  switch (entry.kind) {
+    case FieldKind::INT8:
+      bytes = 1;
+      break;
+    case FieldKind::INT16:
+      bytes = 2;
+      break;
+    case FieldKind::INT32:
+      bytes = 4;
+      break;
+    default:
+      return;
+  }
+  if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
+  // A length that is the rest of an offset cut in two, or the number of the next field line,
+  // is told as that.
+  if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
+  list.add(
+      at(Finding::lengthBeyondKind, length, number, {.kind = entry.kind, .length = entry.length}));
 }
 
 // What the field shows, as the formatter makes it.
@@ -267,6 +307,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     addRunOn(number, *fieldFacts, list);
     addFirstUnread(number, *fieldFacts, list);
     addNameAndKind(number, entry, *fieldFacts, list);
+    addIntegerLength(number, entry, *fieldFacts, list);
     for (size_t i : {kOffset, kLength, kBitPosition}) {
       const TokenFacts& part = fieldFacts->parts[i];
       if (readFromText(part)) {

@@ -51,6 +51,7 @@ enum class Finding : uint8_t {
   fileEndsInFieldLine,
   nameCut,
   unknownKind,
+  lengthBeyondKind,
   lowerCaseOption,
   optionBeyondText,
   widthDigitsCut,
@@ -218,8 +219,11 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC505",
        Severity::warning,
        {field, text, byteCount, keptBytes, otherText}},
-      // The kind word text is no kind; `kind` is the keyword in other letter case, or none.
+      // The kind word text is no kind; `kind` is the keyword it most likely meant (in other
+      // letter case, or a letter or two away), or none.
       {Finding::unknownKind, "RC506", Severity::warning, {field, text, kind}},
+      // An integer `kind` with a `length` of more bytes than it reads.
+      {Finding::lengthBeyondKind, "RC507", Severity::warning, {field, kind, length}},
       // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read.
       {Finding::lowerCaseOption, "RC601", Severity::warning, {field, text}},
       {Finding::optionBeyondText, "RC602", Severity::warning, {field, text, byteNumber}},
