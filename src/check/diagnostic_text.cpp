@@ -260,6 +260,20 @@ std::string message(const Diagnostic& d) {
       return joined({quoted(a.text), "の幅 ", a.otherText,
                      " は 0 から 255 に収まらず、下位 8 ビットの ", number(a.width),
                      " になります。"});
+    case Finding::optionLookAlike:
+      if (a.otherText.empty()) {
+        return joined({quoted(a.text),
+                       "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
+                       "だけです。"});
+      }
+      return joined({quoted(a.text), "は表示オプションではありません。", a.otherText,
+                     " のつもりなら、半角のスラッシュと大文字で ", a.otherText,
+                     " と書いてください。"});
+    case Finding::widthFromComment:
+      return joined({quoted(a.text), "の幅 ", number(a.width), " は、後のコメントの語",
+                     quoted(a.otherText),
+                     "の数字から読まれます。幅を付けないなら、オプションの直後に 0 を書くか、コ"
+                     "メントを数字で始めないでください。"});
     case Finding::kindShowsNothing:
       return joined(
           {kindKeyword(a.kind), " は何も表示しません (一覧のこのフィールドの列は空です)。"});

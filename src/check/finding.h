@@ -58,6 +58,8 @@ enum class Finding : uint8_t {
   twoOptions,
   optionRepeated,
   widthWraps,
+  optionLookAlike,
+  widthFromComment,
   kindShowsNothing,
   displayShowsNothing,
   charLengthZero,
@@ -235,6 +237,12 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::optionRepeated, "RC605", Severity::warning, {field, text, otherText, width}},
       // Option text's width as written (otherText) is cut to its low 8 bits, `width`.
       {Finding::widthWraps, "RC606", Severity::warning, {field, text, otherText, width}},
+      // Option look-alike text (a backslash, a full-width form, a capital that is no option)
+      // for the option otherText, or for none when otherText is empty.
+      {Finding::optionLookAlike, "RC607", Severity::warning, {field, text, otherText}},
+      // The width `width` of option text comes from the digits that begin a comment's word,
+      // otherText.
+      {Finding::widthFromComment, "RC608", Severity::warning, {field, text, otherText, width}},
       // `kind`, or `kind` with `display`, shows nothing.
       {Finding::kindShowsNothing, "RC701", Severity::warning, {field, kind}},
       {Finding::displayShowsNothing, "RC702", Severity::warning, {field, kind, display}},

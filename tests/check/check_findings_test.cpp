@@ -496,6 +496,44 @@ TEST(CheckFindings, TellTheOptionText) {
         "す。"},
        1},
       {"an option in a double-byte character's second byte", line + "\x81/X\n", {}, 0},
+      {"a backslash for the slash",
+       line + "\\X\n",
+       {"t.cfg:2: 警告: 「\\\\X」は表示オプションではありません。/X のつもりなら、半角のスラッシュ"
+        "と大文字で /X と書いてください。"},
+       1,
+       {},
+       {"RC607 2:16"}},
+      {"full-width forms",
+       line + "\x81\x5E\x82\x77 \x81\x5E"
+              "C2 /\x82\x74\n",
+       {"t.cfg:2: 警告: 「／Ｘ」は表示オプションではありません。/X のつもりなら、半角のスラッシュ"
+        "と大文字で /X と書いてください。",
+        "t.cfg:2: 警告: 「／C」は表示オプションではありません。/C のつもりなら、半角のスラッシュと"
+        "大文字で /C と書いてください。",
+        "t.cfg:2: 警告: 「/Ｕ」は表示オプションではありません。/U のつもりなら、半角のスラッシュと"
+        "大文字で /U と書いてください。"},
+       1,
+       {},
+       {"RC607 2:16", "RC607 2:21", "RC607 2:26"}},
+      {"a capital that is no option",
+       line + "/H\n",
+       {"t.cfg:2: 警告: 「/H」は表示オプションではありません。表示オプションは大文字の /U, /S, "
+        "/X, /C だけです。"},
+       1,
+       {},
+       {"RC607 2:16"}},
+      {"width digits from a comment",
+       line + "/U 3rd byte\n",
+       {"t.cfg:2: 警告: 「/U 3」の幅 3 は、後のコメントの語「3rd」の数字から読まれます。幅を付け"
+        "ないなら、オプションの直後に 0 を書くか、コメントを数字で始めないでください。"},
+       1,
+       {},
+       {"RC608 2:19"}},
+      {"slashes, backslashes and digits that look like nothing",
+       line + "/U 7 kg/H C:\\Users \\n /X0 2nd\n",
+       {"t.cfg:2: 警告: 表示オプションが 2 つあります (「/U 7 /X0」)。/U, /S, /X, /C の順に探して"
+        "最後に見つかった「/X」が使われ、幅は 0 です。"},
+       1},
   };
   for (const Case& c : cases) expectFindings(c);
 }
