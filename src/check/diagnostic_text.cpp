@@ -107,6 +107,11 @@ std::string message(const Diagnostic& d) {
     case Finding::textAfterCtrlZ:
       return joined({"Ctrl-Z (0x1A) でファイルが終わり、その後の ", number(a.byteCount),
                      " バイトは読まれません。"});
+    case Finding::utf16Text:
+      return joined({"UTF-16 (", a.bigEndian ? "ビッグエンディアン" : "リトルエンディアン",
+                     ") で書かれています。定義ファイルは Shift-JIS として読まれるので、文字ごと"
+                     "の 0x00 のバイトで見出しも名前も切れ、数も読めません。iconv -f UTF-16 -t "
+                     "CP932 で Shift-JIS にしてください。"});
     case Finding::headerNumberUnread:
       return joined(
           {"ヘッダ行の", partName(a.part), "が数として読めません (", quoted(a.text), ")。",

@@ -27,6 +27,7 @@ enum class Finding : uint8_t {
   carriageReturnAlone,
   zeroBytes,
   textAfterCtrlZ,
+  utf16Text,
   headerNumberUnread,
   headerEndsEarly,
   titleCut,
@@ -104,6 +105,7 @@ enum class Argument : uint8_t {
   width,
   oneLine,
   zeroLed,
+  bigEndian,
   text,
   otherText,
 };
@@ -156,6 +158,9 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::zeroBytes, "RC114", Severity::warning, {count}},
       // A Ctrl-Z ends the text, and byteCount bytes after it are not read.
       {Finding::textAfterCtrlZ, "RC115", Severity::warning, {byteCount}},
+      // The file is UTF-16 (bigEndian, or little-endian), by its byte-order mark or its zero
+      // bytes.
+      {Finding::utf16Text, "RC116", Severity::warning, {bigEndian}},
       // Header part `part` does not read as a number (text is what stands there). The header is
       // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
       // number above that count.

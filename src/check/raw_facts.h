@@ -5,6 +5,7 @@
 #ifndef ROWSPLIT_CHECK_RAW_FACTS_H_
 #define ROWSPLIT_CHECK_RAW_FACTS_H_
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +50,12 @@ class RawFacts final : public RawBytesObserver {
   Count carriageReturnsAlone_;
   Count zeroBytes_;
   bool byteOrderMark_ = false;
+  // UTF-16: its byte-order marks (FF FE, FE FF), and the zero bytes at even and at odd offsets
+  // among the first kUtf16Sampled bytes of the file.
+  static constexpr uint64_t kUtf16Sampled = 512;
+  uint64_t rawSeen_ = 0;
+  uint16_t firstTwo_ = 0;
+  std::array<uint64_t, 2> zerosAt_{};
   // UTF-8: bytes still expected of the current sequence, where it began, whether every byte
   // from 0x80 up has been part of a whole sequence, and the sequences met.
   unsigned utf8Pending_ = 0;

@@ -89,8 +89,45 @@ TEST(CheckFindings, NothingIsFoundInAPlainDefinition) {
   for (const Case& c : cases) expectFindings(c);
 }
 
+// `ascii` in UTF-16, the most significant byte first when `bigEndian`.
+std::string utf16(std::string_view ascii, bool bigEndian) {
+  std::string text;
+  for (char c : ascii) {
+    if (bigEndian) text += '\0';
+    text += c;
+    if (!bigEndian) text += '\0';
+  }
+  return text;
+}
+
 TEST(CheckFindings, TellTheFileBytesThatAreNotText) {
+  const std::string utf16Header =
+      "は Shift-JIS として読まれるので、文字ごとの 0x00 のバイトで見出しも名前も切れ、数も読め"
+      "ません。iconv -f UTF-16 -t CP932 で Shift-JIS にしてください。";
+  const std::string headerUnread =
+      ")。これより後の値 (見出し、レコードサイズ、予備、フィールドの数) も読まれません。rowsplit"
+      " はヘッダ行を識別番号 0、レコードサイズ 0、予備 0、フィールドの数 0 と読みます。";
+  const std::string sizeUnread =
+      "t.cfg:1: エラー: レコードサイズ 0 (読めなかったため) は rowsplit が使えない値です (1 から "
+      "21844 まで)。";
   const Case cases[] = {
+      {"UTF-16 with its byte-order mark",
+       "\xFF\xFE" + utf16("1 T 8 0 1\r\n", false),
+       {"t.cfg:1: 警告: UTF-16 (リトルエンディアン) で書かれています。定義ファイル" + utf16Header,
+        "t.cfg:1: 警告: ヘッダ行の識別番号が数として読めません (「\\xFF\\xFE1\\x00」" +
+            headerUnread,
+        sizeUnread},
+       2,
+       {},
+       {"RC116 1:1", "RC201 1:1", "RC206 1:1"}},
+      {"UTF-16 without one, most significant byte first",
+       utf16("1 T 8 0 1\n1 A CHAR 0 4 0\n", true),
+       {"t.cfg:1: 警告: UTF-16 (ビッグエンディアン) で書かれています。定義ファイル" + utf16Header,
+        "t.cfg:1: 警告: ヘッダ行の識別番号が数として読めません (「\\x001\\x00」" + headerUnread,
+        sizeUnread},
+       2,
+       {},
+       {"RC116 1:1", "RC201 1:1", "RC206 1:1"}},
       {"a byte-order mark",
        "\xEF\xBB\xBF"
        "1 T 8 0 1\n1 A CHAR 0 4 0\n",
