@@ -9,8 +9,8 @@
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "check/check_support.h"
 #include "check/definition_check.h"
+#include "support/check_support.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

@@ -6,8 +6,8 @@
 // the widest text exactly that width, where every record is listed), and no text that changes
 // with a byte outside the bytes the checker says the field reads. Shared by the tests
 // and the fuzz target, so it reports by value and uses no test framework.
-#ifndef ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
-#define ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
+#define ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -68,4 +68,4 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
