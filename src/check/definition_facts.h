@@ -15,6 +15,7 @@
 
 #include "check/diagnostic_list.h"
 #include "check/line_keeper.h"
+#include "check/source_lines.h"
 #include "check/token_facts.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_table.h"
@@ -54,6 +55,9 @@ class DefinitionFacts final : public DefinitionObserver {
   // The text has been told to its end.
   void finish();
 
+  // The lines of the text, as kept to be shown; what is left behind is empty.
+  SourceLines takeSourceLines() { return std::move(sourceLines_); }
+
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
   // The facts of field `number`'s first line, or null when no line carried it.
   const FieldFacts* field(int16_t number) const;
@@ -70,6 +74,8 @@ class DefinitionFacts final : public DefinitionObserver {
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
+  // Line `line` has ended: a comment that silences findings on the next line is taken.
+  void takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
   DiagnosticList& list_;
@@ -85,6 +91,8 @@ class DefinitionFacts final : public DefinitionObserver {
   uint64_t longLineReported_ = 0;
   TextPosition lastCut_;
   LineKeeper lines_;
+  SourceLines sourceLines_;
+  SourceLines::LineEnded lineEnded_;
 };
 
 }  // namespace rowsplit

@@ -502,7 +502,8 @@ TEST(CheckFindings, TellFilesThatCannotBeRead) {
     dataSource.failAfter(c.dataFailsAfter);
     testing::StringSink out;
     testing::StringSink err;
-    EXPECT_EQ(runCheck(kDefinitionName, definitionSource, kDataName, &dataSource, out, err),
+    EXPECT_EQ(runCheck(kDefinitionName, definitionSource, kDataName, &dataSource, kJapaneseReport,
+                       out, err),
               kCheckError);
     EXPECT_EQ(findingLines(out.bytes), c.findings) << out.bytes;
   }

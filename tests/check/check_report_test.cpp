@@ -40,10 +40,13 @@ TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
       "データファイル t.dat\n"
       "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
       "\n"
-      "t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n"
+      "t.cfg:1:16: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。"
+      " [RC405]\n"
+      "  1 | 186 SAMPLE 8 0 4\n"
+      "    |                ^\n"
       "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
       "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
-      "し、その後に警告の行を書きます。\n"
+      "し、その後に警告の行を書きます。 [RC105]\n"
       "エラー 0 件、警告 2 件、注意 0 件\n");
   EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
@@ -92,11 +95,18 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {
             "\n"
             "フィールドはありません。\n"
             "\n"
-            "t.cfg:1: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。\n"
-            "t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
-            "。\n"
-            "t.cfg:2: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません"
-            "。\n"
+            "t.cfg:1:11: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。"
+            " [RC303]\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
+            "t.cfg:1:11: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
+            "。 [RC206]\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
+            "t.cfg:2:1: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません"
+            "。 [RC402]\n"
+            "  2 | 1 B INT8 0 1 0\n"
+            "    | ^\n"
             "エラー 1 件、警告 2 件、注意 0 件\n");
   EXPECT_EQ(run.exitStatus, kCheckError);
 }
@@ -120,14 +130,14 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenTheDefinitionCannotBeOpened) {
   definition.refuseToOpen();
   testing::StringSink out;
   testing::StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(out.bytes,
             "定義ファイル a.cfg\n"
             "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わ"
             "ります:\n"
             "    定義ファイル a.cfg を開けません。\n"
             "\n"
-            "a.cfg: エラー: ファイルを開けません。\n"
+            "a.cfg: エラー: ファイルを開けません。 [RC101]\n"
             "エラー 1 件、警告 0 件、注意 0 件\n");
   EXPECT_EQ(err.bytes, "");
 }
@@ -153,7 +163,7 @@ TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   MemorySource definition(kSample);
   StringSink out(0);  // takes no write
   StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
 }
 
@@ -162,9 +172,9 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
   DefinitionCheck check = checkDefinition(definition, nullptr, 24);
   std::vector<Diagnostic> findings = check.diagnostics.sorted();
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", ""),
+  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", "", "エラー", Language::ja),
             "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の 24 バイトだけを調べました。"
-            "rowsplit はフィールド行がそろうまでその先も読みます。");
+            "rowsplit はフィールド行がそろうまでその先も読みます。 [RC104]");
   EXPECT_EQ(exitStatusOf(check), kCheckError);
   MemorySource shorter("1 T 4 0 1\n1 A CHAR 0 4 0\n");
   EXPECT_EQ(exitStatusOf(checkDefinition(shorter, nullptr, 25)), kCheckClean) << "not cut";

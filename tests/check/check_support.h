@@ -10,7 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "check/check_writer.h"
+
 namespace rowsplit::testing {
+
+// The report in Japanese, the checker's first language, which the tests read.
+inline const CheckSettings kJapaneseReport{Language::ja};
 
 // The names the reports give the files.
 inline constexpr std::string_view kDefinitionName = "t.cfg";
@@ -30,8 +35,11 @@ CheckRun runCheckOn(std::string_view definition, const std::optional<std::string
 // The lines of `text`, without their line feeds.
 std::vector<std::string> linesOf(std::string_view text);
 
-// The report's finding lines: those that begin with one of the two file names.
+// The report's finding lines: those that begin with one of the two file names, each without
+// the column after its line number and the code at its end ("t.cfg:2: 警告: ..."), which
+// placedFindingLines keeps.
 std::vector<std::string> findingLines(std::string_view report);
+std::vector<std::string> placedFindingLines(std::string_view report);
 
 }  // namespace rowsplit::testing
 

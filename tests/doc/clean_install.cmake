@@ -91,10 +91,10 @@ function(check_clean_install)
   endif()
 
   # The checker on the same example: one warning (field 3 has no line), exit status 1.
-  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" examples/sample.cfg
+  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" --lang=ja examples/sample.cfg
     WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE report
     ERROR_VARIABLE errors)
-  string(FIND "${report}" "examples/sample.cfg:1: " finding)
+  string(FIND "${report}" "examples/sample.cfg:1:16: " finding)
   if(NOT status EQUAL 1 OR NOT errors STREQUAL "" OR finding EQUAL -1)
     string(CONCAT message "the installed rowsplit-check (exit ${status}, errors '${errors}') "
       "reported\n${report}")

@@ -16,6 +16,7 @@
 #include "check/check_equivalence.h"
 #include "check/check_support.h"
 #include "check/check_usage.h"
+#include "check/message_catalog.h"
 #include "driver/expected_texts.h"
 #include "e2e/process.h"
 #include "e2e/program_case.h"
@@ -40,6 +41,8 @@ struct CheckCase {
   int exitStatus;
   std::string stdoutPath{};
   std::vector<std::string> stdinPieces{};
+  // Run as the locale says, rather than in Japanese.
+  bool localeLanguage = false;
 };
 
 const std::string kSample(testing::kSampleDefinition);
@@ -60,16 +63,19 @@ const std::string kSampleReport =
     "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n";
 
 const std::string kSampleFinding =
-    "a.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n";
+    "a.cfg:1:16: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。"
+    " [RC405]\n"
+    "  1 | 186 SAMPLE 8 0 4\n"
+    "    |                ^\n";
 
 std::string helpText() {
   std::string help;
-  for (std::string_view line : kHelpLines) help.append(line).append("\n");
+  for (std::string_view line : helpLines(Language::ja)) help.append(line).append("\n");
   return help;
 }
 
 const std::string kUsageError =
-    "使い方: rowsplit-check 定義ファイル [データファイル]\n"
+    "使い方: rowsplit-check [オプション] 定義ファイル...\n"
     "詳しくは rowsplit-check --help を見てください。\n";
 
 ProcessResult runChecker(const CheckCase& c) {
@@ -79,13 +85,16 @@ ProcessResult runChecker(const CheckCase& c) {
   options.workingDirectory = directory.path();
   options.stdoutPath = c.stdoutPath;
   options.stdinPieces = c.stdinPieces;
-  return runProcess(ROWSPLIT_CHECK_BINARY, c.arguments, options);
+  // The cases expect the checker's Japanese, whatever the locale the tests run in.
+  std::vector<std::string> arguments = c.arguments;
+  if (!c.localeLanguage) arguments.insert(arguments.begin(), "--lang=ja");
+  return runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
 }
 
 TEST(CheckProgram, WritesItsReportAndExitStatus) {
   const CheckCase cases[] = {
       {"the worked example with its data file",
-       {"a.cfg", "a.dat"},
+       {"a.cfg", "--data=a.dat"},
        {{"a.cfg", kSample}, {"a.dat", std::string(23, 'x')}},
        kSampleReport +
            "\nデータファイル a.dat\n"
@@ -94,7 +103,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
            kSampleFinding +
            "a.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。"
            "rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) "
-           "で表示し、その後に警告の行を書きます。\n"
+           "で表示し、その後に警告の行を書きます。 [RC105]\n"
            "エラー 0 件、警告 2 件、注意 0 件\n",
        "",
        1},
@@ -128,7 +137,9 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "\n"
        "フィールドはありません。\n"
        "\n"
-       "a.cfg:1: 注意: レコードサイズの「0x4」は 16 進数で、4 です。\n"
+       "a.cfg:1:5: 注意: レコードサイズの「0x4」は 16 進数で、4 です。 [RC302]\n"
+       "  1 | 1 T 0x4 0 0\n"
+       "    |     ^~~\n"
        "エラー 0 件、警告 0 件、注意 1 件\n",
        "",
        0},
@@ -146,7 +157,10 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "    フィールド定義数が多すぎるために、メモリ不足が発生し動作できません。空きメモリを増や"
        "すか、不要なフィールド定義をコンフィグレーションファイルから削除して下さい。\n"
        "\n"
-       "a.cfg:1: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。\n"
+       "a.cfg:1:9: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。"
+       " [RC205]\n"
+       "  1 | 1 T 8 0 3000\n"
+       "    |         ^~~~\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -158,7 +172,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル nosuch.cfg を開けません。\n"
        "\n"
-       "nosuch.cfg: エラー: ファイルを開けません。\n"
+       "nosuch.cfg: エラー: ファイルを開けません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -170,15 +184,15 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル d/ を開けません。\n"
        "\n"
-       "d/: エラー: ファイルを開けません。\n"
+       "d/: エラー: ファイルを開けません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
       {"no data file",
-       {"a.cfg", "nosuch.dat"},
+       {"a.cfg", "--data=nosuch.dat"},
        {{"a.cfg", kSample}},
        kSampleReport + "\nデータファイル nosuch.dat\n  開けません。\n\n" + kSampleFinding +
-           "nosuch.dat: エラー: ファイルを開けません。\n"
+           "nosuch.dat: エラー: ファイルを開けません。 [RC101]\n"
            "エラー 1 件、警告 1 件、注意 0 件\n",
        "",
        2},
@@ -203,7 +217,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
       {"--help", {"--help"}, {}, helpText(), "", 0},
       {"--version", {"--version"}, {}, "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n", "", 0},
       {"no arguments", {}, {}, "", kUsageError, 2},
-      {"three names", {"a", "b", "c"}, {}, "", kUsageError, 2},
+      {"options alone", {"--strict", "-q"}, {}, "", kUsageError, 2},
       {"an unknown option",
        {"-x", "a.cfg"},
        {},
@@ -268,7 +282,7 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
     ProcessOptions options;
     options.workingDirectory = dir;
     options.timeLimit = std::chrono::seconds(30);
-    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", c.definition}, options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, c.exitStatus);
     std::vector<std::string> lines = testing::linesOf(result.out);
@@ -295,7 +309,8 @@ TEST(CheckProgram, AgreesWithRowsplitOnGeneratedDefinitions) {
     testing::makeFile(directory.path(), {"d.dat", data});
     ProcessOptions processOptions;
     processOptions.workingDirectory = directory.path();
-    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"d.cfg"}, processOptions);
+    ProcessResult report =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "d.cfg"}, processOptions);
     ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"d.dat", "d.cfg"}, processOptions);
     ASSERT_EQ(report.err, "");
     ASSERT_EQ(testing::outputsDisagree(definition, records,
