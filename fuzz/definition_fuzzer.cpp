@@ -19,7 +19,7 @@
 #include "support/memory_source.h"
 
 #ifdef NDEBUG
-#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#error "The fuzz targets check the contracts (base/contract.h): build them without NDEBUG."
 #endif
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dos_output.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
@@ -20,12 +21,11 @@
 #include "listing/listing_text.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
-#include "platform/dos_output.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
 #ifdef NDEBUG
-#error "The fuzz targets check the contracts (platform/contract.h): build them without NDEBUG."
+#error "The fuzz targets check the contracts (base/contract.h): build them without NDEBUG."
 #endif
 
 namespace {

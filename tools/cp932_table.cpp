@@ -1,7 +1,7 @@
-// Writes src/check/cp932_table.cpp, the checker's table of code page 932: the character of every
+// Writes src/text/cp932_table.cpp, the table of code page 932: the character of every
 // single byte and of every two-byte code, as the C library's iconv(3) reads them. The table is
 // kept in the source tree, so that builds that cannot run iconv (a static binary, a cross build
-// for Windows) have it too; tests/check/cp932_table_test.cpp checks it against iconv.
+// for Windows) have it too; tests/text/cp932_table_test.cpp checks it against iconv.
 //
 //   cp932_table OUTPUT
 #include <cstdint>
@@ -11,7 +11,8 @@
 
 #include <iconv.h>
 
-#include "check/cp932_table.h"
+#include "text/cp932_table.h"
+#include "text/shift_jis.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ uint32_t characterOf(iconv_t converter, const std::string& bytes) {
   return uint32_t{out[0]} << 24 | uint32_t{out[1]} << 16 | uint32_t{out[2]} << 8 | out[3];
 }
 
-bool isLeadByte(unsigned c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,12 +48,14 @@ int main(int argc, char** argv) {
   }
   std::string text =
       "// Code page 932 as the C library's iconv reads it, written by tools/cp932_table.cpp:\n"
-      "// do not edit. tests/check/cp932_table_test.cpp checks it against iconv.\n"
-      "#include \"check/cp932_table.h\"\n\nnamespace rowsplit::cp932 {\n\n";
+      "// do not edit. tests/text/cp932_table_test.cpp checks it against iconv.\n"
+      "#include \"text/cp932_table.h\"\n\nnamespace rowsplit::cp932 {\n\n";
   char cell[16];
   text += "const std::array<uint16_t, 256> kSingleByte = {{\n";
   for (unsigned c = 0; c < 256; ++c) {
-    uint32_t character = isLeadByte(c) ? 0 : characterOf(converter, std::string(1, char(c)));
+    uint32_t character = rowsplit::isShiftJisLeadByte(static_cast<unsigned char>(c))
+                             ? 0
+                             : characterOf(converter, std::string(1, char(c)));
     // 0 means no character, except for the zero byte, whose character is U+0000.
     if (character > 0xFFFF) return 1;
     std::snprintf(cell, sizeof cell, "%s0x%04X,", c % 12 == 0 ? "    " : " ", character);
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   text += "}};\n\nconst std::array<uint16_t, kDoubleByteCodes> kDoubleByte = {{\n";
   size_t index = 0;
   for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-    if (!isLeadByte(lead)) continue;
+    if (!rowsplit::isShiftJisLeadByte(static_cast<unsigned char>(lead))) continue;
     for (unsigned trail = rowsplit::cp932::kFirstTrail; trail <= rowsplit::cp932::kLastTrail;
          ++trail, ++index) {
       std::string bytes{char(lead), char(trail)};

@@ -19,6 +19,8 @@
 
 #include <iconv.h>
 
+#include "text/utf8.h"
+
 namespace {
 
 constexpr const char* kToolName = "dos_text";
@@ -57,17 +59,10 @@ Conversion convert(std::string_view input, const char* from, const char* to) {
   return result;
 }
 
-// The length of the UTF-8 character that starts with `lead`; 1 for a byte that starts none.
-size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
 // The character of `line` that starts at byte `at`, with its code point when it is UTF-8.
 std::string describeCharacter(std::string_view line, size_t at) {
-  std::string_view character = line.substr(at, utf8Length(static_cast<unsigned char>(line[at])));
+  std::string_view character =
+      line.substr(at, rowsplit::utf8SequenceLength(static_cast<unsigned char>(line[at])));
   Conversion wide = convert(character, kUtf8, "UTF-32BE");
   if (wide.failedAt || wide.text.size() != 4) {
     char byte[32];
@@ -88,7 +83,8 @@ std::string describeCharacter(std::string_view line, size_t at) {
 // The column (counted in characters from 1) of byte `at` of a UTF-8 line.
 size_t columnOf(std::string_view line, size_t at) {
   size_t column = 1;
-  for (size_t i = 0; i < at; i += utf8Length(static_cast<unsigned char>(line[i]))) ++column;
+  for (size_t i = 0; i < at; i += rowsplit::utf8SequenceLength(static_cast<unsigned char>(line[i])))
+    ++column;
   return column;
 }
 

@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
                                          rowsplit::StreamText::utf8);
   rowsplit::Language language = rowsplit::languageOfLocale(
       environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
-  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language, standardOutput,
-                                   standardError);
+  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language,
+                                   standardOutput.sink(), standardError.sink());
 }

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
+#include "base/byte_sink.h"
 #include "check/check_writer.h"
 #include "check/definition_check.h"
 #include "check/language.h"
-#include "platform/byte_sink.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {

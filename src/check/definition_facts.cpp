@@ -3,8 +3,8 @@
 #include "check/ignore_comment.h"
 #include "check/line_part.h"
 #include "check/number_findings.h"
-#include "definitions/shift_jis.h"
 #include "driver/header_refusal.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

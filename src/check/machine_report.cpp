@@ -10,7 +10,7 @@
 #include "check/joined.h"
 #include "check/json_text.h"
 #include "check/shown_text.h"
-#include "definitions/shift_jis.h"
+#include "text/shift_jis.h"
 #include "definitions/text_area.h"
 
 namespace rowsplit {

@@ -6,7 +6,7 @@
 #include "check/line_part.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
-#include "definitions/shift_jis.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

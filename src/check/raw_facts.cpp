@@ -1,6 +1,7 @@
 #include "check/raw_facts.h"
 
 #include "definitions/definition_read.h"
+#include "text/utf8.h"
 
 namespace rowsplit {
 
@@ -82,7 +83,7 @@ void RawFacts::takeTextByte(unsigned char byte) {
 
 void RawFacts::takeUtf8(unsigned char byte) {
   if (utf8Pending_ > 0) {
-    if ((byte & 0xC0) == 0x80) {
+    if (isUtf8ContinuationByte(byte)) {
       // The byte-order mark is a sequence of its own, told apart.
       bool mark = byteOrderMark_ && utf8StartedAt_.line == 1 && utf8StartedAt_.column == 1;
       if (--utf8Pending_ == 0 && !mark) utf8Sequences_.add(utf8StartedAt_);
@@ -94,16 +95,12 @@ void RawFacts::takeUtf8(unsigned char byte) {
   if (byte < 0x80) return;
   // Lead bytes of two to four bytes; overlong and surrogate forms are not told apart, which a
   // Shift-JIS text would meet long before.
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8Pending_ = 1;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8Pending_ = 2;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8Pending_ = 3;
-  } else {
+  size_t length = utf8SequenceLength(byte);
+  if (length == 1) {
     utf8Valid_ = false;
     return;
   }
+  utf8Pending_ = static_cast<unsigned>(length - 1);
   utf8StartedAt_ = at_;
 }
 

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "check/cp932_table.h"
-#include "definitions/shift_jis.h"
+#include "text/cp932_table.h"
+#include "text/shift_jis.h"
+#include "text/utf8.h"
 
 namespace rowsplit {
 
@@ -19,24 +20,6 @@ void appendEscape(std::string& out, unsigned char byte) {
 bool isControl(uint32_t character) { return character < 0x20 || character == 0x7F; }
 
 }  // namespace
-
-void appendUtf8(std::string& out, uint32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | codePoint >> 6);
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | codePoint >> 12);
-    out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | codePoint >> 18);
-    out += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
 
 void appendShownText(std::string& out, std::string_view shiftJis) {
   for (size_t i = 0; i < shiftJis.size(); ++i) {
@@ -72,23 +55,7 @@ std::string shownText(std::string_view shiftJis) {
 size_t displayColumns(std::string_view utf8) {
   size_t columns = 0;
   for (size_t i = 0; i < utf8.size();) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    uint32_t codePoint = lead;
-    size_t length = 1;
-    if (lead >= 0xF0) {
-      codePoint = lead & 0x07;
-      length = 4;
-    } else if (lead >= 0xE0) {
-      codePoint = lead & 0x0F;
-      length = 3;
-    } else if (lead >= 0xC0) {
-      codePoint = lead & 0x1F;
-      length = 2;
-    }
-    for (size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      codePoint = codePoint << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += length;
+    char32_t codePoint = nextUtf8CodePoint(utf8, i);
     bool wide = codePoint >= 0x1100 && !(codePoint >= 0xFF61 && codePoint <= 0xFF9F);
     columns += wide ? 2 : 1;
   }

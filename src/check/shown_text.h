@@ -17,9 +17,6 @@ void appendShownText(std::string& out, std::string_view shiftJis);
 
 std::string shownText(std::string_view shiftJis);
 
-// Appends the UTF-8 form of `codePoint` (below 0x110000) to `out`.
-void appendUtf8(std::string& out, uint32_t codePoint);
-
 // The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
 // one for any other, half-width katakana included.
 size_t displayColumns(std::string_view utf8);

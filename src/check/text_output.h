@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_sink.h"
+#include "base/byte_sink.h"
 
 namespace rowsplit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/contract.h"
 #include "definitions/line_tokens.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/allocation.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
 #include "definitions/definition_read.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
-#include "platform/allocation.h"
 
 namespace rowsplit {
 

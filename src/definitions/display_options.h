@@ -12,7 +12,7 @@
 
 #include "definitions/definition_read.h"
 #include "definitions/field_definition.h"
-#include "definitions/shift_jis.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

@@ -7,8 +7,8 @@
 #include "definitions/definition_reader.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
-#include "definitions/shift_jis.h"
 #include "definitions/text_area.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

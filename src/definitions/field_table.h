@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "base/allocation.h"
+#include "base/contract.h"
 #include "definitions/field_definition.h"
-#include "platform/allocation.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/dos_output.h"
 #include "definitions/definition_read.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
-#include "platform/dos_output.h"
 
 namespace rowsplit {
 

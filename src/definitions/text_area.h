@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "definitions/shift_jis.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 

@@ -2,7 +2,7 @@
 #ifndef ROWSPLIT_DRIVER_ENTRY_POINT_H_
 #define ROWSPLIT_DRIVER_ENTRY_POINT_H_
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 namespace rowsplit {
 

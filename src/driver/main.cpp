@@ -1,7 +1,7 @@
 // rowsplit: lists a file of fixed-size records field by field, as a definition file describes
 // them.
+#include "base/dos_output.h"
 #include "driver/entry_point.h"
-#include "platform/dos_output.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   rowsplit::ProgramArguments arguments(argc, argv);
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error);
-  rowsplit::DosOutput out(standardOutput);
-  rowsplit::DosOutput errors(standardError, 256);
+  rowsplit::DosOutput out(standardOutput.sink());
+  rowsplit::DosOutput errors(standardError.sink(), 256);
   return rowsplit::runProgram(arguments.count(), arguments.values(), out, errors);
 }

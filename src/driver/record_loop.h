@@ -3,11 +3,11 @@
 #ifndef ROWSPLIT_DRIVER_RECORD_LOOP_H_
 #define ROWSPLIT_DRIVER_RECORD_LOOP_H_
 
+#include "base/dos_output.h"
 #include "definitions/record_definition.h"
 #include "driver/record_reader.h"
 #include "listing/record_line.h"
 #include "platform/byte_source.h"
-#include "platform/dos_output.h"
 
 namespace rowsplit {
 

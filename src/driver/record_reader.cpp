@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/contract.h"
+#include "base/contract.h"
 
 namespace rowsplit {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/allocation.h"
 #include "definitions/field_definition.h"
-#include "platform/allocation.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {

@@ -2,9 +2,9 @@
 #ifndef ROWSPLIT_DRIVER_RUN_DUMP_H_
 #define ROWSPLIT_DRIVER_RUN_DUMP_H_
 
+#include "base/dos_output.h"
 #include "driver/command_line.h"
 #include "platform/byte_source.h"
-#include "platform/dos_output.h"
 
 namespace rowsplit {
 

@@ -2,7 +2,7 @@
 #ifndef ROWSPLIT_DRIVER_USAGE_H_
 #define ROWSPLIT_DRIVER_USAGE_H_
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 namespace rowsplit {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "base/contract.h"
 #include "fieldtext/value_format.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

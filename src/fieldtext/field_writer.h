@@ -11,10 +11,10 @@
 #include <cstring>
 #include <memory>
 
+#include "base/allocation.h"
+#include "base/contract.h"
 #include "definitions/field_definition.h"
 #include "fieldtext/value_format.h"
-#include "platform/allocation.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

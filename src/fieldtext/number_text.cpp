@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/contract.h"
+#include "base/contract.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "base/contract.h"
 #include "definitions/field_definition.h"
-#include "platform/contract.h"
 
 namespace rowsplit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/contract.h"
+#include "base/contract.h"
 
 namespace rowsplit {
 

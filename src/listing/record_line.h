@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/allocation.h"
+#include "base/dos_output.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "fieldtext/field_writer.h"
 #include "listing/record_number.h"
-#include "platform/allocation.h"
-#include "platform/dos_output.h"
 
 namespace rowsplit {
 

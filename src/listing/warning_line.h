@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 namespace rowsplit {
 

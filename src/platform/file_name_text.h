@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 namespace rowsplit {
 

@@ -1,14 +1,16 @@
-// Standard output and standard error as byte sinks: every write hands the bytes to the system as
-// they are, in binary, with no translation. On Windows a console is the one exception: it is
-// given the characters of the bytes, read in the stream's text encoding (Shift-JIS for rowsplit,
-// UTF-8 for rowsplit-check), so that they read right whatever the console's code page.
+// Standard output and standard error as byte sinks. A file or a pipe is handed the bytes as they
+// are, in binary, with no translation. A stream that shows characters is the one exception: a
+// Windows console, and a POSIX terminal whose locale reads UTF-8, are given the characters of the
+// bytes, read in the stream's text encoding, so that they read right whatever the console's code
+// page or the terminal's locale. Each form of the platform decides which streams show characters
+// and how (platform/posix, platform/windows).
 #ifndef ROWSPLIT_PLATFORM_STANDARD_STREAM_H_
 #define ROWSPLIT_PLATFORM_STANDARD_STREAM_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/byte_sink.h"
+#include "base/byte_sink.h"
 
 namespace rowsplit {
 
@@ -17,30 +19,42 @@ enum class StandardStreamKind { output, error };
 // How the program's bytes are to be read as characters where characters are asked for.
 enum class StreamText { shiftJis, utf8 };
 
-class StandardStream final : public ByteSink {
+class StandardStream {
  public:
   explicit StandardStream(StandardStreamKind kind, StreamText text = StreamText::shiftJis);
+  ~StandardStream();
 
-  // Writes all `size` bytes, going on after short writes and interrupts, and on POSIX systems
-  // waiting while the stream cannot take more for now (a pipe left non-blocking). False when
-  // the system refuses them: a full disk, a closed pipe.
-  bool write(const char* data, size_t size) override;
+  StandardStream(const StandardStream&) = delete;
+  StandardStream& operator=(const StandardStream&) = delete;
+
+  // Where the program's bytes go. Each write hands over all `size` bytes, going on after short
+  // writes and interrupts, and on POSIX systems waiting while the stream cannot take more for
+  // now (a pipe left non-blocking); it returns false when the system refuses them: a full disk,
+  // a closed pipe. The sink is chosen once, here, so that a stream that takes bytes costs each
+  // write nothing more than the system's call.
+  ByteSink& sink() { return characters_ != nullptr ? *characters_ : bytes_; }
+
+  // True when the stream shows characters rather than taking bytes.
+  bool showsCharacters() const { return characters_ != nullptr; }
 
  private:
-  // The system's handle of the stream (a descriptor on POSIX systems, a HANDLE on Windows).
-  intptr_t handle_;
+  // The bytes as they are, to the system's handle of the stream (a descriptor on POSIX systems,
+  // a HANDLE on Windows).
+  class Bytes final : public ByteSink {
+   public:
+    explicit Bytes(intptr_t handle) : handle_(handle) {}
+    bool write(const char* data, size_t size) override;
+    intptr_t handle() const { return handle_; }
 
-  // A console takes characters rather than bytes on Windows (POSIX terminals take bytes, and
-  // there it stays inactive): the stream then carries the first bytes of a character that one
-  // write ended in over to the next, which completes it.
-  struct Console {
-    bool active = false;
-    bool utf8 = false;
-    char pendingLeadByte = 0;  // of a Shift-JIS character; 0: none
-    char pending[3] = {};      // of a UTF-8 character
-    uint8_t pendingCount = 0;
+   private:
+    intptr_t handle_;
   };
-  Console console_;
+
+  Bytes bytes_;
+  // The form's sink for a stream that shows characters, which keeps what one write leaves of
+  // a character for the next; null for a stream that takes bytes (and when the memory for one
+  // could not be had, so that the bytes still go out).
+  ByteSink* characters_ = nullptr;
 };
 
 }  // namespace rowsplit

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "check/check_program.h"
 #include "check/language.h"
-#include "platform/byte_sink.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "base/byte_sink.h"
+#include "base/dos_output.h"
 #include "check/check_program.h"
 #include "check/check_support.h"
 #include "check/diagnostic_text.h"
@@ -20,8 +22,6 @@
 #include "driver/header_refusal.h"
 #include "driver/run_dump.h"
 #include "fieldtext/field_bytes.h"
-#include "platform/byte_sink.h"
-#include "platform/dos_output.h"
 #include "support/definition_text.h"
 #include "support/dos_lines.h"
 #include "support/memory_source.h"

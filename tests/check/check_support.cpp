@@ -1,7 +1,7 @@
 #include "check/check_support.h"
 
+#include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "platform/byte_sink.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

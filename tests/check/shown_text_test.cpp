@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "check/cp932_table.h"
-#include "definitions/shift_jis.h"
+#include "text/cp932_table.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/byte_sink.h"
+#include "base/dos_output.h"
 #include "driver/expected_texts.h"
 #include "driver/run_dump.h"
-#include "platform/byte_sink.h"
-#include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

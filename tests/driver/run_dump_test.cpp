@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dos_output.h"
 #include "driver/command_line.h"
 #include "driver/expected_texts.h"
-#include "platform/dos_output.h"
 #include "support/memory_source.h"
 #include "support/platform_form.h"
 #include "support/shift_jis_text.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dos_output.h"
 #include "driver/expected_texts.h"
-#include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dos_output.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
 #include "listing/warning_line.h"
-#include "platform/dos_output.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

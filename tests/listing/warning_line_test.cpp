@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/byte_sink.h"
+#include "base/byte_sink.h"
 
 namespace rowsplit::testing {
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/contract.h"
+#include "base/contract.h"
 #include "platform/posix/descriptor_io.h"
 
 namespace rowsplit {

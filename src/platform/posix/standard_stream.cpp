@@ -9,9 +9,11 @@ namespace rowsplit {
 
 // A terminal takes the bytes as they are, whatever their encoding.
 StandardStream::StandardStream(StandardStreamKind kind, StreamText)
-    : handle_(kind == StandardStreamKind::output ? STDOUT_FILENO : STDERR_FILENO) {}
+    : bytes_(kind == StandardStreamKind::output ? STDOUT_FILENO : STDERR_FILENO) {}
 
-bool StandardStream::write(const char* data, size_t size) {
+StandardStream::~StandardStream() = default;
+
+bool StandardStream::Bytes::write(const char* data, size_t size) {
   return posix::writeAll(static_cast<int>(handle_), data, size);
 }
 

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include "text/shift_jis.h"
+#include "text/utf8.h"
+
 namespace rowsplit::windows {
 
 namespace {
@@ -16,11 +19,6 @@ constexpr UINT kShiftJis = 932;
 // after a flush.
 constexpr size_t kPieceUnits = 4096;
 constexpr size_t kMaxRun = kPieceUnits / 2;
-
-bool isLeadByte(uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-bool isTrailByte(uint8_t byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 // The UTF-16 text of the bytes so far, handed to the sink a piece at a time.
 class Piece {
@@ -68,7 +66,7 @@ bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& 
   auto byteAt = [&bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
   size_t at = 0;
   if (pendingLeadByte != 0 && !bytes.empty()) {
-    if (isTrailByte(byteAt(0))) {
+    if (isShiftJisTrailByte(byteAt(0))) {
       const char pair[2] = {pendingLeadByte, bytes[0]};
       piece.convert(pair, 2);
       at = 1;
@@ -81,13 +79,13 @@ bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& 
   size_t runStart = at;
   while (at < bytes.size()) {
     size_t length = 1;
-    if (isLeadByte(byteAt(at))) {
+    if (isShiftJisLeadByte(byteAt(at))) {
       if (at + 1 == bytes.size()) {
         piece.convert(bytes.data() + runStart, at - runStart);
         pendingLeadByte = bytes[at];
         return piece.flush();
       }
-      if (!isTrailByte(byteAt(at + 1))) {
+      if (!isShiftJisTrailByte(byteAt(at + 1))) {
         piece.convert(bytes.data() + runStart, at - runStart);
         piece.add(L'?');
         runStart = ++at;
@@ -107,14 +105,6 @@ bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& 
 
 namespace {
 
-// How many bytes the UTF-8 sequence that `lead` begins takes; 1 for a byte that begins none.
-size_t utf8Length(uint8_t lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
 // Converts whole UTF-8 characters and hands them to the sink, a piece at a time.
 bool writeWholeUtf8(std::string_view bytes, WideSink& sink) {
   wchar_t text[kPieceUnits];
@@ -124,10 +114,11 @@ bool writeWholeUtf8(std::string_view bytes, WideSink& sink) {
     size_t take = std::min(bytes.size(), kMaxRun);
     if (take < bytes.size()) {
       size_t start = take;
-      while (start > 0 && take - start < 3 && (static_cast<uint8_t>(bytes[start]) & 0xC0) == 0x80) {
+      while (start > 0 && take - start < 3 &&
+             isUtf8ContinuationByte(static_cast<uint8_t>(bytes[start]))) {
         --start;
       }
-      if (start > 0 && (static_cast<uint8_t>(bytes[start]) & 0xC0) != 0x80) take = start;
+      if (start > 0 && !isUtf8ContinuationByte(static_cast<uint8_t>(bytes[start]))) take = start;
     }
     int units = ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(take), text,
                                       static_cast<int>(kPieceUnits));
@@ -146,10 +137,10 @@ bool writeUtf8Text(std::string_view bytes, char (&pending)[3], uint8_t& pendingC
   if (pendingCount > 0) {
     char joined[4];
     std::copy_n(pending, pendingCount, joined);
-    size_t needed = utf8Length(static_cast<uint8_t>(pending[0]));
+    size_t needed = utf8SequenceLength(static_cast<uint8_t>(pending[0]));
     size_t have = pendingCount;
     while (have < needed && !bytes.empty() &&
-           (static_cast<uint8_t>(bytes.front()) & 0xC0) == 0x80) {
+           isUtf8ContinuationByte(static_cast<uint8_t>(bytes.front()))) {
       joined[have++] = bytes.front();
       bytes.remove_prefix(1);
     }
@@ -164,12 +155,13 @@ bool writeUtf8Text(std::string_view bytes, char (&pending)[3], uint8_t& pendingC
   // A character that this call's bytes end in is kept for the next.
   size_t end = bytes.size();
   size_t start = end;
-  while (start > 0 && end - start < 3 && (static_cast<uint8_t>(bytes[start - 1]) & 0xC0) == 0x80) {
+  while (start > 0 && end - start < 3 &&
+         isUtf8ContinuationByte(static_cast<uint8_t>(bytes[start - 1]))) {
     --start;
   }
   if (start > 0) {
     size_t lead = start - 1;
-    size_t length = utf8Length(static_cast<uint8_t>(bytes[lead]));
+    size_t length = utf8SequenceLength(static_cast<uint8_t>(bytes[lead]));
     if (length > 1 && end - lead < length) {
       pendingCount = static_cast<uint8_t>(end - lead);
       std::copy_n(bytes.data() + lead, pendingCount, pending);

@@ -23,12 +23,11 @@ void writeFileName(DosOutput& out, std::string_view name) {
   std::wstring characters;
   characters.reserve(wide.size());
   for (size_t i = 0; i < wide.size(); ++i) {
-    if (!windows::isSurrogate(wide[i])) {
+    if (!isSurrogate(wide[i])) {
       characters += wide[i];
       continue;
     }
-    if (windows::isHighSurrogate(wide[i]) && i + 1 < wide.size() &&
-        windows::isLowSurrogate(wide[i + 1])) {
+    if (isHighSurrogate(wide[i]) && i + 1 < wide.size() && isLowSurrogate(wide[i + 1])) {
       ++i;
     }
     characters += L'?';

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "platform/contract.h"
+#include "base/contract.h"
 #include "platform/windows/file_path.h"
 #include "platform/windows/handle_io.h"
 #include "platform/windows/wide_text.h"

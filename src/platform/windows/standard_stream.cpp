@@ -2,6 +2,9 @@
 // pipe or NUL takes the bytes as they are; a console takes their characters.
 #include "platform/standard_stream.h"
 
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string_view>
 
 #include <windows.h>
@@ -11,22 +14,52 @@
 
 namespace rowsplit {
 
+namespace {
+
+// A console: it carries the first bytes of a character that one write ended in over to the
+// next, which completes it.
+class ConsoleStream final : public ByteSink {
+ public:
+  ConsoleStream(void* console, StreamText text) : console_(console), text_(text) {}
+
+  bool write(const char* data, size_t size) override {
+    windows::ConsoleSink console(console_);
+    std::string_view bytes(data, size);
+    if (text_ == StreamText::utf8) {
+      return windows::writeUtf8Text(bytes, pending_, pendingCount_, console);
+    }
+    return windows::writeShiftJisText(bytes, pendingLeadByte_, console);
+  }
+
+ private:
+  void* console_;
+  StreamText text_;
+  char pendingLeadByte_ = 0;  // of a Shift-JIS character; 0: none
+  char pending_[3] = {};      // of a UTF-8 character
+  uint8_t pendingCount_ = 0;
+};
+
+}  // namespace
+
 StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
-    : handle_(reinterpret_cast<intptr_t>(::GetStdHandle(
+    : bytes_(reinterpret_cast<intptr_t>(::GetStdHandle(
           kind == StandardStreamKind::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE))) {
-  console_.active = windows::isConsole(reinterpret_cast<void*>(handle_));
-  console_.utf8 = text == StreamText::utf8;
+  void* handle = reinterpret_cast<void*>(bytes_.handle());
+  if (!windows::isConsole(handle)) return;
+  // Without the memory for it, the console is given the bytes.
+  if (void* memory = std::malloc(sizeof(ConsoleStream))) {
+    characters_ = ::new (memory) ConsoleStream(handle, text);
+  }
 }
 
-bool StandardStream::write(const char* data, size_t size) {
-  void* handle = reinterpret_cast<void*>(handle_);
-  if (!console_.active) return windows::writeAll(handle, data, size);
-  windows::ConsoleSink console(handle);
-  std::string_view bytes(data, size);
-  if (console_.utf8) {
-    return windows::writeUtf8Text(bytes, console_.pending, console_.pendingCount, console);
-  }
-  return windows::writeShiftJisText(bytes, console_.pendingLeadByte, console);
+StandardStream::~StandardStream() {
+  if (characters_ == nullptr) return;
+  std::destroy_at(characters_);
+  std::free(characters_);
+}
+
+bool StandardStream::Bytes::write(const char* data, size_t size) {
+  return windows::writeAll(reinterpret_cast<void*>(handle_), data, size);
 }
 
 }  // namespace rowsplit

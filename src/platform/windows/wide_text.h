@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace rowsplit::windows {
+#include "text/utf16.h"
 
-// UTF-16 surrogates: a high one followed by a low one stands for one character beyond U+FFFF.
-inline bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-inline bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-inline bool isSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+namespace rowsplit::windows {
 
 // `wide` in UTF-8, an unpaired surrogate as its own three bytes.
 std::string toUtf8(std::wstring_view wide);

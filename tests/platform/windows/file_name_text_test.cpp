@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

@@ -32,9 +32,9 @@ TEST(StandardStream, APipeTakesTheBytesAsTheyAreOneWriteEach) {
     testing::Pipe pipe;
     testing::StandardHandleSwap swap(stream.handle, pipe.writeEnd().get());
     StandardStream standard(stream.kind);
-    EXPECT_TRUE(standard.write(kBytes.data(), kBytes.size()));
+    EXPECT_TRUE(standard.sink().write(kBytes.data(), kBytes.size()));
     EXPECT_EQ(pipe.readAvailable(), kBytes);
-    EXPECT_TRUE(standard.write("\x83", 1));
+    EXPECT_TRUE(standard.sink().write("\x83", 1));
     EXPECT_EQ(pipe.readAvailable(), "\x83");
   }
 }
@@ -46,8 +46,8 @@ TEST(StandardStream, AFileTakesTheBytesAsTheyAre) {
     testing::Handle file(testing::openFile(path, GENERIC_WRITE, CREATE_ALWAYS));
     testing::StandardHandleSwap swap(STD_OUTPUT_HANDLE, file.get());
     StandardStream output(StandardStreamKind::output);
-    EXPECT_TRUE(output.write(kBytes.data(), kBytes.size()));
-    EXPECT_TRUE(output.write(kBytes.data(), kBytes.size()));
+    EXPECT_TRUE(output.sink().write(kBytes.data(), kBytes.size()));
+    EXPECT_TRUE(output.sink().write(kBytes.data(), kBytes.size()));
   }
   testing::Handle file(testing::openFile(path, GENERIC_READ, OPEN_EXISTING));
   char back[64];
@@ -61,7 +61,7 @@ TEST(StandardStream, NulTakesEverything) {
   testing::StandardHandleSwap swap(STD_OUTPUT_HANDLE, nul.get());
   StandardStream output(StandardStreamKind::output);
   std::string large(1 << 20, 'x');
-  EXPECT_TRUE(output.write(large.data(), large.size()));
+  EXPECT_TRUE(output.sink().write(large.data(), large.size()));
 }
 
 TEST(StandardStream, RefusesWhenThePipeHasNoReaderOrThereIsNoHandle) {
@@ -70,11 +70,11 @@ TEST(StandardStream, RefusesWhenThePipeHasNoReaderOrThereIsNoHandle) {
   {
     testing::StandardHandleSwap swap(STD_OUTPUT_HANDLE, pipe.writeEnd().get());
     StandardStream output(StandardStreamKind::output);
-    EXPECT_FALSE(output.write(kBytes.data(), kBytes.size()));
+    EXPECT_FALSE(output.sink().write(kBytes.data(), kBytes.size()));
   }
   testing::StandardHandleSwap swap(STD_ERROR_HANDLE, nullptr);
   StandardStream error(StandardStreamKind::error);
-  EXPECT_FALSE(error.write(kBytes.data(), kBytes.size()));
+  EXPECT_FALSE(error.sink().write(kBytes.data(), kBytes.size()));
 }
 
 }  // namespace

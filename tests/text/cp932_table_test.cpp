@@ -1,6 +1,6 @@
-// The checker's code page 932 against the C library's iconv, every code of it. (A Windows
+// The table of code page 932 against the C library's iconv, every code of it. (A Windows
 // build has no iconv; the table is the same source there.)
-#include "check/cp932_table.h"
+#include "text/cp932_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "check/shown_text.h"
-#include "definitions/shift_jis.h"
+#include "text/shift_jis.h"
+#include "text/utf8.h"
 
 namespace rowsplit {
 namespace {

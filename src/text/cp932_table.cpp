@@ -1,6 +1,6 @@
 // Code page 932 as the C library's iconv reads it, written by tools/cp932_table.cpp:
-// do not edit. tests/check/cp932_table_test.cpp checks it against iconv.
-#include "check/cp932_table.h"
+// do not edit. tests/text/cp932_table_test.cpp checks it against iconv.
+#include "text/cp932_table.h"
 
 namespace rowsplit::cp932 {
 

@@ -1,4 +1,4 @@
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 #include <algorithm>
 #include <cstring>

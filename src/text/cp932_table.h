@@ -1,7 +1,7 @@
 // Code page 932 (Shift-JIS as Windows and the C library's iconv know it): the character of each
-// single byte and of each two-byte code, for showing the definition file's texts in UTF-8.
-#ifndef ROWSPLIT_CHECK_CP932_TABLE_H_
-#define ROWSPLIT_CHECK_CP932_TABLE_H_
+// single byte and of each two-byte code, for showing Shift-JIS texts as characters.
+#ifndef ROWSPLIT_TEXT_CP932_TABLE_H_
+#define ROWSPLIT_TEXT_CP932_TABLE_H_
 
 #include <array>
 #include <cstddef>
@@ -31,4 +31,4 @@ constexpr size_t doubleByteIndex(unsigned lead, unsigned trail) {
 
 }  // namespace rowsplit::cp932
 
-#endif  // ROWSPLIT_CHECK_CP932_TABLE_H_
+#endif  // ROWSPLIT_TEXT_CP932_TABLE_H_

@@ -1,7 +1,7 @@
 // The little of Shift-JIS (code page 932) that the definition readers need: where a double-byte
 // character starts, so that texts are never cut, or searched, in the middle of one.
-#ifndef ROWSPLIT_DEFINITIONS_SHIFT_JIS_H_
-#define ROWSPLIT_DEFINITIONS_SHIFT_JIS_H_
+#ifndef ROWSPLIT_TEXT_SHIFT_JIS_H_
+#define ROWSPLIT_TEXT_SHIFT_JIS_H_
 
 #include <cstddef>
 #include <string_view>
@@ -12,6 +12,10 @@ namespace rowsplit {
 constexpr bool isShiftJisLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
+
+// True for the bytes that end a double-byte character after a lead byte. (The code page has
+// no character for a lead byte followed by 0x7F, which the showing of characters leaves out.)
+constexpr bool isShiftJisTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 
 // `text` up to, not including, its first zero byte.
 constexpr std::string_view untilZeroByte(std::string_view text) {
@@ -34,4 +38,4 @@ constexpr size_t keptLength(std::string_view text, size_t limit) {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DEFINITIONS_SHIFT_JIS_H_
+#endif  // ROWSPLIT_TEXT_SHIFT_JIS_H_

@@ -1,7 +1,7 @@
 // Where output bytes finally go: standard output or standard error for the program, a string for
 // tests.
-#ifndef ROWSPLIT_PLATFORM_BYTE_SINK_H_
-#define ROWSPLIT_PLATFORM_BYTE_SINK_H_
+#ifndef ROWSPLIT_BASE_BYTE_SINK_H_
+#define ROWSPLIT_BASE_BYTE_SINK_H_
 
 #include <cstddef>
 
@@ -17,4 +17,4 @@ class ByteSink {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_PLATFORM_BYTE_SINK_H_
+#endif  // ROWSPLIT_BASE_BYTE_SINK_H_

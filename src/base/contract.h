@@ -3,8 +3,8 @@
 // NDEBUG (the sanitizer and fuzz builds) check it, and when it fails write the file, the line and
 // the condition on standard error and abort. Builds with NDEBUG (the release build) compile it to
 // nothing and never evaluate the condition.
-#ifndef ROWSPLIT_PLATFORM_CONTRACT_H_
-#define ROWSPLIT_PLATFORM_CONTRACT_H_
+#ifndef ROWSPLIT_BASE_CONTRACT_H_
+#define ROWSPLIT_BASE_CONTRACT_H_
 
 namespace rowsplit {
 
@@ -21,4 +21,4 @@ namespace rowsplit {
   ((condition) ? static_cast<void>(0) : ::rowsplit::contractFailed(__FILE__, __LINE__, #condition))
 #endif
 
-#endif  // ROWSPLIT_PLATFORM_CONTRACT_H_
+#endif  // ROWSPLIT_BASE_CONTRACT_H_

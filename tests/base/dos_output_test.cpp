@@ -1,4 +1,4 @@
-#include "platform/dos_output.h"
+#include "base/dos_output.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_sink.h"
+#include "base/byte_sink.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

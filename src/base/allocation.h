@@ -1,8 +1,8 @@
 // Memory that may not be had, obtained without exceptions. The C library's malloc says so with a
 // null pointer. The nothrow form of operator new cannot be trusted to: it calls the throwing form
 // and catches, and throwing takes memory of its own, so that near the limit it ends the process.
-#ifndef ROWSPLIT_PLATFORM_ALLOCATION_H_
-#define ROWSPLIT_PLATFORM_ALLOCATION_H_
+#ifndef ROWSPLIT_BASE_ALLOCATION_H_
+#define ROWSPLIT_BASE_ALLOCATION_H_
 
 #include <cstddef>
 #include <cstdlib>
@@ -40,4 +40,4 @@ OwnedArray<T> allocateArray(size_t count) {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_PLATFORM_ALLOCATION_H_
+#endif  // ROWSPLIT_BASE_ALLOCATION_H_

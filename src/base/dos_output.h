@@ -2,8 +2,8 @@
 // reaches the sink as CR LF (0x0D 0x0A); no other byte is translated. Bytes are collected in one
 // buffer and every line is handed to the sink with a write of its own, at its line end or, for
 // the record loop, once a run of lines is composed.
-#ifndef ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
-#define ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
+#ifndef ROWSPLIT_BASE_DOS_OUTPUT_H_
+#define ROWSPLIT_BASE_DOS_OUTPUT_H_
 
 #include <array>
 #include <cstddef>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/allocation.h"
-#include "platform/byte_sink.h"
-#include "platform/contract.h"
+#include "base/allocation.h"
+#include "base/byte_sink.h"
+#include "base/contract.h"
 
 namespace rowsplit {
 
@@ -113,4 +113,4 @@ class DosOutput {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_PLATFORM_DOS_OUTPUT_H_
+#endif  // ROWSPLIT_BASE_DOS_OUTPUT_H_
