@@ -245,6 +245,126 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
   }
 }
 
+TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
+  const std::string clean = "1 T 4 0 1\n1 A CHAR 0 4 0\n";
+  const std::string warned = "1 T 4 0 1\n1 A CHAR 0 4 0 /c\n";
+  const std::string refused = "1 T 0 0 0\n";
+  const std::string warning =
+      "w.cfg:2:16: warning: \"/c\" is not a display option. The display options are /U, /S, /X "
+      "and /C, in capitals. [RC601]\n";
+  const std::string error =
+      "r.cfg:1:5: error: The record size 0 is a value rowsplit cannot use (1 to 21844). [RC206]\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    int exitStatus;
+    std::vector<std::string> stdinPieces{};
+  };
+  const Case cases[] = {
+      {"one clean file", {"c.cfg"}, "", 0},
+      {"a clean and a warned file", {"c.cfg", "w.cfg"}, warning, 1},
+      {"the worst is an error, whatever the order",
+       {"r.cfg", "w.cfg", "c.cfg"},
+       error + warning,
+       2},
+      {"standard input as -",
+       {"-"},
+       "-:2:16: warning: \"/c\" is not a display option. The display "
+       "options are /U, /S, /X and /C, in capitals. [RC601]\n",
+       1,
+       {warned}},
+      {"a data file for each definition",
+       {"--data=d.dat", "c.cfg", "w.cfg"},
+       "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+       "missing bytes as those of the record before (0 for the first record), then writes a "
+       "warning line. [RC105]\n" +
+           warning +
+           "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows "
+           "its missing bytes as those of the record before (0 for the first record), then writes "
+           "a warning line. [RC105]\n",
+       1},
+      {"a data file with an empty name cannot be opened",
+       {"--data=", "c.cfg"},
+       ": error: The file cannot be opened. [RC101]\n",
+       2},
+      {"a name after -- that looks like an option", {"--", "-x.cfg"}, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    for (const File& file : {File{"c.cfg", clean}, File{"w.cfg", warned}, File{"r.cfg", refused},
+                             File{"d.dat", "123456"}, File{"-x.cfg", clean}}) {
+      testing::makeFile(directory.path(), file);
+    }
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.stdinPieces = c.stdinPieces;
+    std::vector<std::string> arguments = {"--lang=en", "--format=gcc"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"LANG=C"}, {}, "Definition file examples/typo.cfg"},
+      {{"LANG=ja_JP.UTF-8"}, {}, "定義ファイル examples/typo.cfg"},
+      {{"LC_ALL=C", "LANG=ja_JP.UTF-8"}, {}, "Definition file examples/typo.cfg"},
+      {{"LC_MESSAGES=ja_JP.UTF-8", "LANG=C"}, {}, "定義ファイル examples/typo.cfg"},
+      {{"LANG=ja_JP.UTF-8"}, {"--lang=en"}, "Definition file examples/typo.cfg"},
+      {{"LANG=C"}, {"--lang=ja"}, "定義ファイル examples/typo.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.environment) + ::testing::PrintToString(c.arguments));
+    ProcessOptions options;
+    options.workingDirectory = ROWSPLIT_SOURCE_DIR;
+    options.environment = c.environment;
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("examples/typo.cfg");
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, 1);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.firstLine);
+  }
+}
+
+TEST(CheckProgram, AnIgnoreCommentIsACommentToRowsplit) {
+  // The same definition with the comment before the field line, and without it: rowsplit
+  // lists the same bytes by both, and the checker is silent on the first alone.
+  const std::string plain = "1 T 16 0 1\n1 A INT8 010 1 0 /X\n";
+  const std::string commented =
+      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n";
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"plain.cfg", plain});
+  testing::makeFile(directory.path(), {"commented.cfg", commented});
+  testing::makeFile(directory.path(), {"d.dat", "0123456789abcdef"});
+  ProcessOptions options;
+  options.workingDirectory = directory.path();
+  ProcessResult plainListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "plain.cfg"}, options);
+  ProcessResult commentedListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
+  EXPECT_EQ(plainListing.exitCode, 0);
+  EXPECT_EQ(commentedListing.exitCode, plainListing.exitCode);
+  EXPECT_TRUE(sameBytes(commentedListing.out, plainListing.out));
+  ProcessResult plainCheck =
+      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "plain.cfg"}, options);
+  ProcessResult commentedCheck =
+      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
+  EXPECT_EQ(plainCheck.exitCode, 1);
+  EXPECT_NE(plainCheck.out.find("[RC301]"), std::string::npos) << plainCheck.out;
+  EXPECT_EQ(commentedCheck.exitCode, 0);
+  EXPECT_EQ(commentedCheck.out, "");
+}
+
 TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {
   TemporaryDirectory directory;
   testing::makeFile(directory.path(), {"a.cfg", kSample});
