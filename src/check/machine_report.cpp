@@ -10,8 +10,8 @@
 #include "check/joined.h"
 #include "check/json_text.h"
 #include "check/shown_text.h"
-#include "text/shift_jis.h"
 #include "definitions/text_area.h"
+#include "text/shift_jis.h"
 
 namespace rowsplit {
 
