@@ -149,9 +149,11 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   std::vector<std::string> findings = findingLines(run.out);
   ASSERT_EQ(findings.size(), DiagnosticList::kKept);
   EXPECT_EQ(findings.front(),
-            "t.cfg:3: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:3:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   EXPECT_EQ(findings.back(),
-            "t.cfg:202: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:202:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2],

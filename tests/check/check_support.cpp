@@ -33,37 +33,7 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
-namespace {
-
-// `line` without the column after its line number and without the code at its end.
-std::string withoutColumnAndCode(std::string line, size_t nameSize) {
-  size_t code = line.rfind(" [RC");
-  if (code != std::string::npos && line.back() == ']') line.erase(code);
-  size_t lineEnd = line.find(':', nameSize + 1);
-  size_t columnEnd = lineEnd == std::string::npos ? lineEnd : line.find(": ", lineEnd);
-  if (line.compare(nameSize, 2, ": ") != 0 && columnEnd != std::string::npos) {
-    line.erase(lineEnd, columnEnd - lineEnd);
-  }
-  return line;
-}
-
-}  // namespace
-
 std::vector<std::string> findingLines(std::string_view report) {
-  std::vector<std::string> findings;
-  for (std::string& line : linesOf(report)) {
-    std::string_view view = line;
-    for (std::string_view name : {kDefinitionName, kDataName}) {
-      if (view.starts_with(name) && view.size() > name.size() && (view[name.size()] == ':')) {
-        findings.push_back(withoutColumnAndCode(line, name.size()));
-        break;
-      }
-    }
-  }
-  return findings;
-}
-
-std::vector<std::string> placedFindingLines(std::string_view report) {
   std::vector<std::string> findings;
   for (std::string& line : linesOf(report)) {
     for (std::string_view name : {kDefinitionName, kDataName}) {

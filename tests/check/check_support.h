@@ -35,11 +35,8 @@ CheckRun runCheckOn(std::string_view definition, const std::optional<std::string
 // The lines of `text`, without their line feeds.
 std::vector<std::string> linesOf(std::string_view text);
 
-// The report's finding lines: those that begin with one of the two file names, each without
-// the column after its line number and the code at its end ("t.cfg:2: 警告: ..."), which
-// placedFindingLines keeps.
+// The report's finding lines: those that begin with one of the two file names.
 std::vector<std::string> findingLines(std::string_view report);
-std::vector<std::string> placedFindingLines(std::string_view report);
 
 }  // namespace rowsplit::testing
 
