@@ -1,8 +1,21 @@
 // rowsplit-check: shows how rowsplit reads a definition file, and warns of every line that will
 // not do what it seems to.
+#include <cstdlib>
+#include <string_view>
+
 #include "check/check_program.h"
+#include "check/language.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
+
+namespace {
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   rowsplit::ProgramArguments arguments(argc, argv);
@@ -11,6 +24,8 @@ int main(int argc, char** argv) {
                                           rowsplit::StreamText::utf8);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error,
                                          rowsplit::StreamText::utf8);
-  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput.sink(),
-                                   standardError.sink());
+  rowsplit::Language language = rowsplit::languageOfLocale(
+      environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
+  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language,
+                                   standardOutput.sink(), standardError.sink());
 }

@@ -1,12 +1,13 @@
 #include "check/check_program.h"
 
+#include <algorithm>
 #include <string>
 
 #include "check/check_command_line.h"
 #include "check/check_report.h"
 #include "check/check_usage.h"
 #include "check/definition_check.h"
-#include "check/joined.h"
+#include "check/message_catalog.h"
 #include "check/text_output.h"
 #include "platform/input_file.h"
 
@@ -14,54 +15,82 @@ namespace rowsplit {
 
 namespace {
 
-int finish(TextOutput& out, ByteSink& errors, int exitStatus) {
+// The name standard input is opened by, for "-".
+constexpr std::string_view kStandardInput = "/dev/stdin";
+
+int finish(TextOutput& out, ByteSink& errors, Language language, int exitStatus) {
   if (out.flush()) return exitStatus;
   TextOutput error(errors);
-  error.line(kCannotWriteOutput);
+  error.line(phrase(Phrase::cannotWriteOutput, language));
   return kCheckError;
 }
+
+int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors) {
+  TextOutput text(errors);
+  if (command.wrong != CheckCommandLine::Wrong::noFile) {
+    Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
+                                                                         : Phrase::wrongValue;
+    text.line(filled(phrase(why, language),
+                     [&](std::string_view) { return std::string(command.wrongArgument); }));
+  }
+  text.line(helpLines(language)[0]);
+  text.line(phrase(Phrase::helpHint, language));
+  return kCheckError;
+}
+
+// The worse of two exit statuses.
+int worse(int a, int b) { return std::max(a, b); }
 
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
-             ByteSource* data, ByteSink& out, ByteSink& errors) {
-  DefinitionCheck check = checkDefinition(definition, data);
+             ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors) {
+  DefinitionCheck check = checkDefinition(definition, data, kCheckedBytes, settings.options);
   TextOutput text(out);
-  printReport(check, {definitionName, dataName}, text);
-  return finish(text, errors, exitStatusOf(check));
+  CheckWriter writer(settings, text);
+  writer.add(check, {definitionName, dataName});
+  int exitStatus = exitStatusOf(check);
+  writer.finish(exitStatus);
+  return finish(text, errors, settings.language, exitStatus);
 }
 
-int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors) {
+int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, ByteSink& out,
+                    ByteSink& errors) {
   CheckCommandLine command = readCheckCommandLine(argc, argv);
+  Language language = command.language.value_or(localeLanguage);
   switch (command.action) {
     case CheckCommandLine::Action::help: {
       TextOutput text(out);
-      for (std::string_view line : kHelpLines) text.line(line);
-      return finish(text, errors, kCheckClean);
+      for (std::string_view line : helpLines(language)) text.line(line);
+      return finish(text, errors, language, kCheckClean);
     }
     case CheckCommandLine::Action::version: {
       TextOutput text(out);
       text.line(versionLine());
-      return finish(text, errors, kCheckClean);
+      return finish(text, errors, language, kCheckClean);
     }
-    case CheckCommandLine::Action::wrong: {
-      TextOutput text(errors);
-      if (!command.wrongArgument.empty()) {
-        text.line(
-            joined({"rowsplit-check: ", command.wrongArgument, " というオプションはありません。"}));
-      }
-      text.line(kHelpLines[0]);
-      text.line(kHelpHint);
-      return kCheckError;
-    }
+    case CheckCommandLine::Action::wrong:
+      return wrongCommandLine(command, language, errors);
     case CheckCommandLine::Action::check:
       break;
   }
-  InputFile definition(command.definitionFileName);
-  // Nothing is opened before the check asks for it.
-  InputFile data(command.dataFileName);
-  return runCheck(command.definitionFileName, definition, command.dataFileName,
-                  command.dataFileName.empty() ? nullptr : &data, out, errors);
+  CheckSettings settings{language, command.format, command.quiet, command.options};
+  TextOutput text(out);
+  CheckWriter writer(settings, text);
+  int exitStatus = kCheckClean;
+  std::string_view dataName = command.dataFileName.value_or("");
+  for (std::string_view name : command.definitionFileNames) {
+    InputFile definition(name == "-" ? kStandardInput : name);
+    // Nothing is opened before the check asks for it; an empty name opens nothing.
+    InputFile data(dataName == "-" ? kStandardInput : dataName);
+    DefinitionCheck check = checkDefinition(definition, command.dataFileName ? &data : nullptr,
+                                            kCheckedBytes, settings.options);
+    writer.add(check, {name, dataName});
+    exitStatus = worse(exitStatus, exitStatusOf(check));
+    if (text.failed()) break;
+  }
+  writer.finish(exitStatus);
+  return finish(text, errors, language, exitStatus);
 }
 
 }  // namespace rowsplit

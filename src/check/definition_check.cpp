@@ -52,6 +52,7 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   }
   if (file.readError()) return FileReading::readError;
   facts.finish();
+  check.sourceLines = facts.takeSourceLines();
   // What the bytes tell comes first where it explains what follows at the same place.
   raw.report(check.diagnostics);
   addHeaderFindings(check.definition, facts, check.diagnostics);
@@ -83,8 +84,10 @@ FileReading readDataSize(ByteSource& data, uint64_t& size) {
 
 }  // namespace
 
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit) {
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit,
+                                const CheckOptions& options) {
   DefinitionCheck check;
+  check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
   check.definitionReading = readDefinition(limited, check);
   if (limited.cut()) {

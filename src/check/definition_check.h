@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "check/check_options.h"
 #include "check/diagnostic_list.h"
+#include "check/source_lines.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "driver/header_refusal.h"
@@ -29,6 +31,8 @@ struct DefinitionCheck {
   FileReading dataReading = FileReading::notGiven;
   uint64_t dataSize = 0;
   DiagnosticList diagnostics;
+  // The definition's lines, to show under the findings on them.
+  SourceLines sourceLines;
 };
 
 // Definition files are read up to this many bytes; a file longer than any definition (a data
@@ -36,9 +40,10 @@ struct DefinitionCheck {
 inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 
 // Checks the definition that `definition` holds, up to `limit` bytes of it, and the size of
-// `data` when it is not null. Neither source is opened yet.
+// `data` when it is not null, leaving out or raising findings as `options` say. Neither source
+// is opened yet.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
-                                uint64_t limit = kCheckedBytes);
+                                uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
 // Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
 // definition, a file cannot be read, the command line is wrong, the output cannot be written).

@@ -1,5 +1,6 @@
 #include "check/definition_facts.h"
 
+#include "check/ignore_comment.h"
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "definitions/definition_reader.h"
@@ -40,12 +41,14 @@ constexpr size_t kQuoted = DefinitionRead::kKept;
 
 DefinitionFacts::DefinitionFacts(DiagnosticList& list)
     : list_(list),
-      lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }) {
+      lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
+      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {
   held_.reserve(kHeldCandidates);
 }
 
 void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
+  sourceLines_.piece(piece, lineEnded_);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -259,7 +262,26 @@ void DefinitionFacts::longLine(TextPosition at) {
                          {.byteNumber = static_cast<int64_t>(at.column)}));
 }
 
-void DefinitionFacts::finish() { lines_.finish(); }
+void DefinitionFacts::finish() {
+  lines_.finish();
+  sourceLines_.finish(lineEnded_);
+}
+
+void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
+  std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
+  if (!codes) return;
+  FindingSet silenced;
+  for (const IgnoredCode& code : *codes) {
+    std::optional<Finding> finding = findingOfCode(code.code);
+    if (finding) {
+      addTo(silenced, *finding);
+    } else {
+      list_.add(diagnosticAt(Finding::unknownIgnoredCode, line, code.at + 1,
+                             {.text = std::string(code.code)}, code.code.size()));
+    }
+  }
+  list_.silenceOnLine(line + 1, silenced);
+}
 
 const FieldFacts* DefinitionFacts::field(int16_t number) const {
   if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;

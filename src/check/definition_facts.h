@@ -18,6 +18,7 @@
 #include "check/diagnostic_list.h"
 #include "check/header_fault.h"
 #include "check/line_keeper.h"
+#include "check/source_lines.h"
 #include "check/token_facts.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_table.h"
@@ -65,6 +66,9 @@ class DefinitionFacts final : public DefinitionObserver {
   // The text has been told to its end.
   void finish();
 
+  // The lines of the text, as kept to be shown; what is left behind is empty.
+  SourceLines takeSourceLines() { return std::move(sourceLines_); }
+
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
   // The header line's fault, once it has been read, and how many lines with a number above the
   // field count it hides (see check/header_fault.h).
@@ -104,6 +108,8 @@ class DefinitionFacts final : public DefinitionObserver {
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
+  // Line `line` has ended: a comment that silences findings on the next line is taken.
+  void takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
   DiagnosticList& list_;
@@ -130,6 +136,8 @@ class DefinitionFacts final : public DefinitionObserver {
   std::deque<TextPosition> comments_;
   std::vector<CommentedField> commented_;
   std::array<uint32_t, FieldTable::kMaxElements> commentedIndex_{};
+  SourceLines sourceLines_;
+  SourceLines::LineEnded lineEnded_;
 };
 
 }  // namespace rowsplit

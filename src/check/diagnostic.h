@@ -4,6 +4,7 @@
 #ifndef ROWSPLIT_CHECK_DIAGNOSTIC_H_
 #define ROWSPLIT_CHECK_DIAGNOSTIC_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -80,44 +81,41 @@ struct FindingArguments {
   std::string otherText{};
 };
 
-// A second place of the definition file that a finding points to, as a compiler's note does:
-// where a line that runs on took a value from, where a header line's number was read. Line 0 for
-// none.
-struct RelatedPlace {
-  uint64_t line = 0;
-  uint64_t column = 0;
-};
-
 // The file a finding is about.
 enum class FileRole : uint8_t { definition, data };
 
 struct Diagnostic {
   Finding finding = Finding::cannotOpen;
   FileRole file = FileRole::definition;
-  // The line and column it points to, from 1; line 0 for the file as a whole.
+  // The line and the byte column it points to, from 1; line 0 for the file as a whole. The
+  // column after the last byte of what it points to (a token) is `endColumn`.
   uint64_t line = 0;
   uint64_t column = 0;
+  uint64_t endColumn = 0;
   FindingArguments arguments;
-  RelatedPlace related{};
+  // A note taken as a warning (see CheckOptions::strict).
+  bool raisedToWarning = false;
 
-  Severity severity() const { return severityOf(finding); }
+  Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
 };
 
 // A finding about `file` as a whole.
 inline Diagnostic fileDiagnostic(Finding finding, FileRole file, FindingArguments arguments = {}) {
-  return {finding, file, 0, 0, std::move(arguments)};
+  return {finding, file, 0, 0, 0, std::move(arguments)};
 }
 
-// A finding at a line and column of the definition file.
+// A finding at a line and column of the definition file, pointing to `width` bytes.
 inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
-                               FindingArguments arguments = {}) {
-  return {finding, FileRole::definition, line, column, std::move(arguments)};
+                               FindingArguments arguments = {}, uint64_t width = 1) {
+  return {finding, FileRole::definition, line, column, column + width, std::move(arguments)};
 }
 
-// A finding at where `token` stood.
+// A finding at where `token` stood, pointing to its bytes as written.
 inline Diagnostic diagnosticAt(Finding finding, const TokenFacts& token,
                                FindingArguments arguments = {}) {
-  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments));
+  size_t width = !token.standing.empty() ? token.standing.size() : token.read.text().size();
+  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments),
+                      std::max<size_t>(width, 1));
 }
 
 }  // namespace rowsplit

@@ -17,7 +17,29 @@ bool DiagnosticList::keptBefore(const Entry& a, const Entry& b) {
   return x != y ? x < y : before(a, b);
 }
 
+void DiagnosticList::silenceOnLine(uint64_t line, const FindingSet& findings) {
+  if (!silencedLines_.empty() && silencedLines_.back().first == line) {
+    silencedLines_.back().second |= findings;
+  } else {
+    silencedLines_.emplace_back(line, findings);
+  }
+}
+
 void DiagnosticList::add(Diagnostic diagnostic) {
+  if (holds(options_.ignored, diagnostic.finding)) return;
+  if (diagnostic.file == FileRole::definition && diagnostic.line > 0) {
+    auto at = std::lower_bound(silencedLines_.begin(), silencedLines_.end(), diagnostic.line,
+                               [](const std::pair<uint64_t, FindingSet>& entry, uint64_t line) {
+                                 return entry.first < line;
+                               });
+    if (at != silencedLines_.end() && at->first == diagnostic.line &&
+        holds(at->second, diagnostic.finding)) {
+      return;
+    }
+  }
+  if (options_.strict && diagnostic.severity() == Severity::note) {
+    diagnostic.raisedToWarning = true;
+  }
   ++counts_[static_cast<size_t>(diagnostic.severity())];
   Entry entry{std::move(diagnostic), added_++};
   if (heap_.size() < capacity_) {

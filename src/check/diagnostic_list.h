@@ -7,8 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "check/check_options.h"
 #include "check/diagnostic.h"
 
 namespace rowsplit {
@@ -17,11 +19,17 @@ class DiagnosticList {
  public:
   static constexpr size_t kKept = 200;
 
-  explicit DiagnosticList(size_t kept = kKept) : capacity_(kept) {}
+  explicit DiagnosticList(size_t kept = kKept, const CheckOptions& options = {})
+      : capacity_(kept), options_(options) {}
 
-  // Adds `diagnostic`; when more than the capacity have come, keeps the most severe, and of one
-  // severity the first by place: definition file before data file, then line and column, then
-  // the order they came in.
+  // Silences `findings` on line `line` of the definition file from now on.
+  // REQUIRES: the lines come in increasing order.
+  void silenceOnLine(uint64_t line, const FindingSet& findings);
+
+  // Adds `diagnostic`, unless its finding is silenced, for the whole check or on its line; a
+  // note is taken as a warning when the options are strict. When more than the capacity have come,
+  // keeps the most severe, and of one severity the first by place: definition file before data
+  // file, then line and column, then the order they came in.
   void add(Diagnostic diagnostic);
 
   // The kept diagnostics: in the order of their places when none was left out; else errors,
@@ -44,6 +52,8 @@ class DiagnosticList {
   static bool keptBefore(const Entry& a, const Entry& b);
 
   size_t capacity_;
+  CheckOptions options_;
+  std::vector<std::pair<uint64_t, FindingSet>> silencedLines_;
   // A heap whose top is the one that would be given up first.
   std::vector<Entry> heap_;
   uint64_t added_ = 0;

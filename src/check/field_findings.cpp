@@ -96,7 +96,6 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
         diagnostic =
             diagnosticAt(Finding::partFromNumberedLine, end.line, end.column, std::move(arguments));
         diagnostic.arguments.field = number;
-        diagnostic.related = {part.at.line, part.at.column};
       }
     }
     previousLine = part.at.line;

@@ -60,7 +60,6 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
     arguments.text = header[i].read.text();
     Diagnostic diagnostic =
         diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments));
-    diagnostic.related = {header[i].at.line, header[i].at.column};
     list.add(std::move(diagnostic));
     return;
   }

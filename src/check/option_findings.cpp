@@ -49,7 +49,8 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   // A finding at byte `at` of the option text, which starts on its line at options.at.
   auto finding = [&](Finding what, size_t at, FindingArguments arguments) {
     arguments.field = number;
-    return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments));
+    // It points to the option's two bytes.
+    return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments), 2);
   };
 
   // What looks like an option is told once for its place, whichever fields' texts hold it.

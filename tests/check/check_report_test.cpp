@@ -22,30 +22,33 @@ const std::string kSample(kSampleDefinition);
 
 TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
   CheckRun run = runCheckOn(kSample, std::string(23, '\0'));
-  EXPECT_EQ(run.out,
-            "定義ファイル t.cfg\n"
-            "  識別番号        186\n"
-            "  見出し          「SAMPLE」\n"
-            "  レコードサイズ  8\n"
-            "  予備            0\n"
-            "  フィールドの数  4\n"
-            "  rowsplit はこの定義で一覧を書きます。\n"
-            "\n"
-            "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
-            "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
-            "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
-            "   3  なし\n"
-            "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n"
-            "\n"
-            "データファイル t.dat\n"
-            "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
-            "\n"
-            "t.cfg:4: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義しま"
-            "す。フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。\n"
-            "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
-            "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
-            "し、その後に警告の行を書きます。\n"
-            "エラー 0 件、警告 1 件、注意 1 件\n");
+  EXPECT_EQ(
+      run.out,
+      "定義ファイル t.cfg\n"
+      "  識別番号        186\n"
+      "  見出し          「SAMPLE」\n"
+      "  レコードサイズ  8\n"
+      "  予備            0\n"
+      "  フィールドの数  4\n"
+      "  rowsplit はこの定義で一覧を書きます。\n"
+      "\n"
+      "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+      "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
+      "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
+      "   3  なし\n"
+      "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n"
+      "\n"
+      "データファイル t.dat\n"
+      "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
+      "\n"
+      "t.cfg:4:1: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義しま"
+      "す。フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。 [RC407]\n"
+      "  4 | //3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
+      "    | ^\n"
+      "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
+      "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
+      "し、その後に警告の行を書きます。 [RC105]\n"
+      "エラー 0 件、警告 1 件、注意 1 件\n");
   EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
@@ -147,12 +150,17 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {
             "\n"
             "フィールドはありません。\n"
             "\n"
-            "t.cfg:1: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。8 "
+            "t.cfg:1:11: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。8 "
             "のつもりなら 8 と書いてください。ヘッダ行のこれより後の値はずれて読まれます。rowspl"
             "it はヘッダ行を識別番号 5、レコードサイズ 0、予備 8、フィールドの数 0 と読みます。"
-            "このため、番号がフィールドの数より大きいフィールド行 1 行は何も定義しません。\n"
-            "t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
-            "。\n"
+            "このため、番号がフィールドの数より大きいフィールド行 1 行は何も定義しません。 [RC303]"
+            "\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
+            "t.cfg:1:11: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
+            "。 [RC206]\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
             "エラー 1 件、警告 1 件、注意 0 件\n");
   EXPECT_EQ(run.exitStatus, kCheckError);
 }
@@ -176,14 +184,14 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenTheDefinitionCannotBeOpened) {
   definition.refuseToOpen();
   testing::StringSink out;
   testing::StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(out.bytes,
             "定義ファイル a.cfg\n"
             "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わ"
             "ります:\n"
             "    定義ファイル a.cfg を開けません。\n"
             "\n"
-            "a.cfg: エラー: ファイルを開けません。\n"
+            "a.cfg: エラー: ファイルを開けません。 [RC101]\n"
             "エラー 1 件、警告 0 件、注意 0 件\n");
   EXPECT_EQ(err.bytes, "");
 }
@@ -195,9 +203,11 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   std::vector<std::string> findings = findingLines(run.out);
   ASSERT_EQ(findings.size(), DiagnosticList::kKept);
   EXPECT_EQ(findings.front(),
-            "t.cfg:3: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:3:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   EXPECT_EQ(findings.back(),
-            "t.cfg:202: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:202:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2],
@@ -214,10 +224,11 @@ TEST(CheckReport, KeepsTheOneWarningAmongManyNotes) {
   std::vector<std::string> findings = findingLines(run.out);
   ASSERT_EQ(findings.size(), DiagnosticList::kKept);
   EXPECT_EQ(findings.front(),
-            "t.cfg:252: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:252:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   EXPECT_EQ(findings[1],
-            "t.cfg:3: 注意: フィールド 2 「F」とフィールド 1 「F」 (2 行目) は同じバイト 0 を読み"
-            "ます。");
+            "t.cfg:3:1: 注意: フィールド 2 「F」とフィールド 1 「F」 (2 行目) は同じバイト 0 を読み"
+            "ます。 [RC708]");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2],
@@ -231,7 +242,7 @@ TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   MemorySource definition(kSample);
   StringSink out(0);  // takes no write
   StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
 }
 
@@ -240,9 +251,9 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
   DefinitionCheck check = checkDefinition(definition, nullptr, 24);
   std::vector<Diagnostic> findings = check.diagnostics.sorted();
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", ""),
+  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", "", "エラー", Language::ja),
             "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の 24 バイトだけを調べました。"
-            "rowsplit はフィールド行がそろうまでその先も読みます。");
+            "rowsplit はフィールド行がそろうまでその先も読みます。 [RC104]");
   EXPECT_EQ(exitStatusOf(check), kCheckError);
   MemorySource shorter("1 T 4 0 1\n1 A CHAR 0 4 0\n");
   EXPECT_EQ(exitStatusOf(checkDefinition(shorter, nullptr, 25)), kCheckClean) << "not cut";

@@ -124,7 +124,9 @@ bool sameEntry(const FieldDefinition& a, const FieldDefinition& b) {
          a.bitPosition == b.bitPosition;
 }
 
-std::string shownName(const FieldDefinition& field) { return quoted(textOf(field.name)); }
+std::string shownName(const FieldDefinition& field) {
+  return quoted(textOf(field.name), Language::ja);
+}
 
 // The row the checker must print for `entry` on `line`, in records of `recordSize` bytes.
 std::vector<std::string> expectedRow(int n, const FieldEntry& entry, uint64_t line,
@@ -138,7 +140,7 @@ std::vector<std::string> expectedRow(int n, const FieldEntry& entry, uint64_t li
           std::to_string(entry.offset),
           std::to_string(entry.length),
           std::to_string(entry.bitPosition),
-          std::string(displayName(entry.display)),
+          std::string(displayName(entry.display, Language::ja)),
           std::to_string(entry.width),
           bytesText(fieldBytes(entry)),
           widthText(columnWidth(entry, recordSize))};
@@ -323,7 +325,7 @@ std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& o
   MemorySource definition(raw, options.pieceSize);
   testing::StringSink checkOut;
   testing::StringSink checkErr;
-  runCheck("d.cfg", definition, "", nullptr, checkOut, checkErr);
+  runCheck("d.cfg", definition, "", nullptr, kJapaneseReport, checkOut, checkErr);
   std::vector<std::string> records = recordsToList(raw, options);
   std::string data;
   for (const std::string& record : records) data += record;
@@ -349,7 +351,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
   // The header line.
   if (report.id != header.id || report.recordSize != header.recordSize ||
       report.reserved != header.reserved || report.fieldCount != header.fieldCount ||
-      report.title != quoted(textOf(header.title))) {
+      report.title != quoted(textOf(header.title), Language::ja)) {
     fail("the header line differs from readHeaderLine's");
     return why;
   }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -55,8 +56,9 @@ struct Pipe {
 };
 
 // In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void execChild(const std::vector<char*>& argv, const ProcessOptions& options,
-                            int stdinFd, int stdoutFd, int stderrFd) {
+[[noreturn]] void execChild(const std::vector<char*>& argv, char* const* environment,
+                            const ProcessOptions& options, int stdinFd, int stdoutFd,
+                            int stderrFd) {
   ::signal(SIGPIPE, SIG_DFL);
   if (::dup2(stdinFd, STDIN_FILENO) < 0 || ::dup2(stdoutFd, STDOUT_FILENO) < 0 ||
       ::dup2(stderrFd, STDERR_FILENO) < 0) {
@@ -73,7 +75,7 @@ struct Pipe {
     rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
   }
-  ::execv(argv[0], argv.data());
+  ::execve(argv[0], argv.data(), environment);
   ::_exit(127);
 }
 
@@ -164,12 +166,25 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   // The flag belongs to the pipe, which both ends share.
   if (options.stdoutNonBlocking && output.read >= 0) setNonBlocking(output.write);
 
+  // The child's environment, made before the fork.
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    std::string_view text = *variable;
+    bool locale = text.starts_with("LC_ALL=") || text.starts_with("LC_MESSAGES=") ||
+                  text.starts_with("LANG=");
+    if (!(locale && !options.environment.empty())) variables.emplace_back(text);
+  }
+  for (const std::string& variable : options.environment) variables.push_back(variable);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
   pid_t pid = ::fork();
   if (pid < 0) {
     ADD_FAILURE() << "fork: " << std::strerror(errno);
     return result;
   }
-  if (pid == 0) execChild(argv, options, stdinFd, stdoutFd, errors.write);
+  if (pid == 0) execChild(argv, environment.data(), options, stdinFd, stdoutFd, errors.write);
 
   // The child holds its own copies of its ends now.
   input.closeRead();

@@ -28,6 +28,9 @@ struct ProcessOptions {
   bool stdoutTerminal = false;
   // Standard error is such a terminal, and `err` what the child writes to it.
   bool stderrTerminal = false;
+  // Variables set in the child's environment, as "NAME=VALUE"; LC_ALL, LC_MESSAGES and LANG
+  // are taken out of it first when any of them is set here.
+  std::vector<std::string> environment;
   std::chrono::milliseconds timeLimit{5000};
   // The child's address space is limited to this many bytes (RLIMIT_AS), and the files it
   // writes to this many (RLIMIT_FSIZE); 0 for no limit.
