@@ -96,7 +96,8 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
-      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition));
+      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition,
+                                           {.openFailure = limited.openFailure()}));
       break;
     case FileReading::readError:
       check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
@@ -110,7 +111,8 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   if (data == nullptr) return check;
   check.dataReading = readDataSize(*data, check.dataSize);
   if (check.dataReading == FileReading::cannotOpen) {
-    check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data));
+    check.diagnostics.add(
+        fileDiagnostic(Finding::cannotOpen, FileRole::data, {.openFailure = data->openFailure()}));
   } else if (check.dataReading == FileReading::readError) {
     check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none) {

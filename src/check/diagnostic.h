@@ -15,6 +15,7 @@
 #include "check/token_facts.h"
 #include "definitions/field_definition.h"
 #include "definitions/line_tokens.h"
+#include "platform/byte_source.h"
 
 namespace rowsplit {
 
@@ -74,6 +75,8 @@ struct FindingArguments {
   bool zeroLed{};
   // True for UTF-16 with the most significant byte first.
   bool bigEndian{};
+  // Why a file could not be opened.
+  OpenFailure openFailure = OpenFailure::other;
   // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
   // option text; and a second quote: the part of it kept, the option that decides, the width as
   // written, the other field's name.

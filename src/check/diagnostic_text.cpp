@@ -94,6 +94,7 @@ class Placeholders {
       case Argument::oneLine:
       case Argument::zeroLed:
       case Argument::bigEndian:
+      case Argument::openFailure:
         break;  // shown through the forms made of them
     }
     return {};
@@ -204,6 +205,19 @@ class Placeholders {
     if (name == "writeItSo") return withMeant(Phrase::writeItSo, meantNumber(a_.text));
     if (name == "cutDigits") {
       return a_.text.substr(std::min(a_.text.size(), static_cast<size_t>(a_.keptBytes)));
+    }
+    if (name == "openReason") {
+      switch (a_.openFailure) {
+        case OpenFailure::noSuchFile:
+          return form(Phrase::noSuchFile);
+        case OpenFailure::isDirectory:
+          return form(Phrase::isDirectory);
+        case OpenFailure::noPermission:
+          return form(Phrase::noPermission);
+        case OpenFailure::other:
+          break;
+      }
+      return {};
     }
     if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
     if (name == "kindBytes") return number(kindBytes(a_.kind));

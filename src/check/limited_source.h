@@ -17,6 +17,7 @@ class LimitedSource final : public ByteSource {
   LimitedSource(ByteSource& source, uint64_t limit) : source_(source), left_(limit) {}
 
   bool open() override { return source_.open(); }
+  OpenFailure openFailure() const override { return source_.openFailure(); }
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
 
   // True when the source had more bytes than the limit.

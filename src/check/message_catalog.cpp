@@ -64,6 +64,9 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::headerShifted,
      {"ヘッダ行のこれより後の値はずれて読まれます。",
       " The values of the header line after it are read shifted."}},
+    {Phrase::noSuchFile, {"その名前のファイルはありません。", " No file has that name."}},
+    {Phrase::isDirectory, {"ディレクトリです。", " It is a directory."}},
+    {Phrase::noPermission, {"読む権限がありません。", " There is no permission to read it."}},
     {Phrase::littleEndian, {"リトルエンディアン", "little-endian"}},
     {Phrase::bigEndian, {"ビッグエンディアン", "big-endian"}},
     {Phrase::meantKind,
@@ -183,16 +186,17 @@ constexpr bool phrasesInOrder() {
 static_assert(phrasesInOrder(), "one row for each phrase, in the enum's order");
 
 constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
-    "field",       "otherField",  "lastField",  "fieldCount", "otherLine", "partLine",  "partLines",
-    "part",        "value",       "wholeValue", "valueRead",  "count",     "byteCount", "keptBytes",
-    "byteNumber",  "firstByte",   "lastByte",   "recordSize", "record",    "kind",      "display",
-    "bitPosition", "length",      "width",      "oneLine",    "zeroLed",   "bigEndian", "id",
-    "reserved",    "hiddenLines", "text",       "otherText",
+    "field",       "otherField", "lastField",  "fieldCount",  "otherLine", "partLine",
+    "partLines",   "part",       "value",      "wholeValue",  "valueRead", "count",
+    "byteCount",   "keptBytes",  "byteNumber", "firstByte",   "lastByte",  "recordSize",
+    "record",      "kind",       "display",    "bitPosition", "length",    "width",
+    "oneLine",     "zeroLed",    "bigEndian",  "openFailure", "id",        "reserved",
+    "hiddenLines", "text",       "otherText",
 };
 
 constexpr auto kDerived = [] {
   using enum Argument;
-  return std::array<DerivedPlaceholder, 25>{{
+  return std::array<DerivedPlaceholder, 26>{{
       {"line", {}},
       {"joinedLines", {oneLine}},
       {"laterUnread", {part}},
@@ -218,6 +222,7 @@ constexpr auto kDerived = [] {
       {"meantKind", {length}},
       {"lookAlikeAdvice", {otherText}},
       {"meant", {}},
+      {"openReason", {openFailure}},
   }};
 }();
 

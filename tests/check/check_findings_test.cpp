@@ -688,6 +688,34 @@ TEST(CheckFindings, MixedFindingsComeInFileOrder) {
 }
 
 // Files that cannot be read, told as errors of the file as a whole.
+TEST(CheckFindings, TellWhyAFileCannotBeOpened) {
+  struct ReasonCase {
+    OpenFailure why;
+    bool dataFile;
+    std::string finding;
+  };
+  const ReasonCase cases[] = {
+      {OpenFailure::noSuchFile, false,
+       "t.cfg: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]"},
+      {OpenFailure::isDirectory, true,
+       "t.dat: エラー: ファイルを開けません。ディレクトリです。 [RC101]"},
+      {OpenFailure::noPermission, false,
+       "t.cfg: エラー: ファイルを開けません。読む権限がありません。 [RC101]"},
+  };
+  for (const ReasonCase& c : cases) {
+    SCOPED_TRACE(c.finding);
+    MemorySource definitionSource("1 T 4 0 1\n1 A CHAR 0 4 0\n");
+    MemorySource dataSource("ABCD");
+    (c.dataFile ? dataSource : definitionSource).refuseToOpen(c.why);
+    testing::StringSink out;
+    testing::StringSink err;
+    EXPECT_EQ(runCheck(kDefinitionName, definitionSource, kDataName, &dataSource, kJapaneseReport,
+                       out, err),
+              kCheckError);
+    EXPECT_EQ(findingLines(out.bytes), std::vector<std::string>{c.finding}) << out.bytes;
+  }
+}
+
 TEST(CheckFindings, TellFilesThatCannotBeRead) {
   struct FileCase {
     const char* name;

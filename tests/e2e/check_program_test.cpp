@@ -172,7 +172,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル nosuch.cfg を開けません。\n"
        "\n"
-       "nosuch.cfg: エラー: ファイルを開けません。 [RC101]\n"
+       "nosuch.cfg: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -184,7 +184,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル d/ を開けません。\n"
        "\n"
-       "d/: エラー: ファイルを開けません。 [RC101]\n"
+       "d/: エラー: ファイルを開けません。ディレクトリです。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -192,7 +192,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        {"a.cfg", "--data=nosuch.dat"},
        {{"a.cfg", kSample}},
        kSampleReport + "\nデータファイル nosuch.dat\n  開けません。\n\n" + kSampleFinding +
-           "nosuch.dat: エラー: ファイルを開けません。 [RC101]\n"
+           "nosuch.dat: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]\n"
            "エラー 1 件、警告 0 件、注意 1 件\n",
        "",
        2},
@@ -286,7 +286,7 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
        1},
       {"a data file with an empty name cannot be opened",
        {"--data=", "c.cfg"},
-       ": error: The file cannot be opened. [RC101]\n",
+       ": error: The file cannot be opened. No file has that name. [RC101]\n",
        2},
       {"a name after -- that looks like an option", {"--", "-x.cfg"}, "", 0},
   };
