@@ -1,6 +1,8 @@
 #include "check/definition_check.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "check/definition_facts.h"
 #include "check/field_findings.h"
@@ -9,6 +11,7 @@
 #include "check/raw_facts.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
+#include "definitions/definition_reader.h"
 
 namespace rowsplit {
 
@@ -55,6 +58,7 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   check.sourceLines = facts.takeSourceLines();
   // What the bytes tell comes first where it explains what follows at the same place.
   raw.report(check.diagnostics);
+  check.binaryDefinition = raw.holdsBinaryBytes();
   addHeaderFindings(check.definition, facts, check.diagnostics);
   if (check.table) {
     addFieldFindings(check.definition, *check.table, facts, check.diagnostics);
@@ -70,16 +74,33 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   return FileReading::ok;
 }
 
-// The data file's size, read to its end.
-FileReading readDataSize(ByteSource& data, uint64_t& size) {
+// Bytes of the data file kept to see whether it reads as a definition.
+constexpr size_t kDataHead = 4096;
+
+// The data file's size, read to its end, and its first kDataHead bytes.
+FileReading readDataSize(ByteSource& data, uint64_t& size, std::string& head) {
   if (!data.open()) return FileReading::cannotOpen;
   std::array<uint8_t, 64 * 1024> block;
   for (;;) {
     ptrdiff_t got = data.read(block.data(), block.size());
     if (got < 0) return FileReading::readError;
     if (got == 0) return FileReading::ok;
+    if (head.size() < kDataHead) {
+      size_t taken = std::min(kDataHead - head.size(), static_cast<size_t>(got));
+      head.append(reinterpret_cast<const char*>(block.data()), taken);
+    }
     size += static_cast<uint64_t>(got);
   }
+}
+
+// True when `head`, the start of the data file, holds text whose header line rowsplit would
+// list by, with fields: the two files were most likely given the wrong way round.
+bool readsAsDefinition(std::string_view head, RecordDefinition& header) {
+  if (head.empty() || head.find('\0') != std::string_view::npos) return false;
+  DefinitionReader reader(head);
+  header.readHeaderLine(reader);
+  return !reader.anyCondition() && headerRefusal(header) == HeaderRefusal::none &&
+         header.fieldCount >= 1;
 }
 
 }  // namespace
@@ -109,7 +130,16 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
       break;
   }
   if (data == nullptr) return check;
-  check.dataReading = readDataSize(*data, check.dataSize);
+  std::string head;
+  check.dataReading = readDataSize(*data, check.dataSize, head);
+  RecordDefinition dataHeader;
+  if (check.dataReading == FileReading::ok && check.binaryDefinition &&
+      readsAsDefinition(head, dataHeader)) {
+    check.diagnostics.add(fileDiagnostic(Finding::swappedFiles, FileRole::definition,
+                                         {.fieldCount = dataHeader.fieldCount,
+                                          .id = dataHeader.id,
+                                          .recordSize = dataHeader.recordSize}));
+  }
   if (check.dataReading == FileReading::cannotOpen) {
     check.diagnostics.add(
         fileDiagnostic(Finding::cannotOpen, FileRole::data, {.openFailure = data->openFailure()}));

@@ -28,6 +28,8 @@ struct DefinitionCheck {
   std::optional<FieldTable> table;
   // The line that defines field number i, for i from 1 to the field count; 0 for none.
   std::vector<uint64_t> definingLines;
+  // The definition holds bytes that no text has (see RawFacts::holdsBinaryBytes).
+  bool binaryDefinition = false;
   FileReading dataReading = FileReading::notGiven;
   uint64_t dataSize = 0;
   DiagnosticList diagnostics;

@@ -30,6 +30,7 @@ enum class Finding : uint8_t {
   carriageReturnAlone,
   zeroBytes,
   textAfterCtrlZ,
+  swappedFiles,
   utf16Text,
   headerNumberUnread,
   headerEndsEarly,
@@ -229,6 +230,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "A Ctrl-Z (0x1A) ends the file; the {byteCount} bytes after it are not read."}},
       // The file is UTF-16 (bigEndian, or little-endian), by its byte-order mark or its zero
       // bytes.
+      {Finding::swappedFiles,
+       "RC117",
+       Severity::warning,
+       {id, recordSize, fieldCount},
+       {"定義ファイルとデータファイルが逆ではありませんか。定義ファイルにはバイナリのバイトがあり、"
+        "データファイルのほうが定義ファイルとして読めます (識別番号 {id}、レコードサイズ "
+        "{recordSize}、フィールドの数 {fieldCount})。",
+        "Are the definition file and the data file the wrong way round? The definition file "
+        "holds binary bytes, and the data file reads as a definition (id {id}, record size "
+        "{recordSize}, field count {fieldCount})."}},
       {Finding::utf16Text,
        "RC116",
        Severity::warning,

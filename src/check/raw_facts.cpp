@@ -122,6 +122,23 @@ void RawFacts::bytesAfterEnd(std::string_view raw) {
   }
 }
 
+bool RawFacts::isUtf16(bool& bigEndian) const {
+  uint64_t pairs = rawSeen_ / 2;
+  bool littleEndian = firstTwo_ == 0xFFFE && rawSeen_ >= 2;
+  bigEndian = firstTwo_ == 0xFEFF && rawSeen_ >= 2;
+  if (!littleEndian && !bigEndian && pairs >= 2) {
+    littleEndian = zerosAt_[1] * 10 >= pairs * 9 && zerosAt_[0] * 10 <= pairs;
+    bigEndian = zerosAt_[0] * 10 >= pairs * 9 && zerosAt_[1] * 10 <= pairs;
+  }
+  return littleEndian || bigEndian;
+}
+
+bool RawFacts::holdsBinaryBytes() const {
+  bool bigEndian = false;
+  // A Ctrl-Z with more than blanks after it ends the text of a binary file as often as not.
+  return (zeroBytes_.count > 0 && !isUtf16(bigEndian)) || textAfterCtrlZ_ > 0;
+}
+
 void RawFacts::report(DiagnosticList& list) {
   if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
   inCarriageReturns_ = false;
@@ -131,17 +148,10 @@ void RawFacts::report(DiagnosticList& list) {
     list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
   };
   auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
-  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it.
-  // Its zero bytes, and its carriage returns that zero bytes part from their line feeds, are
-  // its encoding and are not told of their own.
-  uint64_t pairs = rawSeen_ / 2;
-  bool littleEndian = firstTwo_ == 0xFFFE && rawSeen_ >= 2;
-  bool bigEndian = firstTwo_ == 0xFEFF && rawSeen_ >= 2;
-  if (!littleEndian && !bigEndian && pairs >= 2) {
-    littleEndian = zerosAt_[1] * 10 >= pairs * 9 && zerosAt_[0] * 10 <= pairs;
-    bigEndian = zerosAt_[0] * 10 >= pairs * 9 && zerosAt_[1] * 10 <= pairs;
-  }
-  bool utf16 = littleEndian || bigEndian;
+  // The zero bytes of UTF-16, and its carriage returns that zero bytes part from their line
+  // feeds, are its encoding and are not told of their own.
+  bool bigEndian = false;
+  bool utf16 = isUtf16(bigEndian);
   if (utf16) add(Finding::utf16Text, Place{}, {.bigEndian = bigEndian});
   if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
   if (utf8Valid_ && utf8Sequences_.count > 0) {

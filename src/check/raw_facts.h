@@ -22,6 +22,10 @@ class RawFacts final : public RawBytesObserver {
   // Adds what was found to `list`, once every byte has been told.
   void report(DiagnosticList& list);
 
+  // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a
+  // Ctrl-Z: a binary file, such as a data file given in the definition's place.
+  bool holdsBinaryBytes() const;
+
  private:
   struct Place {
     uint64_t line = 1;
@@ -39,6 +43,9 @@ class RawFacts final : public RawBytesObserver {
   // A run of `length` zero bytes, or of ASCII bytes that end no line.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
+  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it;
+  // `bigEndian` tells which.
+  bool isUtf16(bool& bigEndian) const;
 
   Place at_;  // of the next byte of text
   // Bytes of the file matched against a byte-order mark, up to its 3.

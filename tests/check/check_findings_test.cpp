@@ -3,6 +3,7 @@
 // be the same whatever pieces the file arrives in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "check/definition_check.h"
 #include "check/diagnostic_text.h"
 #include "support/check_support.h"
+#include "support/expected_texts.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
@@ -688,6 +690,39 @@ TEST(CheckFindings, MixedFindingsComeInFileOrder) {
 }
 
 // Files that cannot be read, told as errors of the file as a whole.
+TEST(CheckFindings, TellADefinitionAndADataFileGivenTheWrongWayRound) {
+  const std::string hint =
+      "t.cfg: 警告: 定義ファイルとデータファイルが逆ではありませんか。定義ファイルにはバイナリの"
+      "バイトがあり、データファイルのほうが定義ファイルとして読めます (識別番号 186、レコードサ"
+      "イズ 8、フィールドの数 4)。 [RC117]";
+  const std::string definition(kSampleDefinition);
+  struct SwapCase {
+    const char* name;
+    std::string definition;
+    std::string data;
+    bool hinted;
+  };
+  const SwapCase cases[] = {
+      {"binary records as the definition",
+       "\x01\x00\x02\x00"
+       "ABCD\xFF\x00"s,
+       definition, true},
+      {"binary bytes after a Ctrl-Z",
+       "\x7F\x1A"
+       "12 \x03\x04"s,
+       definition, true},
+      {"a definition with a zero byte, and records", "1 T 8 0 1\n1 A\0B CHAR 0 4 0\n"s,
+       "\x01\x02\x03\x04"s, false},
+      {"the right way round", definition, "\x01\x00\x02\x00"s, false},
+      {"UTF-16, whose zero bytes are its text", utf16("1 T 8 0 1\n", false), definition, false},
+  };
+  for (const SwapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> findings = findingLines(runCheckOn(c.definition, c.data).out);
+    EXPECT_EQ(std::count(findings.begin(), findings.end(), hint), c.hinted ? 1 : 0);
+  }
+}
+
 TEST(CheckFindings, TellWhyAFileCannotBeOpened) {
   struct ReasonCase {
     OpenFailure why;
