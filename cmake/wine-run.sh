@@ -2,6 +2,7 @@
 # Runs a Windows program under Wine:
 #   wine-run.sh [--prefix DIRECTORY] PROGRAM.exe [ARGUMENT...]
 #   wine-run.sh [--prefix DIRECTORY] --stop     (ends the Wine server of the prefix)
+#   wine-run.sh [--prefix DIRECTORY] --available  (exit status 0 when Wine is there to run one)
 #
 # The Wine prefix is DIRECTORY, or $WINEPREFIX without it; it is made on first use. The
 # program's standard streams, arguments and exit code are its own. The Wine server is kept up
@@ -37,6 +38,10 @@ find_server() {
 if [ "${1:-}" = --prefix ] && [ $# -ge 2 ]; then
   WINEPREFIX=$2
   shift 2
+fi
+if [ "${1:-}" = --available ]; then
+  loader=$(find_loader 2>/dev/null) && find_server "$loader" >/dev/null 2>&1
+  exit
 fi
 if [ $# -lt 1 ] || [ -z "${WINEPREFIX:-}" ]; then
   echo "usage: wine-run.sh [--prefix DIRECTORY] PROGRAM.exe [ARGUMENT...]" >&2

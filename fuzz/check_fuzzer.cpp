@@ -1,14 +1,14 @@
 // Arbitrary bytes as a definition file for rowsplit-check, which must neither crash nor print
 // anything but what rowsplit uses: the report is read back and held against the library's own
 // readers and against rowsplit's listing of records made for the definition (see
-// tests/check/check_equivalence.h). The file arrives in pieces of a size the input chooses.
+// tests/support/check_equivalence.h). The file arrives in pieces of a size the input chooses.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "check/check_equivalence.h"
+#include "support/check_equivalence.h"
 
 // Input: one byte choosing the pieces in which the file arrives, one seeding the records
 // listed, then the file.

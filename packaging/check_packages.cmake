@@ -1,9 +1,10 @@
 # Builds the packages of a build tree in a scratch directory and checks each one as a user would
 # meet it: its exact file list (with modes and owners where the archive keeps them), a control
 # file that names the package, its version, section and priority (Debian), every document the
-# build's own and naming the project's version, every program static-pie on Linux (and on Windows
-# free of MinGW's DLLs), and every program, run from the unpacked package on the bundled
-# examples, writing exactly the expected output. Packing must leave the build tree's
+# build's own and naming the project's version, every program linked as the build says on Linux
+# (static-pie or static in a release build; on Windows free of MinGW's DLLs), and every program,
+# run from the unpacked package on the bundled examples (through the build's emulator when it is
+# cross-built), writing exactly the expected output. Packing must leave the build tree's
 # install_manifest.txt as it was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
@@ -96,6 +97,18 @@ foreach(original IN LISTS ROWSPLIT_ORIGINALS)
     endif()
   endif()
 endforeach()
+
+# The packages' examples are every file of examples/, no more and no fewer.
+file(GLOB source_examples RELATIVE "${SOURCE_DIR}/examples" "${SOURCE_DIR}/examples/*")
+set(packaged_examples ${ROWSPLIT_EXAMPLES})
+list(SORT source_examples)
+list(SORT packaged_examples)
+if(NOT packaged_examples STREQUAL source_examples)
+  set_property(GLOBAL PROPERTY checking "examples")
+  string(JOIN " " packaged_text ${packaged_examples})
+  string(JOIN " " source_text ${source_examples})
+  fail("the packages hold ${packaged_text}, not the files of examples/: ${source_text}")
+endif()
 
 # ---- Read a package -------------------------------------------------------------------------
 # The entries of package `kind`: `files` and `directories` (without their trailing "/"), and for
@@ -234,19 +247,22 @@ function(check_documents kind root)
   endforeach()
 endfunction()
 
-# A Linux program is static-pie: position-independent, with no interpreter and no shared
-# library to load (or, in a build that links dynamically, with both).
+# A Linux program is linked as the build says (ROWSPLIT_LINKING): static-pie, position-
+# independent with no interpreter and no shared library to load; static, at a fixed address
+# with neither; or dynamic, with an interpreter.
 function(check_linking root program)
   run("${tool_readelf}" --wide --file-header --program-headers --dynamic "${root}/${program}")
-  set(static_pie FALSE)
-  if(output MATCHES "Type: +DYN " AND NOT output MATCHES "INTERP" AND NOT output MATCHES
-     "\\(NEEDED\\)" AND output MATCHES "Flags: PIE")
-    set(static_pie TRUE)
+  if(output MATCHES "INTERP" OR output MATCHES "\\(NEEDED\\)")
+    set(linking dynamic)
+  elseif(output MATCHES "Type: +DYN " AND output MATCHES "Flags: PIE")
+    set(linking static-pie)
+  elseif(output MATCHES "Type: +EXEC ")
+    set(linking static)
+  else()
+    set(linking "of no known form")
   endif()
-  if(ROWSPLIT_STATIC_PIE AND NOT static_pie)
-    fail("${program} is not static-pie:\n${output}")
-  elseif(NOT ROWSPLIT_STATIC_PIE AND static_pie)
-    fail("${program} is static-pie, in a build that links dynamically")
+  if(NOT linking STREQUAL ROWSPLIT_LINKING)
+    fail("${program} is ${linking}, not ${ROWSPLIT_LINKING}:\n${output}")
   endif()
 endfunction()
 
@@ -262,15 +278,17 @@ function(check_windows_linking root program)
   endif()
 endfunction()
 
-# The program lists the bundled example exactly, from where the package put it.
-function(check_run root name program)
+# The program lists the packaged example exactly as the packaged expected output holds it, run
+# in the directory where the package put examples/.
+function(check_run kind root name program)
+  set(examples_parent "${root}/${ROWSPLIT_PACKAGE_EXAMPLES_PARENT_${kind}}")
   set(launcher ${ROWSPLIT_LAUNCHER})
   set(listing "${WORK_DIR}/${name}.out")
   execute_process(COMMAND ${launcher} "${root}/${program}" ${ROWSPLIT_EXAMPLE_${name}}
-    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
+    WORKING_DIRECTORY "${examples_parent}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
     ERROR_VARIABLE errors)
   file(READ "${listing}" listed HEX)
-  file(READ "${SOURCE_DIR}/${ROWSPLIT_EXAMPLE_OUTPUT_${name}}" expected HEX)
+  file(READ "${examples_parent}/${ROWSPLIT_EXAMPLE_OUTPUT_${name}}" expected HEX)
   # Wine may talk on standard error; the program itself writes nothing there.
   if(ROWSPLIT_WINDOWS)
     set(errors "")
@@ -296,11 +314,11 @@ function(check_run root name program)
   endif()
 endfunction()
 
-# The control file names the package, its version, section and priority; a static program
-# depends on no other package, one linked against shared libraries on theirs.
+# The control file names the package, its version, architecture, section and priority; a static
+# program depends on no other package, one linked against shared libraries on theirs.
 function(check_control archive)
-  foreach(field_value "Package=rowsplit" "Version=${ROWSPLIT_VERSION}" "Section=utils"
-      "Priority=optional")
+  foreach(field_value "Package=rowsplit" "Version=${ROWSPLIT_VERSION}"
+      "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=utils" "Priority=optional")
     string(REPLACE "=" ";" field_value "${field_value}")
     list(GET field_value 0 field)
     list(GET field_value 1 value)
@@ -319,12 +337,23 @@ function(check_control archive)
   endforeach()
   run(dpkg-deb --field "${archive}" Depends)
   string(STRIP "${output}" output)
-  if(ROWSPLIT_STATIC_PIE AND NOT output STREQUAL "")
+  if(NOT ROWSPLIT_LINKING STREQUAL "dynamic" AND NOT output STREQUAL "")
     fail("a static program depends on ${output}")
   elseif(ROWSPLIT_DEB_DEPENDS AND output STREQUAL "")
     fail("a program linked against shared libraries depends on no package")
   endif()
 endfunction()
+
+# A cross-built Windows program runs under cmake/wine-run.sh, which needs Wine: without it
+# everything else is checked, and the check says that the runs were left out.
+set(runs TRUE)
+if(ROWSPLIT_LAUNCHER MATCHES "^[^;]*wine-run\\.sh(;|$)")
+  execute_process(COMMAND ${ROWSPLIT_LAUNCHER} --available RESULT_VARIABLE status
+    OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    set(runs FALSE)
+  endif()
+endif()
 
 foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   set(archive_name ${ROWSPLIT_PACKAGE_FILE_${kind}})
@@ -351,7 +380,9 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
     else()
       check_linking("${root}" ${path})
     endif()
-    check_run("${root}" ${name} ${path})
+    if(runs)
+      check_run(${kind} "${root}" ${name} ${path})
+    endif()
   endforeach()
   message(STATUS "checked ${archive_name}")
 endforeach()
@@ -362,3 +393,7 @@ if(failures)
   message(FATAL_ERROR "${report}")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
+if(NOT runs)
+  message(STATUS "SKIPPED: no Wine (cmake/wine-run.sh found no loader), so the packaged "
+    "programs were not run on the packaged examples; everything else was checked")
+endif()

@@ -107,5 +107,4 @@ void DosOutput::makeRoom(size_t n) {
   size_ = 0;
 }
 
-
 }  // namespace rowsplit

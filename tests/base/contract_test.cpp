@@ -25,7 +25,7 @@ TEST(Contract, HoldingConditionPassesQuietly) {
 TEST(ContractDeathTest, FailedConditionAbortsNamingFileLineAndCondition) {
   int capacity = 4;
   EXPECT_DEATH(ROWSPLIT_ASSERT(capacity > 8),
-               "tests/platform/contract_test.cpp:[0-9]+: contract failed: capacity > 8");
+               "tests/base/contract_test.cpp:[0-9]+: contract failed: capacity > 8");
 }
 
 #endif

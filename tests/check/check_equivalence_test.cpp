@@ -1,7 +1,7 @@
 // rowsplit-check and rowsplit over generated definitions and over definitions fuzzed from them
 // byte by byte: the header, the refusal and the table the checker prints are what rowsplit
-// reads and lists (see check/check_equivalence.h).
-#include "check/check_equivalence.h"
+// reads and lists (see support/check_equivalence.h).
+#include "support/check_equivalence.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "check/check_support.h"
+#include "support/check_support.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

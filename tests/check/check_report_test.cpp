@@ -6,11 +6,11 @@
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "check/check_support.h"
 #include "check/definition_check.h"
 #include "check/diagnostic_list.h"
 #include "check/diagnostic_text.h"
-#include "driver/expected_texts.h"
+#include "support/check_support.h"
+#include "support/expected_texts.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check/check_program.h"
-#include "check/check_support.h"
+#include "support/check_support.h"
 #include "check/ignore_comment.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"

@@ -1,13 +1,19 @@
 # Installs the build tree into an empty prefix, as `cmake --install` does for a user, and checks
 # that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the programs,
-# their man pages, the manual and the README), that the man pages and the manual are the build's
-# own, that the installed programs list and check the bundled example as expected, and that
-# removing the files named in install_manifest.txt (the README's way to uninstall) leaves no file
-# behind. The build tree's install_manifest.txt from an earlier install is kept as it was.
+# their man pages, the manual, the README and the examples), that the man pages and the manual
+# are the build's own, that the installed programs list and check the installed example as
+# expected, run where the examples are installed, that every example of the manual and the man
+# pages runs there as the document shows it (DOC_TESTS, the documents' test program, run on the
+# install), and that the README's way to uninstall
+# (removing the files named in install_manifest.txt, then the two directories of the examples
+# and the documents) leaves no file behind, and no directory but those a prefix shares with
+# other programs. The build tree's install_manifest.txt from an earlier install is kept as it
+# was.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
-#         -DCONTENTS=.../packaging/contents-CONFIG.cmake -P clean_install.cmake
+#         -DCONTENTS=.../packaging/contents-CONFIG.cmake [-DDOC_TESTS=.../doc_tests]
+#         -P clean_install.cmake
 foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL CONTENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
@@ -79,7 +85,7 @@ function(check_clean_install)
 
   set(listing "${PREFIX}.listing")
   execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit" examples/sample.dat examples/sample.cfg
-    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
+    WORKING_DIRECTORY "${PREFIX}/${DOCDIR}" RESULT_VARIABLE status OUTPUT_FILE "${listing}"
     ERROR_VARIABLE errors)
   file(READ "${listing}" listed HEX)
   file(REMOVE "${listing}")
@@ -92,7 +98,7 @@ function(check_clean_install)
 
   # The checker on the same example: one warning (field 3 has no line), exit status 1.
   execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" --lang=ja examples/sample.cfg
-    WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE report
+    WORKING_DIRECTORY "${PREFIX}/${DOCDIR}" RESULT_VARIABLE status OUTPUT_VARIABLE report
     ERROR_VARIABLE errors)
   string(FIND "${report}" "examples/sample.cfg:1:16: " finding)
   if(NOT status EQUAL 1 OR NOT errors STREQUAL "" OR finding EQUAL -1)
@@ -100,6 +106,18 @@ function(check_clean_install)
       "reported\n${report}")
     set(failure "${message}" PARENT_SCOPE)
     return()
+  endif()
+
+  if(DOC_TESTS)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ROWSPLIT_DOC_PROGRAMS=${PREFIX}/${BINDIR}"
+        "ROWSPLIT_DOC_EXAMPLES_PARENT=${PREFIX}/${DOCDIR}" "${DOC_TESTS}"
+        --gtest_filter=DocumentExamples.ShowWhatTheProgramWrites
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      set(failure "the documents' examples, run in the install, show other output:\n${output}"
+        PARENT_SCOPE)
+      return()
+    endif()
   endif()
 
   file(STRINGS "${manifest}" manifest_files)
@@ -118,6 +136,31 @@ function(check_clean_install)
   file(GLOB_RECURSE left RELATIVE "${PREFIX}" LIST_DIRECTORIES false "${PREFIX}/*")
   if(left)
     set(failure "uninstalling by install_manifest.txt leaves ${left}" PARENT_SCOPE)
+    return()
+  endif()
+  # As the README says: rmdir removes the directories only when they are empty.
+  execute_process(COMMAND rmdir "${PREFIX}/${DOCDIR}/examples" "${PREFIX}/${DOCDIR}"
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    set(failure "rmdir of the examples' and the documents' directories failed: ${errors}"
+      PARENT_SCOPE)
+    return()
+  endif()
+  # What is left is the directories that other programs install into too.
+  set(shared "")
+  foreach(path "${BINDIR}/-" "${MANDIR}/man1/-" "${DOCDIR}")
+    get_filename_component(parent "${path}" DIRECTORY)
+    while(parent)
+      list(APPEND shared "${parent}")
+      get_filename_component(parent "${parent}" DIRECTORY)
+    endwhile()
+  endforeach()
+  list(REMOVE_DUPLICATES shared)
+  list(SORT shared)
+  file(GLOB_RECURSE left RELATIVE "${PREFIX}" LIST_DIRECTORIES true "${PREFIX}/*")
+  list(SORT left)
+  if(NOT left STREQUAL shared)
+    set(failure "uninstalling leaves the directories\n  ${left}\nnot\n  ${shared}" PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -135,4 +178,4 @@ if(failure)
   message(FATAL_ERROR "${failure}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
-message(STATUS "A clean install holds exactly the files listed for it, and runs")
+message(STATUS "A clean install holds exactly the files listed for it, runs the documents' examples, and uninstalls")

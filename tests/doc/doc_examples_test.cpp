@@ -1,5 +1,6 @@
-// Every example of the manual and of the man page, run as shown from the top of the source tree:
-// the built program's output must be, byte for byte, the lines the document shows under the
+// Every example of the manual and of the man page, run as shown from the top of the source tree
+// (or in an install, below): the program's output must be, byte for byte, the lines the document
+// shows under the
 // command (in Shift-JIS with CR LF line ends, or in UTF-8 after the iconv stage), its exit code
 // the one "echo $?" shows (0 when none is shown), and nothing may go to standard error. The
 // contents of example files are shown with cat and od, which run as they are.
@@ -17,13 +18,34 @@
 
 #include "doc/code_page.h"
 #include "doc/doc_examples.h"
-#include "e2e/process.h"
+#include "support/process.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit::testing {
 namespace {
 
 const std::string kSourceDir = ROWSPLIT_SOURCE_DIR;
+
+// Where the examples' commands run, and the programs they name: the build's programs at the top
+// of the source tree; or, with ROWSPLIT_DOC_PROGRAMS naming an install's directory of programs
+// and ROWSPLIT_DOC_EXAMPLES_PARENT the directory where it put examples/, the installed ones
+// there, as a user runs them after an install (tests/doc/clean_install.cmake does so).
+struct Surroundings {
+  std::string rowsplit;
+  std::string rowsplitCheck;
+  std::string directory;
+};
+
+Surroundings surroundings() {
+  const char* programs = std::getenv("ROWSPLIT_DOC_PROGRAMS");
+  const char* examplesParent = std::getenv("ROWSPLIT_DOC_EXAMPLES_PARENT");
+  if (programs == nullptr || examplesParent == nullptr) {
+    return {ROWSPLIT_BINARY, ROWSPLIT_CHECK_BINARY, kSourceDir};
+  }
+  return {std::string(programs) + "/rowsplit", std::string(programs) + "/rowsplit-check",
+          examplesParent};
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -62,7 +84,7 @@ std::string expectedOutput(const ExampleCommand& command) {
 // Runs the example's commands in order, each checked against what the document shows.
 // The checker speaks the document's language: each document is run in a locale of its
 // language.
-void checkExample(const Example& example, const char* locale) {
+void checkExample(const Example& example, const Surroundings& where, const char* locale) {
   SCOPED_TRACE(example.name);
   std::optional<int> lastExitCode;
   for (size_t i = 0; i < example.commands.size(); ++i) {
@@ -75,8 +97,8 @@ void checkExample(const Example& example, const char* locale) {
       continue;
     }
     const std::string& name = command.words.front();
-    std::string program = name == "rowsplit"         ? std::string(ROWSPLIT_BINARY)
-                          : name == "rowsplit-check" ? std::string(ROWSPLIT_CHECK_BINARY)
+    std::string program = name == "rowsplit"         ? where.rowsplit
+                          : name == "rowsplit-check" ? where.rowsplitCheck
                                                      : onPath(name);
     ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od")
         << "the examples show rowsplit, rowsplit-check, cat and od, and this test knows no other "
@@ -86,7 +108,7 @@ void checkExample(const Example& example, const char* locale) {
 
     std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
     ProcessOptions options;
-    options.workingDirectory = kSourceDir;
+    options.workingDirectory = where.directory;
     options.environment = {std::string("LANG=") + locale};
     ProcessResult result = runProcess(program, arguments, options);
     ASSERT_FALSE(result.timedOut);
@@ -139,7 +161,9 @@ TEST(DocumentExamples, ShowWhatTheProgramWrites) {
   for (const Document& document : kDocuments) {
     DocumentExamples found =
         document.read(readFile(kSourceDir + "/" + document.path), document.path);
-    for (const Example& example : found.examples) checkExample(example, document.locale);
+    for (const Example& example : found.examples) {
+      checkExample(example, surroundings(), document.locale);
+    }
   }
 }
 
@@ -228,6 +252,65 @@ TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {
     DocumentExamples found = c.read(c.text, "d");
     ASSERT_FALSE(found.problems.empty());
     EXPECT_EQ(found.problems.front(), c.problem);
+  }
+}
+
+// The manual's reader of a CSV listing is examples/read_csv.py: the manual shows its function as
+// the file has it, and the file reads the bundled examples' listings right, the padding, the
+// warning line after a short last record and an empty last field included.
+TEST(CsvReader, TheManualShowsTheFunctionOfTheBundledReader) {
+  std::string reader = readFile(kSourceDir + "/examples/read_csv.py");
+  size_t begin = reader.find("import csv\n");
+  std::string_view last = "    return names, records\n";
+  size_t end = reader.find(last);
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::string shown;
+  std::istringstream lines(reader.substr(begin, end + last.size() - begin));
+  for (std::string line; std::getline(lines, line);) {
+    shown += (line.empty() ? "" : "    " + line) + "\n";
+  }
+  std::string manual = readFile(kSourceDir + "/doc/rowsplit.doc.txt");
+  EXPECT_NE(manual.find(shown), std::string::npos)
+      << "the manual does not show, indented by four, the lines\n"
+      << shown;
+}
+
+TEST(CsvReader, ReadsTheValuesOfTheBundledExamples) {
+  std::string python = onPath("python3");
+  if (python.empty()) GTEST_SKIP() << "python3 is not on PATH, so the CSV reader is not run";
+  struct Case {
+    const char* data;
+    const char* definition;
+    // What read_csv.py prints: the names, then each record.
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"sample.dat", "sample.cfg",
+       "['CODE', 'QTY', 'FLG']\n"
+       "[1, 'A001', '01234', '0A']\n"
+       "[2, 'B002', '-01234', 'FF']\n"
+       "[3, 'C003', '00007', '01']\n"},
+      {"chars.dat", "chars.cfg",
+       "['S', 'SX', 'S2', 'F', 'F6', 'FX', 'C', 'D']\n"
+       "[1, 'AB', '4142 04344', 'AB', '1.100', '1.10000', '000000CD', '7', '']\n"
+       "[2, 'XYZ12', '58595A3132', 'XY', '100.250', '100.25000', '00000000', 'FF', '']\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    TemporaryDirectory directory;
+    ASSERT_FALSE(directory.path().empty());
+    makeFile(directory.path(), {"listing.csv", ""});
+    std::string listing = directory.path() + "/listing.csv";
+    ProcessOptions options;
+    options.workingDirectory = kSourceDir + "/examples";
+    options.stdoutPath = listing;
+    ProcessResult listed = runProcess(ROWSPLIT_BINARY, {c.data, c.definition, "/CSV"}, options);
+    ASSERT_EQ(listed.exitCode, 0);
+    options.stdoutPath.clear();
+    ProcessResult read = runProcess(python, {"read_csv.py", listing}, options);
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out, c.printed);
   }
 }
 

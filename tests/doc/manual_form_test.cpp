@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "doc/code_page.h"
-#include "e2e/process.h"
-#include "e2e/program_case.h"
+#include "support/process.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit::testing {

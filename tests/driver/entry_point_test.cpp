@@ -7,8 +7,8 @@
 
 #include "base/byte_sink.h"
 #include "base/dos_output.h"
-#include "driver/expected_texts.h"
 #include "driver/run_dump.h"
+#include "support/expected_texts.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/dos_output.h"
 #include "driver/command_line.h"
-#include "driver/expected_texts.h"
+#include "support/expected_texts.h"
 #include "support/memory_source.h"
 #include "support/platform_form.h"
 #include "support/shift_jis_text.h"

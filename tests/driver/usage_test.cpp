@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/dos_output.h"
-#include "driver/expected_texts.h"
+#include "support/expected_texts.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 

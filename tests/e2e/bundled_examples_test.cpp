@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/process.h"
-#include "e2e/program_case.h"
+#include "support/process.h"
+#include "support/program_case.h"
 
 namespace rowsplit {
 namespace {

@@ -13,13 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include "check/check_equivalence.h"
-#include "check/check_support.h"
 #include "check/check_usage.h"
 #include "check/message_catalog.h"
-#include "driver/expected_texts.h"
-#include "e2e/process.h"
-#include "e2e/program_case.h"
+#include "support/check_equivalence.h"
+#include "support/check_support.h"
+#include "support/expected_texts.h"
+#include "support/process.h"
+#include "support/program_case.h"
 
 namespace rowsplit {
 namespace {

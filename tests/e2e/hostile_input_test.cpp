@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/expected_texts.h"
-#include "e2e/program_case.h"
+#include "support/expected_texts.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {

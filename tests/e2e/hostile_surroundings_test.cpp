@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/expected_texts.h"
-#include "e2e/process.h"
-#include "e2e/program_case.h"
+#include "support/expected_texts.h"
+#include "support/process.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
@@ -148,6 +148,7 @@ TEST(HostileSurroundings, DefinitionsFromPipesAreReadAsFiles) {
              .files = {{"a.dat", std::string(testing::kSampleData)}},
              .out = listing,
              .timeLimit = kTimeLimit,
+             .inputReadOnce = true,
              .addressSpaceLimit = kAddressSpace,
              .residentLimitKiB = kResidentKiB});
     writer.join();

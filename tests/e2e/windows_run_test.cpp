@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/expected_texts.h"
-#include "e2e/process.h"
-#include "e2e/program_case.h"
+#include "support/expected_texts.h"
+#include "support/process.h"
+#include "support/program_case.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {

@@ -1,4 +1,4 @@
-#include "check/check_equivalence.h"
+#include "support/check_equivalence.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,6 @@
 #include "base/byte_sink.h"
 #include "base/dos_output.h"
 #include "check/check_program.h"
-#include "check/check_support.h"
 #include "check/diagnostic_text.h"
 #include "check/field_layout.h"
 #include "check/shown_text.h"
@@ -22,6 +21,7 @@
 #include "driver/header_refusal.h"
 #include "driver/run_dump.h"
 #include "fieldtext/field_bytes.h"
+#include "support/check_support.h"
 #include "support/definition_text.h"
 #include "support/dos_lines.h"
 #include "support/memory_source.h"

@@ -1,4 +1,4 @@
-#include "check/check_support.h"
+#include "support/check_support.h"
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"

@@ -1,7 +1,7 @@
 // Runs a program as a child process, feeding its standard input and capturing its standard
 // output and standard error, with a time limit after which the child is killed.
-#ifndef ROWSPLIT_TESTS_E2E_PROCESS_H_
-#define ROWSPLIT_TESTS_E2E_PROCESS_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_PROCESS_H_
+#define ROWSPLIT_TESTS_SUPPORT_PROCESS_H_
 
 #include <chrono>
 #include <string>
@@ -68,4 +68,4 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_E2E_PROCESS_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_PROCESS_H_

@@ -1,4 +1,4 @@
-#include "e2e/program_case.h"
+#include "support/program_case.h"
 
 #include <sys/stat.h>
 
@@ -209,7 +209,8 @@ ProcessResult runCase(const Case& c) {
     EXPECT_LE(result.maxResidentKiB, c.residentLimitKiB) << "peak resident memory, KiB";
   }
 
-  if (tested.reference.empty() || !c.windowsOnly.empty() || c.stdoutTerminal || c.stderrTerminal) {
+  if (tested.reference.empty() || !c.windowsOnly.empty() || c.inputReadOnce || c.stdoutTerminal ||
+      c.stderrTerminal) {
     return result;
   }
   ProcessResult reference = runProcess(tested.reference, c.arguments, options);

@@ -1,8 +1,8 @@
 // Texts that the driver's tests and the end-to-end tests both expect, written in UTF-8 with plain
 // line feeds; rowsplit::testing::dosOutput turns them into the program's Shift-JIS bytes and
 // CR LF line ends.
-#ifndef ROWSPLIT_TESTS_DRIVER_EXPECTED_TEXTS_H_
-#define ROWSPLIT_TESTS_DRIVER_EXPECTED_TEXTS_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_EXPECTED_TEXTS_H_
+#define ROWSPLIT_TESTS_SUPPORT_EXPECTED_TEXTS_H_
 
 #include <string>
 #include <string_view>
@@ -105,4 +105,4 @@ inline std::string dataReadErrorMessage(std::string_view name) {
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_DRIVER_EXPECTED_TEXTS_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_EXPECTED_TEXTS_H_

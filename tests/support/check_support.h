@@ -1,7 +1,7 @@
 // Runs the checker in memory, as the program runs it on files: the definition's bytes, and a
 // data file's, arriving in pieces of a chosen size.
-#ifndef ROWSPLIT_TESTS_CHECK_CHECK_SUPPORT_H_
-#define ROWSPLIT_TESTS_CHECK_CHECK_SUPPORT_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_CHECK_SUPPORT_H_
+#define ROWSPLIT_TESTS_SUPPORT_CHECK_SUPPORT_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -40,4 +40,4 @@ std::vector<std::string> findingLines(std::string_view report);
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_CHECK_CHECK_SUPPORT_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_CHECK_SUPPORT_H_

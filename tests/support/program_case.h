@@ -9,8 +9,8 @@
 //   ROWSPLIT_E2E_REFERENCE  another build of rowsplit. Each case that every build runs alike is
 //                           run with it too, and both must give the same bytes on standard
 //                           output and standard error, and the same exit code.
-#ifndef ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
-#define ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_
+#define ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_
 
 #include <chrono>
 #include <cstddef>
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/process.h"
+#include "support/process.h"
 
 namespace rowsplit::testing {
 
@@ -101,6 +101,9 @@ struct Case {
   // Why the case holds on Windows only (a name's characters, NUL, a console): a POSIX build
   // leaves it out, and it is not compared with the reference build.
   std::string windowsOnly{};
+  // An input only one run can read, such as a FIFO that one writer fills: the case is not run
+  // with the reference build, which would wait for it.
+  bool inputReadOnce = false;
   // The run's address space is limited to this many bytes; 0 for no limit. Applied only to a
   // program started itself, not through a launcher.
   size_t addressSpaceLimit = 0;
@@ -124,4 +127,4 @@ ProcessResult runCase(const Case& c);
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_E2E_PROGRAM_CASE_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_PROGRAM_CASE_H_

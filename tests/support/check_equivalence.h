@@ -5,8 +5,8 @@
 // record line, every field's text within the column width the checker gives, and no text that
 // changes with a byte outside the bytes the checker says the field reads. Shared by the tests
 // and the fuzz target, so it reports by value and uses no test framework.
-#ifndef ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
-#define ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
+#ifndef ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
+#define ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -61,4 +61,4 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
 
 }  // namespace rowsplit::testing
 
-#endif  // ROWSPLIT_TESTS_CHECK_CHECK_EQUIVALENCE_H_
+#endif  // ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
