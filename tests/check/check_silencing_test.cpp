@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "check/check_program.h"
-#include "support/check_support.h"
 #include "check/ignore_comment.h"
+#include "support/check_support.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 
