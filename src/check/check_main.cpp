@@ -7,6 +7,7 @@
 #include "check/language.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
+#include "platform/user_language.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
                                           rowsplit::StreamText::utf8);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error,
                                          rowsplit::StreamText::utf8);
-  rowsplit::Language language = rowsplit::languageOfLocale(
-      environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
+  rowsplit::Language language =
+      rowsplit::languageOfLocale(environment("LC_ALL"), environment("LC_MESSAGES"),
+                                 environment("LANG"), rowsplit::userInterfaceLanguage());
   return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language,
                                    standardOutput.sink(), standardError.sink());
 }

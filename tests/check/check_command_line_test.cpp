@@ -93,6 +93,7 @@ TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
     const char* lcMessages;
     const char* lang;
     Language language;
+    const char* system = "";
   };
   const Case cases[] = {
       {"", "", "", Language::en},
@@ -104,10 +105,14 @@ TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
       {"ja", "", "C", Language::ja},
       {"", "C.UTF-8", "ja_JP.UTF-8", Language::en},
       {"jar", "", "", Language::ja},
+      {"", "", "", Language::ja, "ja"},
+      {"", "", "C", Language::en, "ja"},
+      {"", "", "", Language::en, "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<std::string>{c.lcAll, c.lcMessages, c.lang}));
-    EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+    SCOPED_TRACE(::testing::PrintToString(
+        std::vector<std::string>{c.lcAll, c.lcMessages, c.lang, c.system}));
+    EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang, c.system), c.language);
   }
 }
 
