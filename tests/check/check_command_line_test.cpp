@@ -45,6 +45,8 @@ TEST(CheckCommandLine, TakesDefinitionFilesAndOptions) {
       {{"--ignore=RC302,RC999", "a.cfg"}, Action::wrong, {}, {}, "--ignore=RC302,RC999"},
       {{"--ignore=", "a.cfg"}, Action::wrong, {}, {}, "--ignore="},
       {{"--lang=fr", "a.cfg"}, Action::wrong, {}, {}, "--lang=fr"},
+      {{"--encoding=cp932", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"--encoding=sjis", "a.cfg"}, Action::wrong, {}, {}, "--encoding=sjis"},
       {{"--data", "a.dat", "a.cfg"}, Action::wrong, {}, {}, "--data"},
       {{"--", "-x"}, Action::check, {"-x"}, {}, ""},
       {{"--", "--help"}, Action::check, {"--help"}, {}, ""},
@@ -83,6 +85,8 @@ TEST(CheckCommandLine, ReadsTheOptionsValues) {
   for (const char* format : {"--format=json", "--format=sarif"}) {
     EXPECT_NE(read({format, "a.cfg"}).format, OutputFormat::report) << format;
   }
+  EXPECT_EQ(read({"--encoding=cp932", "--encoding=utf-8", "a.cfg"}).encoding, ReportEncoding::utf8);
+  EXPECT_EQ(read({"a.cfg"}).encoding, std::nullopt);
   EXPECT_TRUE(read({"-q", "a.cfg"}).quiet);
   EXPECT_EQ(read({"a.cfg"}).language, std::nullopt);
 }
