@@ -85,8 +85,15 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       } else {
         setWrong(CheckCommandLine::Wrong::wrongValue, argument);
       }
+    } else if (std::optional<std::string_view> encoding = valueOf(argument, "--encoding")) {
+      std::optional<ReportEncoding> named = reportEncodingNamed(*encoding);
+      if (named) {
+        command.encoding = *named;
+      } else {
+        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
+      }
     } else if (argument == "--data" || argument == "--format" || argument == "--ignore" ||
-               argument == "--lang") {
+               argument == "--lang" || argument == "--encoding") {
       setWrong(CheckCommandLine::Wrong::wrongValue, argument);
     } else {
       setWrong(CheckCommandLine::Wrong::unknownOption, argument);

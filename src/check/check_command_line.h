@@ -9,6 +9,7 @@
 
 #include "check/check_options.h"
 #include "check/language.h"
+#include "check/report_encoding.h"
 
 namespace rowsplit {
 
@@ -28,6 +29,8 @@ struct CheckCommandLine {
   OutputFormat format = OutputFormat::report;
   bool quiet = false;
   std::optional<Language> language;
+  // The encoding --encoding names (the last one given); none without it.
+  std::optional<ReportEncoding> encoding;
   // For a wrong command line: an option that does not exist, one whose value is wrong, or no
   // definition file.
   enum class Wrong { noFile, unknownOption, wrongValue };
@@ -37,8 +40,9 @@ struct CheckCommandLine {
 
 // "--help" or "--version" anywhere before "--" asks for that alone; "--" ends the options, so
 // that a file name may begin with "-". The options are -q (--quiet), --strict, --data=FILE,
-// --format=gcc|json|sarif, --ignore=CODE,... and --lang=ja|en; any other argument beginning
-// with "-" (but "-" itself) is wrong, as is a command line without a definition file.
+// --format=gcc|json|sarif, --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932 (see
+// reportEncodingNamed); any other argument beginning with "-" (but "-" itself) is wrong, as is
+// a command line without a definition file.
 CheckCommandLine readCheckCommandLine(int argc, const char* const* argv);
 
 }  // namespace rowsplit

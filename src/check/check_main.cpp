@@ -7,6 +7,8 @@
 #include "check/language.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
+#include "platform/system_code_page.h"
+#include "platform/user_language.h"
 
 namespace {
 
@@ -19,13 +21,20 @@ std::string_view environment(const char* name) {
 
 int main(int argc, char** argv) {
   rowsplit::ProgramArguments arguments(argc, argv);
-  // The checker's text is UTF-8.
+  // The checker's text is UTF-8 up to the streams; a file or a pipe may get it in code page 932.
   rowsplit::StandardStream standardOutput(rowsplit::StandardStreamKind::output,
                                           rowsplit::StreamText::utf8);
   rowsplit::StandardStream standardError(rowsplit::StandardStreamKind::error,
                                          rowsplit::StreamText::utf8);
-  rowsplit::Language language = rowsplit::languageOfLocale(
-      environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
+  rowsplit::ReportStreams streams{
+      .systemEncoding = rowsplit::systemCodePageIsShiftJis() ? rowsplit::ReportEncoding::cp932
+                                                             : rowsplit::ReportEncoding::utf8,
+      .outShowsCharacters = standardOutput.showsCharacters(),
+      .errorsShowCharacters = standardError.showsCharacters(),
+  };
+  rowsplit::Language language =
+      rowsplit::languageOfLocale(environment("LC_ALL"), environment("LC_MESSAGES"),
+                                 environment("LANG"), rowsplit::userInterfaceLanguage());
   return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language,
-                                   standardOutput.sink(), standardError.sink());
+                                   standardOutput.sink(), standardError.sink(), streams);
 }

@@ -18,15 +18,17 @@ namespace {
 // The name standard input is opened by, for "-".
 constexpr std::string_view kStandardInput = "/dev/stdin";
 
-int finish(TextOutput& out, ByteSink& errors, Language language, int exitStatus) {
+int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, Language language,
+           int exitStatus) {
   if (out.flush()) return exitStatus;
-  TextOutput error(errors);
+  TextOutput error(errors, errorsEncoding);
   error.line(phrase(Phrase::cannotWriteOutput, language));
   return kCheckError;
 }
 
-int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors) {
-  TextOutput text(errors);
+int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors,
+                     ReportEncoding encoding) {
+  TextOutput text(errors, encoding);
   if (command.wrong != CheckCommandLine::Wrong::noFile) {
     Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
                                                                          : Phrase::wrongValue;
@@ -44,38 +46,45 @@ int worse(int a, int b) { return std::max(a, b); }
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
-             ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors) {
+             ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
+             const ReportEncodings& encodings) {
   DefinitionCheck check = checkDefinition(definition, data, kCheckedBytes, settings.options);
-  TextOutput text(out);
+  TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   writer.add(check, {definitionName, dataName});
   int exitStatus = exitStatusOf(check);
   writer.finish(exitStatus);
-  return finish(text, errors, settings.language, exitStatus);
+  return finish(text, errors, encodings.errors, settings.language, exitStatus);
 }
 
 int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, ByteSink& out,
-                    ByteSink& errors) {
+                    ByteSink& errors, const ReportStreams& streams) {
   CheckCommandLine command = readCheckCommandLine(argc, argv);
   Language language = command.language.value_or(localeLanguage);
+  ReportEncoding chosen = command.encoding.value_or(streams.systemEncoding);
+  bool machine = command.format == OutputFormat::json || command.format == OutputFormat::sarif;
+  ReportEncodings encodings{
+      .out = streams.outShowsCharacters || machine ? ReportEncoding::utf8 : chosen,
+      .errors = streams.errorsShowCharacters ? ReportEncoding::utf8 : chosen,
+  };
   switch (command.action) {
     case CheckCommandLine::Action::help: {
-      TextOutput text(out);
+      TextOutput text(out, encodings.out);
       for (std::string_view line : helpLines(language)) text.line(line);
-      return finish(text, errors, language, kCheckClean);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
     }
     case CheckCommandLine::Action::version: {
-      TextOutput text(out);
+      TextOutput text(out, encodings.out);
       text.line(versionLine());
-      return finish(text, errors, language, kCheckClean);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
     }
     case CheckCommandLine::Action::wrong:
-      return wrongCommandLine(command, language, errors);
+      return wrongCommandLine(command, language, errors, encodings.errors);
     case CheckCommandLine::Action::check:
       break;
   }
   CheckSettings settings{language, command.format, command.quiet, command.options};
-  TextOutput text(out);
+  TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   int exitStatus = kCheckClean;
   std::string_view dataName = command.dataFileName.value_or("");
@@ -90,7 +99,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     if (text.failed()) break;
   }
   writer.finish(exitStatus);
-  return finish(text, errors, language, exitStatus);
+  return finish(text, errors, encodings.errors, language, exitStatus);
 }
 
 }  // namespace rowsplit

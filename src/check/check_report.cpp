@@ -195,7 +195,9 @@ void printSourceLine(const Diagnostic& diagnostic, const SourceLines& lines, Tex
   std::string margin = number(diagnostic.line);
   out.line(joined({"  ", margin, " | ", shownText(*line)}));
   size_t column = diagnostic.column > 0 ? static_cast<size_t>(diagnostic.column - 1) : 0;
-  size_t end = std::max<size_t>(static_cast<size_t>(diagnostic.endColumn - 1), column + 1);
+  size_t end = diagnostic.endColumn > diagnostic.column
+                   ? static_cast<size_t>(diagnostic.endColumn - 1)
+                   : column + 1;
   std::string_view before = line->substr(0, std::min(column, line->size()));
   std::string_view token = line->substr(before.size(), end - column);
   size_t shown = token.empty() ? 1 : std::max<size_t>(displayColumns(shownText(token)), 1);

@@ -3,8 +3,8 @@
 namespace rowsplit {
 
 Language languageOfLocale(std::string_view lcAll, std::string_view lcMessages,
-                          std::string_view lang) {
-  for (std::string_view value : {lcAll, lcMessages, lang}) {
+                          std::string_view lang, std::string_view system) {
+  for (std::string_view value : {lcAll, lcMessages, lang, system}) {
     if (value.empty()) continue;
     return value.starts_with("ja") ? Language::ja : Language::en;
   }

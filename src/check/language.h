@@ -22,9 +22,10 @@ struct Texts {
 };
 
 // The language the locale asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set and
-// not empty decides; Japanese when it begins with "ja", else English (also when none is set).
+// not empty decides; Japanese when it begins with "ja", else English. When none is set, the
+// system's interface language decides the same way (`system`, empty where it tells none).
 Language languageOfLocale(std::string_view lcAll, std::string_view lcMessages,
-                          std::string_view lang);
+                          std::string_view lang, std::string_view system = {});
 
 // "ja" or "en" as a language; nothing for any other text.
 std::optional<Language> languageNamed(std::string_view name);

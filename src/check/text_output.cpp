@@ -2,9 +2,17 @@
 
 namespace rowsplit {
 
+TextOutput::TextOutput(ByteSink& sink, ReportEncoding encoding) : sink_(sink) {
+  if (encoding == ReportEncoding::cp932) cp932_.emplace();
+}
+
 void TextOutput::line(std::string_view text) {
   if (failed_) return;
-  buffer_.append(text);
+  if (cp932_) {
+    cp932_->appendUtf8Text(buffer_, text);
+  } else {
+    buffer_.append(text);
+  }
   buffer_ += '\n';
   if (buffer_.size() >= kBuffered) flush();
 }

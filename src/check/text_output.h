@@ -1,13 +1,17 @@
-// The checker's output: UTF-8 lines, each ended by a line feed, collected and handed to a sink
-// in large writes. The first write the sink refuses ends all writing.
+// The checker's output: lines, each ended by a line feed, in UTF-8 or in code page 932,
+// collected and handed to a sink in large writes. The first write the sink refuses ends all
+// writing.
 #ifndef ROWSPLIT_CHECK_TEXT_OUTPUT_H_
 #define ROWSPLIT_CHECK_TEXT_OUTPUT_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/byte_sink.h"
+#include "check/report_encoding.h"
+#include "text/cp932_encoder.h"
 
 namespace rowsplit {
 
@@ -15,12 +19,13 @@ class TextOutput {
  public:
   static constexpr size_t kBuffered = 64 * 1024;
 
-  explicit TextOutput(ByteSink& sink) : sink_(sink) {}
+  explicit TextOutput(ByteSink& sink, ReportEncoding encoding = ReportEncoding::utf8);
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
   ~TextOutput() { flush(); }
 
-  // Writes `text` and a line feed.
+  // Writes the UTF-8 `text` and a line feed; in code page 932, a character that the page
+  // lacks as "?".
   void line(std::string_view text);
 
   // Hands what is collected to the sink. Returns false once the sink has refused a write.
@@ -30,6 +35,7 @@ class TextOutput {
 
  private:
   ByteSink& sink_;
+  std::optional<Cp932Encoder> cp932_;  // for code page 932 only
   std::string buffer_;
   bool failed_ = false;
 };

@@ -45,6 +45,8 @@ TEST(CheckCommandLine, TakesDefinitionFilesAndOptions) {
       {{"--ignore=RC302,RC999", "a.cfg"}, Action::wrong, {}, {}, "--ignore=RC302,RC999"},
       {{"--ignore=", "a.cfg"}, Action::wrong, {}, {}, "--ignore="},
       {{"--lang=fr", "a.cfg"}, Action::wrong, {}, {}, "--lang=fr"},
+      {{"--encoding=cp932", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"--encoding=sjis", "a.cfg"}, Action::wrong, {}, {}, "--encoding=sjis"},
       {{"--data", "a.dat", "a.cfg"}, Action::wrong, {}, {}, "--data"},
       {{"--", "-x"}, Action::check, {"-x"}, {}, ""},
       {{"--", "--help"}, Action::check, {"--help"}, {}, ""},
@@ -83,6 +85,8 @@ TEST(CheckCommandLine, ReadsTheOptionsValues) {
   for (const char* format : {"--format=json", "--format=sarif"}) {
     EXPECT_NE(read({format, "a.cfg"}).format, OutputFormat::report) << format;
   }
+  EXPECT_EQ(read({"--encoding=cp932", "--encoding=utf-8", "a.cfg"}).encoding, ReportEncoding::utf8);
+  EXPECT_EQ(read({"a.cfg"}).encoding, std::nullopt);
   EXPECT_TRUE(read({"-q", "a.cfg"}).quiet);
   EXPECT_EQ(read({"a.cfg"}).language, std::nullopt);
 }
@@ -93,6 +97,7 @@ TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
     const char* lcMessages;
     const char* lang;
     Language language;
+    const char* system = "";
   };
   const Case cases[] = {
       {"", "", "", Language::en},
@@ -104,10 +109,14 @@ TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
       {"ja", "", "C", Language::ja},
       {"", "C.UTF-8", "ja_JP.UTF-8", Language::en},
       {"jar", "", "", Language::ja},
+      {"", "", "", Language::ja, "ja"},
+      {"", "", "C", Language::en, "ja"},
+      {"", "", "", Language::en, "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<std::string>{c.lcAll, c.lcMessages, c.lang}));
-    EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+    SCOPED_TRACE(::testing::PrintToString(
+        std::vector<std::string>{c.lcAll, c.lcMessages, c.lang, c.system}));
+    EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang, c.system), c.language);
   }
 }
 

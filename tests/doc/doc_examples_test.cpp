@@ -109,7 +109,7 @@ void checkExample(const Example& example, const Surroundings& where, const char*
     std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
     ProcessOptions options;
     options.workingDirectory = where.directory;
-    options.environment = {std::string("LANG=") + locale};
+    options.environment = {"LC_ALL", "LC_MESSAGES", std::string("LANG=") + locale};
     ProcessResult result = runProcess(program, arguments, options);
     ASSERT_FALSE(result.timedOut);
     std::string output = result.out;

@@ -327,7 +327,9 @@ TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
     SCOPED_TRACE(::testing::PrintToString(c.environment) + ::testing::PrintToString(c.arguments));
     ProcessOptions options;
     options.workingDirectory = ROWSPLIT_SOURCE_DIR;
-    options.environment = c.environment;
+    options.environment = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    options.environment.insert(options.environment.end(), c.environment.begin(),
+                               c.environment.end());
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("examples/typo.cfg");
     ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -56,7 +55,7 @@ struct Pipe {
 };
 
 // In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void execChild(const std::vector<char*>& argv, char* const* environment,
+[[noreturn]] void execChild(const std::vector<char*>& argv, const std::vector<char*>& envp,
                             const ProcessOptions& options, int stdinFd, int stdoutFd,
                             int stderrFd) {
   ::signal(SIGPIPE, SIG_DFL);
@@ -75,7 +74,7 @@ struct Pipe {
     rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
   }
-  ::execve(argv[0], argv.data(), environment);
+  ::execve(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }
 
@@ -125,6 +124,21 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // The caller's environment with the options' changes, made before the fork.
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    environment.emplace_back(*variable);
+  }
+  for (const std::string& change : options.environment) {
+    std::string name = change.substr(0, change.find('='));
+    std::erase_if(environment, [&name](const std::string& variable) {
+      return variable.compare(0, name.size() + 1, name + "=") == 0;
+    });
+    if (change.size() > name.size()) environment.push_back(change);
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
 
   Pipe input;
   Pipe output;
@@ -166,25 +180,12 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   // The flag belongs to the pipe, which both ends share.
   if (options.stdoutNonBlocking && output.read >= 0) setNonBlocking(output.write);
 
-  // The child's environment, made before the fork.
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    std::string_view text = *variable;
-    bool locale = text.starts_with("LC_ALL=") || text.starts_with("LC_MESSAGES=") ||
-                  text.starts_with("LANG=");
-    if (!(locale && !options.environment.empty())) variables.emplace_back(text);
-  }
-  for (const std::string& variable : options.environment) variables.push_back(variable);
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
-
   pid_t pid = ::fork();
   if (pid < 0) {
     ADD_FAILURE() << "fork: " << std::strerror(errno);
     return result;
   }
-  if (pid == 0) execChild(argv, environment.data(), options, stdinFd, stdoutFd, errors.write);
+  if (pid == 0) execChild(argv, envp, options, stdinFd, stdoutFd, errors.write);
 
   // The child holds its own copies of its ends now.
   input.closeRead();

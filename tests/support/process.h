@@ -28,10 +28,10 @@ struct ProcessOptions {
   bool stdoutTerminal = false;
   // Standard error is such a terminal, and `err` what the child writes to it.
   bool stderrTerminal = false;
-  // Variables set in the child's environment, as "NAME=VALUE"; LC_ALL, LC_MESSAGES and LANG
-  // are taken out of it first when any of them is set here.
-  std::vector<std::string> environment;
   std::chrono::milliseconds timeLimit{5000};
+  // Changes to the caller's environment for the child: "NAME=VALUE" sets NAME, "NAME" alone
+  // removes it.
+  std::vector<std::string> environment;
   // The child's address space is limited to this many bytes (RLIMIT_AS), and the files it
   // writes to this many (RLIMIT_FSIZE); 0 for no limit.
   size_t addressSpaceLimit = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "text/shift_jis.h"
+#include "text/shift_jis_utf8.h"
 #include "text/utf8.h"
 
 namespace rowsplit {
@@ -60,6 +61,39 @@ TEST(Cp932Table, IsWhatIconvReads) {
   }
   iconv_close(converter);
   EXPECT_GT(codes, 7000u);
+}
+
+TEST(Cp932Table, ShowsEveryCharacterAsIconvDoes) {
+  // Every single byte and every pair that has a character, in one text, turned at once.
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "iconv knows no CP932";
+  std::string text;
+  for (unsigned c = 0; c < 256; ++c) {
+    if (iconvCharacter(converter, std::string(1, static_cast<char>(c))))
+      text += static_cast<char>(c);
+  }
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!isShiftJisLeadByte(static_cast<unsigned char>(lead))) continue;
+    for (unsigned trail = cp932::kFirstTrail; trail <= cp932::kLastTrail; ++trail) {
+      std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      if (iconvCharacter(converter, pair)) text += pair;
+    }
+  }
+  std::string expected(maxUtf8OfShiftJis(text.size()), '\0');
+  char* in = text.data();
+  size_t inLeft = text.size();
+  char* out = expected.data();
+  size_t outLeft = expected.size();
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(iconv(converter, &in, &inLeft, &out, &outLeft), static_cast<size_t>(-1));
+  iconv_close(converter);
+  expected.resize(expected.size() - outLeft);
+
+  std::string shown(maxUtf8OfShiftJis(text.size()), '\0');
+  char pending = 0;
+  shown.resize(shiftJisToUtf8(text, pending, shown.data()));
+  EXPECT_EQ(pending, 0);
+  EXPECT_TRUE(shown == expected);
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 
 #include <windows.h>
 
-#include "text/shift_jis.h"
+#include "text/shift_jis_characters.h"
 #include "text/utf8.h"
 
 namespace rowsplit::windows {
 
 namespace {
 
-constexpr UINT kShiftJis = 932;
-
-// UTF-16 units handed to the sink at a time, and the longest run of bytes converted at once:
-// every byte or pair of bytes of code page 932 is one unit, so a run fits in what is left
-// after a flush.
+// UTF-16 units handed to the sink at a time, and the longest run of UTF-8 bytes converted at
+// once: each byte gives at most one unit, and a four-byte sequence two.
 constexpr size_t kPieceUnits = 4096;
 constexpr size_t kMaxRun = kPieceUnits / 2;
 
@@ -25,24 +22,10 @@ class Piece {
  public:
   explicit Piece(WideSink& sink) : sink_(sink) {}
 
-  // Appends the characters of `run`, whole characters of code page 932 only. The system's
-  // table decides what each one is.
-  void convert(const char* run, size_t size) {
-    if (size == 0) return;
-    if (kPieceUnits - used_ < size) flush();
-    int units = ::MultiByteToWideChar(kShiftJis, 0, run, static_cast<int>(size), text_ + used_,
-                                      static_cast<int>(kPieceUnits - used_));
-    if (units <= 0) {
-      // Not expected for whole characters; the bytes still take their room.
-      for (size_t i = 0; i < size; ++i) text_[used_ + i] = L'?';
-      units = static_cast<int>(size);
-    }
-    used_ += static_cast<size_t>(units);
-  }
-
-  void add(wchar_t unit) {
+  // Every character of code page 932 is one unit.
+  void add(char32_t character) {
     if (used_ == kPieceUnits) flush();
-    text_[used_++] = unit;
+    text_[used_++] = static_cast<wchar_t>(character);
   }
 
   // Hands over what is collected; false once the sink has refused text.
@@ -63,43 +46,8 @@ class Piece {
 
 bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink) {
   Piece piece(sink);
-  auto byteAt = [&bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-  size_t at = 0;
-  if (pendingLeadByte != 0 && !bytes.empty()) {
-    if (isShiftJisTrailByte(byteAt(0))) {
-      const char pair[2] = {pendingLeadByte, bytes[0]};
-      piece.convert(pair, 2);
-      at = 1;
-    } else {
-      piece.add(L'?');
-    }
-    pendingLeadByte = 0;
-  }
-  // Runs of whole characters go to the system's table together; a lone first byte ends a run.
-  size_t runStart = at;
-  while (at < bytes.size()) {
-    size_t length = 1;
-    if (isShiftJisLeadByte(byteAt(at))) {
-      if (at + 1 == bytes.size()) {
-        piece.convert(bytes.data() + runStart, at - runStart);
-        pendingLeadByte = bytes[at];
-        return piece.flush();
-      }
-      if (!isShiftJisTrailByte(byteAt(at + 1))) {
-        piece.convert(bytes.data() + runStart, at - runStart);
-        piece.add(L'?');
-        runStart = ++at;
-        continue;
-      }
-      length = 2;
-    }
-    if (at + length - runStart > kMaxRun) {
-      piece.convert(bytes.data() + runStart, at - runStart);
-      runStart = at;
-    }
-    at += length;
-  }
-  piece.convert(bytes.data() + runStart, at - runStart);
+  readShiftJisCharacters(bytes, pendingLeadByte,
+                         [&piece](char32_t character) { piece.add(character); });
   return piece.flush();
 }
 

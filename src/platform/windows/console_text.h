@@ -19,11 +19,10 @@ class WideSink {
   virtual bool write(const wchar_t* text, size_t length) = 0;
 };
 
-// Writes the characters of the Shift-JIS `bytes` to `sink`, in pieces of whole characters.
-// A double-byte character may be split between two calls: `pendingLeadByte` carries its first
-// byte from the call whose bytes end in it to the next (0 when there is none). A first byte
-// not followed by a valid second byte shows as "?", and the byte after it is read on its own.
-// Every other byte and pair reads as code page 932 has it. False once the sink refuses text.
+// Writes the characters of the Shift-JIS `bytes` to `sink`, in pieces of whole characters, by
+// the rule every system shows them with (text/shift_jis_characters.h). A double-byte character
+// may be split between two calls: `pendingLeadByte` carries its first byte from the call whose
+// bytes end in it to the next (0 when there is none). False once the sink refuses text.
 bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink);
 
 // Writes the characters of the UTF-8 `bytes` to `sink`. A character may be split between two

@@ -22,7 +22,9 @@ class ConsoleStream final : public ByteSink {
  public:
   ConsoleStream(void* console, StreamText text) : console_(console), text_(text) {}
 
-  bool write(const char* data, size_t size) override {
+  // Cold, so that the compiler's speculative devirtualization keeps taking StandardStream's
+  // byte sink for the one likely target of every write (a console is slow anyway).
+  [[gnu::cold]] bool write(const char* data, size_t size) override {
     windows::ConsoleSink console(console_);
     std::string_view bytes(data, size);
     if (text_ == StreamText::utf8) {

@@ -64,6 +64,8 @@ TEST(ConsoleText, ShowsTheCharactersOfShiftJisBytes) {
       {"0x5C and 0x7E are the backslash and the tilde of code page 932", "\\~", L"\\~"},
       {"second bytes from the bottom (0x40) and the top (0xFC) of their range",
        "\x81\x40\x88\x9F\x81\xFC", L"\u3000\u4E9C\u25EF"},
+      {"codes without a character, as a POSIX terminal shows them too", "\x85\x40\x80\xA0\xFD",
+       L"\u30FB\u30FB\u30FB\u30FB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
