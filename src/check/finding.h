@@ -313,8 +313,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {hiddenLines},
        {"フィールドの数が 0 なので、rowsplit はどのフィールドも一覧に出しません。フィールド行 "
         "{hiddenLines} 行は何も定義しません。",
-        "The field count is 0, so rowsplit lists no field. {hiddenLines} field lines define "
-        "nothing."}},
+        "The field count is 0, so rowsplit lists no field, and the field lines ({hiddenLines}) "
+        "define nothing."}},
       // Number text of part `part` is read as octal, hexadecimal, a 0 before an 8 or 9, or
       // wholeValue cut to 16 bits; value is what rowsplit uses.
       {Finding::octalNumber,
@@ -452,7 +452,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        Severity::warning,
        {field, kind, length},
        {"{kind} は {kindBytes} バイトを読むので、長さ {length} は使われません。{meantKind}",
-        "{kind} reads {kindBytes} bytes, so the length {length} is not used.{meantKind}"}},
+        "The length {length} is more bytes than {kind} reads ({kindBytes}), so it is not "
+        "used.{meantKind}"}},
       // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read.
       {Finding::lowerCaseOption,
        "RC601",

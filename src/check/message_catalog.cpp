@@ -58,7 +58,7 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
       "{reserved} and field count {fieldCount}."}},
     {Phrase::hiddenLines,
      {"このため、番号がフィールドの数より大きいフィールド行 {hiddenLines} 行は何も定義しません。",
-      " So {hiddenLines} field lines, numbered above the field count, define nothing."}},
+      " So the field lines numbered above the field count ({hiddenLines}) define nothing."}},
     {Phrase::writeItSo,
      {"{meant} のつもりなら {meant} と書いてください。", " For {meant}, write {meant}."}},
     {Phrase::headerShifted,
