@@ -49,6 +49,7 @@ DefinitionFacts::DefinitionFacts(DiagnosticList& list)
 void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
   sourceLines_.piece(piece, lineEnded_);
+  index_.piece(offset, piece);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -151,7 +152,8 @@ const CommentedField* DefinitionFacts::commentedField(int16_t number) const {
   return index == 0 ? nullptr : &commented_[index - 1];
 }
 
-void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, TextPosition at) {
+void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at, tagOf(0, index));
   quoteIfFailed(0, index, read, at);
 }
@@ -167,8 +169,9 @@ void DefinitionFacts::headerRead(const RecordDefinition& definition) {
   held_.clear();
 }
 
-void DefinitionFacts::candidateLine(TextPosition at, const DefinitionRead& number,
+void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& number,
                                     bool firstOfNumber) {
+  TextPosition at = index_.positionOf(offset);
   Candidate candidate;
   size_t next = writtenBase_ + written_.size();
   keepToken(candidate.number, number, at, kWrittenTag | next);
@@ -244,7 +247,8 @@ void DefinitionFacts::judge(const Candidate& candidate) {
 }
 
 void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                                 TextPosition at) {
+                                 uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
   quoteIfFailed(number, index, read, at);
@@ -254,7 +258,8 @@ void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionR
   }
 }
 
-void DefinitionFacts::longLine(TextPosition at) {
+void DefinitionFacts::longLine(uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
   lastCut_ = at;
   if (at.line == longLineReported_) return;
   longLineReported_ = at.line;

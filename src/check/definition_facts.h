@@ -17,6 +17,7 @@
 
 #include "check/diagnostic_list.h"
 #include "check/header_fault.h"
+#include "check/line_index.h"
 #include "check/line_keeper.h"
 #include "check/source_lines.h"
 #include "check/token_facts.h"
@@ -52,12 +53,11 @@ class DefinitionFacts final : public DefinitionObserver {
 
   explicit DefinitionFacts(DiagnosticList& list);
 
-  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override;
+  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
-  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override;
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                  TextPosition at) override;
-  void longLine(TextPosition at) override;
+  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override;
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override;
+  void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
 
   // The offset in the text just after the last piece told.
@@ -68,6 +68,8 @@ class DefinitionFacts final : public DefinitionObserver {
 
   // The lines of the text, as kept to be shown; what is left behind is empty.
   SourceLines takeSourceLines() { return std::move(sourceLines_); }
+  // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
+  TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
   // The header line's fault, once it has been read, and how many lines with a number above the
@@ -138,6 +140,7 @@ class DefinitionFacts final : public DefinitionObserver {
   std::array<uint32_t, FieldTable::kMaxElements> commentedIndex_{};
   SourceLines sourceLines_;
   SourceLines::LineEnded lineEnded_;
+  LineIndex index_;
 };
 
 }  // namespace rowsplit

@@ -95,6 +95,7 @@ class Placeholders {
       case Argument::zeroLed:
       case Argument::bigEndian:
       case Argument::openFailure:
+      case Argument::afterZeroByte:
         break;  // shown through the forms made of them
     }
     return {};
@@ -218,6 +219,16 @@ class Placeholders {
           break;
       }
       return {};
+    }
+    if (name == "memoryShort") {
+      return form(d_.line == 0 ? Phrase::noMemoryToCheckFile : Phrase::noMemoryAtLine);
+    }
+    if (name == "optionEnd") {
+      if (!a_.afterZeroByte) return form(Phrase::firstOptionBytes);
+      return withMeant(Phrase::optionZeroByte, number(a_.keptBytes + 1));
+    }
+    if (name == "zeroByteEnds") {
+      return a_.afterZeroByte ? form(Phrase::optionsEndAtZeroByte) : std::string();
     }
     if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
     if (name == "kindBytes") return number(kindBytes(a_.kind));

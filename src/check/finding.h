@@ -112,6 +112,7 @@ enum class Argument : uint8_t {
   id,
   reserved,
   hiddenLines,
+  afterZeroByte,
   text,
   otherText,
 };
@@ -161,20 +162,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {},
        {"ファイルの読み込み中にエラーが発生しました。",
         "An error occurred while reading the file."}},
-      {Finding::noMemory,
-       "RC103",
-       Severity::error,
-       {},
-       {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+      {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShort}", "{memoryShort}"}},
       // Only the first byteCount bytes of the definition were checked.
       {Finding::fileTooLong,
        "RC104",
        Severity::error,
        {byteCount},
        {"定義ファイルとしては長すぎるので、最初の {byteCount} バイトだけを調べました。rowsplit "
-        "はフィールド行がそろうまでその先も読みます。",
+        "が読むのはその手前までです。",
         "The file is too long for a definition file; only its first {byteCount} bytes were "
-        "checked. rowsplit reads on until it has every field line."}},
+        "checked. rowsplit reads no further than that."}},
       // The data file's last record, number record, has byteCount bytes, less than recordSize.
       {Finding::shortLastRecord,
        "RC105",
@@ -454,7 +451,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {"{kind} は {kindBytes} バイトを読むので、長さ {length} は使われません。{meantKind}",
         "The length {length} is more bytes than {kind} reads ({kindBytes}), so it is not "
         "used.{meantKind}"}},
-      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read.
+      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read; or,
+      // afterZeroByte, past the zero byte that follows the first keptBytes bytes.
       {Finding::lowerCaseOption,
        "RC601",
        Severity::warning,
@@ -466,11 +464,11 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::optionBeyondText,
        "RC602",
        Severity::warning,
-       {field, text, byteNumber},
-       {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
-        "ん。",
-        "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it "
-        "has no effect."}},
+       {field, text, byteNumber, keptBytes, afterZeroByte},
+       {"{text}はオプションの{optionEnd}より後 ({byteNumber} バイト目) にあるので働きません。"
+        "{zeroByteEnds}",
+        "{text} stands past {optionEnd} of the options (at byte {byteNumber}), so it has no "
+        "effect.{zeroByteEnds}"}},
       // The width of option text is cut at the 49th byte to `width`.
       {Finding::widthDigitsCut,
        "RC603",

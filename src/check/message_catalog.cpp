@@ -84,6 +84,18 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::bitLengthTooLong,
      {"長さ {length} は 24 より大きいので、この BIT は何も表示しません。",
       "The length {length} is greater than 24, so this BIT shows nothing."}},
+    {Phrase::noMemoryToCheckFile,
+     {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+    {Phrase::noMemoryAtLine,
+     {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを"
+      "示します。",
+      "Memory ran out while line {line} was being read. Only what was found up to there is "
+      "shown."}},
+    {Phrase::firstOptionBytes, {"最初の 49 バイト", "the first 49 bytes"}},
+    {Phrase::optionZeroByte,
+     {" {meant} バイト目の 0x00 のバイト", "the 0x00 byte at byte {meant}"}},
+    {Phrase::optionsEndAtZeroByte,
+     {"オプションは 0x00 のバイトで終わります。", " The options end at a 0x00 byte."}},
     {Phrase::oneByte, {"バイト {first}", "byte {first}"}},
     {Phrase::byteRange, {"バイト {first} から {last}", "bytes {first} to {last}"}},
     {Phrase::listSeparator, {"、", ", "}},
@@ -147,6 +159,11 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::dataReadError,
      {"  読み込み中にエラーが発生しました。", "  An error occurred while reading it."}},
     {Phrase::dataBytes, {"  {size} バイト", "  {size} bytes"}},
+    {Phrase::dataBytesAtLeast,
+     {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} "
+      "バイトまでを数えました)",
+      "  at least {size} bytes (not a regular file, so only its first {size} bytes were "
+      "counted)"}},
     {Phrase::notInRecords,
      {" (レコードサイズが使えないので、レコードには分けません)",
       " (not divided into records, as the record size cannot be used)"}},
@@ -186,17 +203,17 @@ constexpr bool phrasesInOrder() {
 static_assert(phrasesInOrder(), "one row for each phrase, in the enum's order");
 
 constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
-    "field",       "otherField", "lastField",  "fieldCount",  "otherLine", "partLine",
-    "partLines",   "part",       "value",      "wholeValue",  "valueRead", "count",
-    "byteCount",   "keptBytes",  "byteNumber", "firstByte",   "lastByte",  "recordSize",
-    "record",      "kind",       "display",    "bitPosition", "length",    "width",
-    "oneLine",     "zeroLed",    "bigEndian",  "openFailure", "id",        "reserved",
-    "hiddenLines", "text",       "otherText",
+    "field",       "otherField",    "lastField",  "fieldCount",  "otherLine", "partLine",
+    "partLines",   "part",          "value",      "wholeValue",  "valueRead", "count",
+    "byteCount",   "keptBytes",     "byteNumber", "firstByte",   "lastByte",  "recordSize",
+    "record",      "kind",          "display",    "bitPosition", "length",    "width",
+    "oneLine",     "zeroLed",       "bigEndian",  "openFailure", "id",        "reserved",
+    "hiddenLines", "afterZeroByte", "text",       "otherText",
 };
 
 constexpr auto kDerived = [] {
   using enum Argument;
-  return std::array<DerivedPlaceholder, 26>{{
+  return std::array<DerivedPlaceholder, 29>{{
       {"line", {}},
       {"joinedLines", {oneLine}},
       {"laterUnread", {part}},
@@ -223,6 +240,9 @@ constexpr auto kDerived = [] {
       {"lookAlikeAdvice", {otherText}},
       {"meant", {}},
       {"openReason", {openFailure}},
+      {"memoryShort", {}},
+      {"optionEnd", {keptBytes, afterZeroByte}},
+      {"zeroByteEnds", {afterZeroByte}},
   }};
 }();
 

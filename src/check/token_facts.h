@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_observer.h"
+#include "check/line_index.h"
 #include "definitions/definition_read.h"
 
 namespace rowsplit {

@@ -1,5 +1,7 @@
 // What a pass over a definition file can tell besides its results: where each token it read
-// stood and how its read went. The definition checker listens; rowsplit passes no observer.
+// stood and how its read went. Places are offsets in the text as the readers see it; the pieces
+// of that text are told too, for a listener that wants lines and columns. The definition checker
+// listens; rowsplit passes no observer.
 #ifndef ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
 #define ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
 
@@ -13,23 +15,13 @@ namespace rowsplit {
 
 class RecordDefinition;
 
-// A place in the definition text: line (from 1; lines are ended by line feeds) and column (from
-// 1, in bytes of the text as the readers see it, carriage returns dropped), and the offset of its
-// byte in that text (from 0).
-struct TextPosition {
-  uint64_t line = 0;
-  uint64_t column = 0;
-  uint64_t offset = 0;
-  bool operator==(const TextPosition&) const = default;
-};
-
 class DefinitionObserver {
  public:
   virtual ~DefinitionObserver() = default;
 
   // The header line's token `index` (see kHeaderTokens), read at `at` (where its token began,
   // or where the read stood when it read nothing).
-  virtual void headerToken(size_t index, const DefinitionRead& read, TextPosition at) = 0;
+  virtual void headerToken(size_t index, const DefinitionRead& read, uint64_t at) = 0;
 
   // The header line has been read whole into `definition`.
   virtual void headerRead(const RecordDefinition& definition) = 0;
@@ -38,18 +30,20 @@ class DefinitionObserver {
   // whether it was a number at all). `firstOfNumber` is true when it is the first line that
   // carries that number among the numbers 1 to 2620, and so the line that defines the field if
   // the number is in the field count's range.
-  virtual void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) = 0;
+  virtual void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) = 0;
 
   // Token `index` (see kFieldTokens) of the line that defines field `number`, read at `at`.
   virtual void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                          TextPosition at) = 0;
+                          uint64_t at) = 0;
 
   // The scan passed over a piece of a line at `at` that filled its line area without reaching a
   // line feed: the rest of that line is scanned as if a new line began there.
-  virtual void longLine(TextPosition at) = 0;
+  virtual void longLine(uint64_t at) = 0;
 
   // The next piece of the text as the readers see it, starting at `offset`, before the pass
-  // reads it. The view lives until the pass takes the piece after it from the file.
+  // reads it and before any place in it is told. A place told later is in this piece, at its
+  // end, or in a token that began in an earlier piece. The view lives until the pass takes the
+  // piece after it from the file.
   virtual void textPiece(uint64_t offset, std::string_view piece) = 0;
 };
 

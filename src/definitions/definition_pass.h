@@ -4,23 +4,30 @@
 // is read in memory bounded by the field count, and in time linear in the file's size.
 //
 // The results are those of the readers that read from the file's start for each of them:
-// RecordDefinition::readHeaderLine, and FieldDefinition::readFieldLine for each number. The
-// pass runs those readers side by side over the one stream of bytes: the scan for numbered
-// lines, the header line's reader, and a reader of each found line's parts from where its number
-// ends. Readers that have come to the same place in the same step of their line go on as one.
+// RecordDefinition::readHeaderLine, and FieldDefinition::readFieldLine for each number. The pass
+// runs those readers side by side over the one stream of bytes, each piece in turn:
+// - the header line's reader (a LineTokenReader over kHeaderTokens);
+// - the scan for numbered lines (NumberedLineScan), which finds each line's first token;
+// - the readers of the field lines' parts (FieldLineReaders), one begun for each line that is
+//   the first to carry its number, from where that number ends.
+// A number's line counts only if it comes first among the lines that carry it: the search for
+// that number would stop there. Numbers are taken from 1 to the field count, or, until the
+// header line has been read, from 1 to 2620, with their lines kept aside.
 #ifndef ROWSPLIT_DEFINITIONS_DEFINITION_PASS_H_
 #define ROWSPLIT_DEFINITIONS_DEFINITION_PASS_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "base/allocation.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
-#include "definitions/definition_read.h"
+#include "definitions/field_line_readers.h"
 #include "definitions/field_table.h"
+#include "definitions/line_token_reader.h"
+#include "definitions/numbered_line_scan.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_piece.h"
 
 namespace rowsplit {
 
@@ -29,7 +36,7 @@ class DefinitionPass {
   enum class Status {
     ok,
     readError,  // the file could not be read to its end
-    noMemory,   // memory for the readers of field lines, or the observer's, could not be had
+    noMemory,   // memory for the readers of field lines could not be had
   };
 
   // A pass over `file`, telling `observer` (when not null) what it reads. Both must outlive
@@ -51,92 +58,53 @@ class DefinitionPass {
   // definition.fieldCount; the entries as constructed.
   Status readFields(const RecordDefinition& definition, FieldTable& table, bool wholeFile = false);
 
+  // True once the pass has read all that rowsplit's own pass reads of the file: the header line,
+  // and every field line it looks for read whole, or the file has ended. A pass told to read the
+  // whole file reads on from here for its observer alone.
+  bool readAsRowsplitDoes() const;
+
  private:
-  // Readers of one line's tokens that stand at the same place in the same step: the header
-  // line's reader, or the readers of the parts of the field lines whose numbers are its members.
-  struct Group {
-    bool header = false;
-    bool done = false;
-    bool fresh = false;  // its read has not been fed yet
-    uint8_t step = 0;    // index of its token in kHeaderTokens or kFieldTokens
-    uint16_t first = 0;  // field numbers, linked through nextMember_
-    uint16_t last = 0;
-    ReadConditions conditions;
-    uint64_t position = 0;  // of the next byte it reads
-    uint64_t readStart = 0;
-    DefinitionRead read;
-  };
-  enum class ScanStep : uint8_t { headerLine, number, line, done };
   static constexpr size_t kMaxFieldNumber = FieldTable::kMaxElements - 1;
 
   // Takes the next piece of the file; at its end, the pass sees no more bytes.
   void nextPiece();
-  // Runs the scan and then every reader over the current piece, as far as they go.
-  Status processPiece();
-  Status runScan();
-  // Advances `group` by one read (or to the end of the piece); true when a read completed.
-  bool advance(Group& group);
-  // Joins the readers of field lines that stand at the same place in the same step.
-  void mergeGroups();
-  // Begins the group's next read, taking at once every read that fails without reading.
-  void startStep(Group& group);
-  void takeRead(Group& group);
-  Status spawn(int16_t number);
-  FieldDefinition& target(uint16_t number);
-  bool found(uint16_t number);
-  void transferEarlyEntries();
-  // Feeds `read`, which has taken the text up to `position`, from the current piece.
-  size_t feedFromPiece(DefinitionRead& read, uint64_t position);
+  // Runs the header line's reader, the scan and the field lines' readers over the current piece,
+  // as far as they go.
+  Status readPiece();
+  // Advances the header line's reader by one read; true when a read was completed.
+  bool advanceHeader();
+  // Runs the scan over the piece, beginning a reader for each line that is the first of its
+  // number.
+  Status scanPiece();
+  // The scan has found a line that is the first to carry `number`: the line of that field.
+  Status beginFieldLine(uint16_t number);
+  // True when a line carrying `number` has been found before.
+  bool hasLine(uint16_t number) const;
+  // Moves the lines found before the field count was known into the table, dropping those that
+  // it leaves out.
+  void moveEarlyLines();
   bool finished() const;
-  // The place of `offset`, which is in the current piece, at its end, or in a token that began
-  // in an earlier piece.
-  TextPosition positionOf(uint64_t offset) const;
-  // Where the group's read found its token's first byte, or where it stands if it took none.
-  static uint64_t tokenStart(const Group& group);
-  void indexPieceLines();
 
   DefinitionFile& file_;
   DefinitionObserver* observer_;
-
-  std::string_view piece_;
-  uint64_t pieceStart_ = 0;  // offset of the piece in the text
-  bool atEnd_ = false;       // no piece follows the current one
-  bool started_ = false;
-  // Lengths of the whitespace and of the other bytes that begin the piece, found once for all
-  // readers that stand at the piece's start; npos until asked for.
-  size_t leadingWhitespace_ = SIZE_MAX;
-  size_t leadingOther_ = SIZE_MAX;
-
-  // The scan for numbered lines: the header line first, then a number and the rest of its line.
-  ScanStep scanStep_ = ScanStep::headerLine;
-  DefinitionRead scanRead_;
-  uint64_t scanPosition_ = 0;
-  uint64_t scanReadStart_ = 0;
+  TextPiece piece_;
 
   RecordDefinition* header_ = nullptr;
-  bool headerKnown_ = false;
+  LineTokenReader headerReader_;
+  NumberedLineScan scan_;
+  FieldLineReaders fieldReaders_;
+
+  // Set once readFields() has been called: the field count is known.
   const RecordDefinition* definition_ = nullptr;
   FieldTable* table_ = nullptr;
   bool wholeFile_ = false;
-  // Numbers from 1 to the field count not yet found.
+  // Numbers from 1 to the field count whose line has not been found.
   int unfound_ = 0;
-  // Field lines found before the header line's field count is known, for the numbers 1 to 2620
-  // that it may allow; made only when such a line turns up.
+  // Where the lines found go: the table, or, before the field count is known, early_, made for
+  // the numbers 1 to 2620 only when the first such line turns up. Entry n is for number n; its
+  // number is 0 until its line is found.
   OwnedArray<FieldEntry> early_;
-
-  Group headerGroup_;
-  // The readers of field lines' parts under way; groups_ holds groupCount_ of them.
-  OwnedArray<Group> groups_;
-  size_t groupCount_ = 0;
-  size_t groupCapacity_ = 0;
-  uint16_t nextMember_[FieldTable::kMaxElements];
-
-  // For the observer: lines before the piece, where the line around the piece's start began,
-  // and the offsets of the piece's line feeds.
-  uint64_t linesBeforePiece_ = 0;
-  uint64_t lineStartBeforePiece_ = 0;
-  OwnedArray<uint16_t> lineFeeds_;
-  size_t lineFeedCount_ = 0;
+  FieldEntry* entries_ = nullptr;
 };
 
 }  // namespace rowsplit

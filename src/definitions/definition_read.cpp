@@ -1,6 +1,7 @@
 #include "definitions/definition_read.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rowsplit {
 
@@ -21,7 +22,14 @@ int digitValue(unsigned char c, uint32_t base) {
 
 }  // namespace
 
-DefinitionRead::DefinitionRead(ReadKind kind, size_t capacity) : kind_(kind) {
+void DefinitionRead::restart(ReadKind kind, size_t capacity) {
+  kind_ = kind;
+  conditions_ = {};
+  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = false;
+  base_ = 10;
+  keptLength_ = 0;
+  value_ = 0;
+  skipped_ = length_ = limit_ = 0;
   switch (kind) {
     case ReadKind::number:
     case ReadKind::word:
@@ -51,135 +59,142 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
     skipped_ += run;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
-    keep(text.substr(0, run));
+    keep(text.data(), run);
     taken = run;
   }
-  return taken + feed(text.substr(taken));
-}
-
-size_t DefinitionRead::feed(std::string_view text) {
-  switch (state_) {
-    case State::complete:
-      return 0;
-    case State::line:
-      return feedLine(text);
-    case State::rest:
-      return feedRest(text);
-    case State::word:
-      return feedWord(text);
-    case State::skipping:
-      return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
-    case State::first:
-    case State::zero:
-    case State::hexPrefix:
-    case State::digits:
-      return feedNumber(text);
-  }
-  return 0;
+  return taken + feed(std::string_view(text.data() + taken, text.size() - taken));
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && state_ != State::complete) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    switch (state_) {
-      case State::skipping: {
-        size_t end = findWhitespaceClass(text, i, false);
-        skipped_ += end - i;
-        i = end;
-        if (i == text.size()) break;
-        c = static_cast<unsigned char>(text[i]);
-        if (c == '+' || c == '-') {
-          negative_ = c == '-';
-          keep(text.substr(i++, 1));
-        }
-        state_ = State::first;
+  // Each state falls through to the next as soon as its byte is there, and every way into the
+  // digits breaks out of the switch to them: a number that stands whole in the text is read
+  // straight through.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  auto taken = [&] { return static_cast<size_t>(at - begin); };
+  switch (state_) {
+    case State::skipping:
+      at = findWhitespaceClass(at, end, false);
+      skipped_ += taken();
+      if (at == end) return taken();
+      if (*at == '+' || *at == '-') {
+        negative_ = *at == '-';
+        keep(at++, 1);
+      }
+      state_ = State::first;
+      [[fallthrough]];
+    case State::first:
+      if (at == end) return taken();
+      if (*at >= '1' && *at <= '9') {
+        base_ = 10;
+        state_ = State::digits;
         break;
       }
-      case State::first:
-        if (c >= '1' && c <= '9') {
-          state_ = State::digits;
-          base_ = 10;
-        } else if (c == '0') {
-          keep(text.substr(i++, 1));
-          state_ = State::zero;
-        } else {
-          // Nothing but the sign has been taken.
-          conditions_.failed = true;
-          completeNumber();
-        }
-        break;
-      case State::zero:
-        if (c == 'x' || c == 'X') {
-          keep(text.substr(i++, 1));
-          state_ = State::hexPrefix;
-        } else if (c >= '0' && c <= '7') {
-          state_ = State::digits;
-          base_ = 8;
-        } else {
-          // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
-          zeroBeforeDecimalDigit_ = c == '8' || c == '9';
-          completeNumber();
-        }
-        break;
-      case State::hexPrefix:
-        if (digitValue(c, 16) >= 0) {
-          state_ = State::digits;
-          base_ = 16;
-        } else {
-          conditions_.failed = true;
-          completeNumber();
-        }
-        break;
-      case State::digits: {
-        size_t start = i;
-        // Values wrap modulo 2^32, as the format has them. Decimal digits, by far the most
-        // common, without the general test.
-        if (base_ == 10) {
-          unsigned digit;
-          while (i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') < 10) {
-            value_ = value_ * 10 + digit;
-            ++i;
-          }
-        } else {
-          int digit;
-          while (i < text.size() &&
-                 (digit = digitValue(static_cast<unsigned char>(text[i]), base_)) >= 0) {
-            value_ = value_ * base_ + static_cast<uint32_t>(digit);
-            ++i;
-          }
-        }
-        keep(text.substr(start, i - start));
-        if (i < text.size()) completeNumber();
+      if (*at != '0') {
+        // Nothing but the sign has been taken.
+        conditions_.failed = true;
+        completeNumber();
+        return taken();
+      }
+      keep(at++, 1);
+      state_ = State::zero;
+      [[fallthrough]];
+    case State::zero:
+      if (at == end) return taken();
+      if (*at >= '0' && *at <= '7') {
+        base_ = 8;
+        state_ = State::digits;
         break;
       }
-      default:
-        break;
-    }
+      if (*at != 'x' && *at != 'X') {
+        // The number is 0, and this byte, an 8 or a 9 among others, is the next read's.
+        zeroBeforeDecimalDigit_ = *at == '8' || *at == '9';
+        completeNumber();
+        return taken();
+      }
+      keep(at++, 1);
+      state_ = State::hexPrefix;
+      [[fallthrough]];
+    case State::hexPrefix:
+      if (at == end) return taken();
+      if (digitValue(static_cast<unsigned char>(*at), 16) < 0) {
+        conditions_.failed = true;
+        completeNumber();
+        return taken();
+      }
+      base_ = 16;
+      state_ = State::digits;
+      break;
+    case State::digits:
+      break;
+    default:
+      return 0;
   }
-  return i;
+  // The digits of base_. Values wrap modulo 2^32, as the format has them. Decimal digits, by far
+  // the most common, without the general test, and kept as they are read.
+  if (base_ == 10) {
+    const char* digits = at;
+    uint32_t value = value_;
+    unsigned digit;
+    size_t kept = keptLength_;
+    while (at != end && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
+      value = value * 10 + digit;
+      if (kept < kKept) kept_[kept++] = *at;
+      ++at;
+    }
+    keptLength_ = static_cast<uint8_t>(kept);
+    length_ += static_cast<uint64_t>(at - digits);
+    value_ = value;
+  } else {
+    at = feedOctalOrHexDigits(at, end);
+  }
+  if (at != end) completeNumber();
+  return taken();
+}
+
+const char* DefinitionRead::feedOctalOrHexDigits(const char* at, const char* end) {
+  const char* digits = at;
+  int digit;
+  while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
+    value_ = value_ * base_ + static_cast<uint32_t>(digit);
+    ++at;
+  }
+  keep(digits, static_cast<size_t>(at - digits));
+  return at;
 }
 
 size_t DefinitionRead::feedWord(std::string_view text) {
-  size_t i = 0;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
   if (state_ == State::skipping) {
-    i = findWhitespaceClass(text, 0, false);
-    skipped_ += i;
-    if (i == text.size()) return i;
+    at = findWhitespaceClass(at, end, false);
+    skipped_ += static_cast<size_t>(at - begin);
+    if (at == end) return text.size();
     state_ = State::word;
   }
-  size_t end = findWhitespaceClass(text, i, true);
-  keep(text.substr(i, end - i));
-  if (end < text.size()) state_ = State::complete;  // the whitespace is the next read's
-  return end;
+  // The word's bytes, kept as they are looked at.
+  const char* wordEnd = at;
+  size_t kept = keptLength_;
+  while (wordEnd != end && !kDefinitionWhitespace[static_cast<unsigned char>(*wordEnd)]) {
+    if (kept < kKept) kept_[kept++] = *wordEnd;
+    ++wordEnd;
+  }
+  keptLength_ = static_cast<uint8_t>(kept);
+  length_ += static_cast<uint64_t>(wordEnd - at);
+  if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's
+  return static_cast<size_t>(wordEnd - begin);
 }
 
 size_t DefinitionRead::feedLine(std::string_view text) {
-  std::string_view piece = text.substr(0, limit_ - length_);
-  size_t lineFeed = piece.find('\n');
-  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed + 1;
+  size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
+  const void* lineFeed = size > 0 ? std::memchr(text.data(), '\n', size) : nullptr;
+  size_t taken = lineFeed == nullptr
+                     ? size
+                     : static_cast<size_t>(static_cast<const char*>(lineFeed) - text.data()) + 1;
   length_ += taken;
-  if (lineFeed != std::string_view::npos) {
+  if (lineFeed != nullptr) {
     sawLineFeed_ = true;
     state_ = State::complete;
   } else if (length_ == limit_) {
@@ -190,12 +205,16 @@ size_t DefinitionRead::feedLine(std::string_view text) {
 }
 
 size_t DefinitionRead::feedRest(std::string_view text) {
-  std::string_view piece = text.substr(0, limit_ - length_);
-  size_t lineFeed = piece.find('\n');
-  size_t taken = lineFeed == std::string_view::npos ? piece.size() : lineFeed;
-  keep(piece.substr(0, taken));
+  // At most kKept bytes, each kept as the line feed is looked for. A rest read keeps every byte
+  // it takes (its limit is at most kKept), so the bytes kept so far are its length.
+  size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
+  size_t kept = keptLength_;
+  size_t taken = 0;
+  while (taken < size && text[taken] != '\n') kept_[kept++] = text[taken++];
+  keptLength_ = static_cast<uint8_t>(kept);
+  length_ += taken;
   // The line feed stays unread.
-  if (lineFeed != std::string_view::npos || length_ == limit_) state_ = State::complete;
+  if (taken < size || length_ == limit_) state_ = State::complete;
   return taken;
 }
 
@@ -231,12 +250,13 @@ void DefinitionRead::finish() {
   }
 }
 
-void DefinitionRead::keep(std::string_view bytes) {
-  size_t room = kKept - keptLength_;
-  size_t kept = std::min(room, bytes.size());
-  std::copy_n(bytes.begin(), kept, kept_.begin() + keptLength_);
+void DefinitionRead::keep(const char* bytes, size_t size) {
+  length_ += size;
+  size_t kept = std::min<size_t>(kKept - keptLength_, size);
+  // Tokens are short: a loop costs less than a call of memcpy.
+  char* out = kept_.data() + keptLength_;
+  for (size_t i = 0; i < kept; ++i) out[i] = bytes[i];
   keptLength_ = static_cast<uint8_t>(keptLength_ + kept);
-  length_ += bytes.size();
 }
 
 void DefinitionRead::completeNumber() {

@@ -15,17 +15,35 @@ namespace rowsplit {
 // Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
 // so Shift-JIS text, its double-byte blank included, stays inside words.
 constexpr bool isDefinitionWhitespace(unsigned char c) {
-  return c == ' ' || (c >= 0x09 && c <= 0x0D);
+  return c == ' ' || static_cast<unsigned char>(c - 0x09) <= 0x0D - 0x09;
+}
+
+// The whitespace bytes as a table, so that a loop over bytes costs one load per byte.
+inline constexpr auto kDefinitionWhitespace = [] {
+  std::array<bool, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
+  return table;
+}();
+
+// The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
+// end.
+inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
+  // One loop for each class, so that each byte costs one test.
+  if (whitespace) {
+    while (at != end && !kDefinitionWhitespace[static_cast<unsigned char>(*at)]) ++at;
+  } else {
+    while (at != end && kDefinitionWhitespace[static_cast<unsigned char>(*at)]) ++at;
+  }
+  return at;
 }
 
 // Offset of the first byte of `text` at or after `from` that is whitespace (or, with
 // `whitespace` false, that is not), or text.size().
 inline size_t findWhitespaceClass(std::string_view text, size_t from, bool whitespace) {
-  while (from < text.size() &&
-         isDefinitionWhitespace(static_cast<unsigned char>(text[from])) != whitespace) {
-    ++from;
-  }
-  return from;
+  const char* begin = text.data();
+  return static_cast<size_t>(findWhitespaceClass(begin + from, begin + text.size(), whitespace) -
+                             begin);
 }
 
 // The reader's three conditions. Once one is set, every later read fails without reading.
@@ -59,7 +77,13 @@ class DefinitionRead {
 
   // A read of `kind`; `capacity` bounds line and rest reads as their area does (the rest read
   // keeps its bytes, so its capacity is at most kKept + 1).
-  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0);
+  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0) {
+    restart(kind, capacity);
+  }
+
+  // Begins a new read in place, as DefinitionRead(kind, capacity) would: what the read before
+  // took is forgotten. (The bytes kept of a token are not cleared, only no longer counted.)
+  void restart(ReadKind kind, size_t capacity = 0);
 
   // A read that fails without reading, as every read does while a condition is set.
   static DefinitionRead refused(ReadKind kind);
@@ -68,7 +92,26 @@ class DefinitionRead {
   // The read is complete when it has seen the byte that ends it (left for the next read where the
   // format says so) or reached its capacity; until then it takes the whole of `text` and waits
   // for more.
-  size_t feed(std::string_view text);
+  size_t feed(std::string_view text) {
+    switch (state_) {
+      case State::complete:
+        return 0;
+      case State::line:
+        return feedLine(text);
+      case State::rest:
+        return feedRest(text);
+      case State::word:
+        return feedWord(text);
+      case State::skipping:
+        return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
+      case State::first:
+      case State::zero:
+      case State::hexPrefix:
+      case State::digits:
+        break;
+    }
+    return feedNumber(text);
+  }
 
   // The same, when the caller knows that the first `run` bytes of `text` are all whitespace, or
   // all not (`whitespace` false): a word or the whitespace before a token then takes them
@@ -126,23 +169,27 @@ class DefinitionRead {
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
-  // Takes `bytes` as bytes of the token, keeping what fits.
-  void keep(std::string_view bytes);
+  // Takes the digits of base_ (8 or 16) from `at` on, up to `end`; returns where they end.
+  const char* feedOctalOrHexDigits(const char* at, const char* end);
+  // Takes `size` bytes from `bytes` as bytes of the token, keeping what fits.
+  void keep(const char* bytes, size_t size);
+  void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
+  // Every member but kept_ is set by restart().
   ReadKind kind_;
   State state_;
   ReadConditions conditions_;
-  bool refused_ = false;
-  bool negative_ = false;
-  bool sawLineFeed_ = false;
-  bool zeroBeforeDecimalDigit_ = false;
-  uint8_t base_ = 10;
-  uint32_t value_ = 0;
-  uint64_t limit_ = 0;  // of a line or rest read
-  uint64_t skipped_ = 0;
-  uint64_t length_ = 0;
-  uint8_t keptLength_ = 0;
+  bool refused_;
+  bool negative_;
+  bool sawLineFeed_;
+  bool zeroBeforeDecimalDigit_;
+  uint8_t base_;
+  uint8_t keptLength_;
+  uint32_t value_;
+  uint64_t limit_;  // of a line or rest read
+  uint64_t skipped_;
+  uint64_t length_;
   std::array<char, kKept> kept_;
 };
 

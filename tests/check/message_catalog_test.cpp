@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/diagnostic_text.h"
 #include "check/finding.h"
 
 namespace rowsplit {
@@ -85,6 +86,46 @@ TEST(MessageCatalog, FillsPlaceholdersOnceAndLeavesTheRest) {
   EXPECT_EQ(filled("no placeholders", value), "no placeholders");
   EXPECT_EQ(filled("an open { alone", value), "an open { alone");
   EXPECT_EQ(placeholdersOf("{a}{b} {a}"), (std::vector<std::string_view>{"a", "b", "a"}));
+}
+
+// Findings whose text depends on where they stand or on what ended the text before them read
+// whole in both languages.
+TEST(MessageCatalog, FormsOfWhereAFindingStandsReadWhole) {
+  Diagnostic outOfMemory = fileDiagnostic(Finding::noMemory, FileRole::definition);
+  Diagnostic outOfMemoryAtLine = outOfMemory;
+  outOfMemoryAtLine.line = 7;
+  FindingArguments beyond{.byteNumber = 50, .text = "/X"};
+  FindingArguments afterZero{.keptBytes = 3, .byteNumber = 5, .afterZeroByte = true, .text = "/C"};
+  struct Case {
+    const char* name;
+    Diagnostic diagnostic;
+    const char* ja;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"memory short before reading", outOfMemory, "調べるためのメモリが足りません。",
+       "There is not enough memory to check the file."},
+      {"memory running out at a line", outOfMemoryAtLine,
+       "7 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示し"
+       "ます。",
+       "Memory ran out while line 7 was being read. Only what was found up to there is shown."},
+      {"an option past the 49 bytes",
+       {Finding::optionBeyondText, FileRole::definition, 2, 64, 66, beyond},
+       "「/X」はオプションの最初の 49 バイトより後 (50 バイト目) にあるので働きません。",
+       "\"/X\" stands past the first 49 bytes of the options (at byte 50), so it has no "
+       "effect."},
+      {"an option after a zero byte",
+       {Finding::optionBeyondText, FileRole::definition, 2, 19, 21, afterZero},
+       "「/C」はオプションの 4 バイト目の 0x00 のバイトより後 (5 バイト目) にあるので働きませ"
+       "ん。オプションは 0x00 のバイトで終わります。",
+       "\"/C\" stands past the 0x00 byte at byte 4 of the options (at byte 5), so it has no "
+       "effect. The options end at a 0x00 byte."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(diagnosticMessage(c.diagnostic, Language::ja), c.ja);
+    EXPECT_EQ(diagnosticMessage(c.diagnostic, Language::en), c.en);
+  }
 }
 
 }  // namespace

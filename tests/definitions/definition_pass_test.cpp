@@ -105,6 +105,9 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
                          std::string(254, '.') + "8 NEXT INT8 0 1 0\n" + "6 L" +
                          std::string(60, 'N') + " " + std::string(60, 'K') + " 1 2 3" +
                          std::string(60, ' ') + "/X\n"},
+      // Field 1's reader reads "2B" as its name where the scan, cut inside the blanks, finds
+      // number 2: from "C" on the two readers stand at one place in one step.
+      {"readers that meet", "1 T 8 0 2\n1" + std::string(300, ' ') + "2B C 0 1 0 /X\n"},
       {"failed tokens", "1 T 8 0 4\n1 A INT8 x 1 0\n2 B INT8 0 - 1\n3 C\n4 D CHAR 0 1 0x"},
       {"Ctrl-Z and CR LF", "1 T 8 0 3\r\n1 A CHAR 0 1 0 /C\r\n2 B\rC INT8 0 1 0\x1A\n3 C\n"},
       {"no field lines", "1 T 8 0 3\n"},
@@ -207,31 +210,30 @@ TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
   }
 }
 
-// Every event of a pass written down as a line, with the place it names checked against the
-// text: its offset must stand on the line and column it gives, and a token's kept bytes must be
-// the text's bytes there.
+// Every event of a pass written down as a line, with the place it names as line:column (offset),
+// worked out from the text: its offset must be in the text, and a token's kept bytes must be the
+// text's bytes there.
 class RecordingObserver final : public DefinitionObserver {
  public:
   explicit RecordingObserver(std::string_view text) : text_(text) {}
 
-  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override {
+  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override {
     expectToken(read, at);
     note("header " + std::to_string(index), read, at);
   }
   void headerRead(const RecordDefinition& definition) override {
     events.push_back("header read, field count " + std::to_string(definition.fieldCount));
   }
-  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override {
+  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override {
     expectToken(number, at);
     note(firstOfNumber ? "first of its number" : "candidate", number, at);
   }
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                  TextPosition at) override {
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override {
     expectToken(read, at);
     note("field " + std::to_string(number) + " token " + std::to_string(index), read, at);
   }
-  void longLine(TextPosition at) override {
-    expectPlace(at);
+  void longLine(uint64_t at) override {
+    EXPECT_LE(at, text_.size());
     events.push_back("long line at " + place(at));
   }
   void textPiece(uint64_t offset, std::string_view piece) override {
@@ -243,30 +245,25 @@ class RecordingObserver final : public DefinitionObserver {
   std::string pieces;
 
  private:
-  static std::string place(TextPosition at) {
-    return std::to_string(at.line) + ":" + std::to_string(at.column) + " (" +
-           std::to_string(at.offset) + ")";
+  std::string place(uint64_t at) const {
+    std::string_view before = text_.substr(0, std::min<uint64_t>(at, text_.size()));
+    size_t lineStart = before.rfind('\n');
+    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    auto line = static_cast<uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    return std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + " (" +
+           std::to_string(at) + ")";
   }
 
-  void note(const std::string& what, const DefinitionRead& read, TextPosition at) {
+  void note(const std::string& what, const DefinitionRead& read, uint64_t at) {
     events.push_back(what + " at " + place(at) + ": " + std::string(read.text()) +
                      (read.stored() ? " = " + std::to_string(read.value()) : "") +
                      (read.refusedToRead() ? " refused" : ""));
   }
 
-  void expectPlace(TextPosition at) {
-    ASSERT_LE(at.offset, text_.size());
-    std::string_view before = text_.substr(0, at.offset);
-    size_t lineStart = before.rfind('\n');
-    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    EXPECT_EQ(at.line, static_cast<uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1);
-    EXPECT_EQ(at.column, at.offset - lineStart + 1);
-  }
-
-  void expectToken(const DefinitionRead& read, TextPosition at) {
-    expectPlace(at);
+  void expectToken(const DefinitionRead& read, uint64_t at) {
+    ASSERT_LE(at, text_.size());
     if (read.refusedToRead() || read.text().empty()) return;
-    EXPECT_EQ(text_.substr(at.offset, read.text().size()), read.text());
+    EXPECT_EQ(text_.substr(at, read.text().size()), read.text());
   }
 
   std::string_view text_;

@@ -1,0 +1,90 @@
+// A reader of one line's tokens, in the order the line's table gives them (kHeaderTokens, or
+// kFieldTokens after a field line's number), one read at a time, each read fed from the pieces
+// of the text as they come. It reads exactly what DefinitionReader's reads from the same place
+// would read: once a read sets a condition, every later read of the line fails without reading.
+#ifndef ROWSPLIT_DEFINITIONS_LINE_TOKEN_READER_H_
+#define ROWSPLIT_DEFINITIONS_LINE_TOKEN_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "definitions/definition_read.h"
+#include "definitions/line_tokens.h"
+#include "definitions/text_piece.h"
+
+namespace rowsplit {
+
+class LineTokenReader {
+ public:
+  // A reader with no tokens: done().
+  LineTokenReader() = default;
+
+  // Begins with the first of `tokens` at `position`.
+  LineTokenReader(std::span<const LineToken> tokens, uint64_t position) { begin(tokens, position); }
+
+  // Begins anew, in place, as LineTokenReader(tokens, position) would.
+  void begin(std::span<const LineToken> tokens, uint64_t position) {
+    tokens_ = tokens;
+    step_ = 0;
+    conditions_ = {};
+    position_ = position;
+    beginRead();
+  }
+
+  // Feeds the current read from `piece`; true when it is complete (a read that fails without
+  // reading is complete at once). A complete read is taken by the caller and then left with
+  // next(). REQUIRES: !done().
+  bool readOn(TextPiece& piece) {
+    unfed_ = false;
+    return piece.feed(read_, position_);
+  }
+
+  // Goes on to the next token's read, after the current one is complete.
+  void next() {
+    conditions_.add(read_.conditions());
+    ++step_;
+    beginRead();
+  }
+
+  bool done() const { return step_ >= tokens_.size(); }
+  // The token the current read is for: its index in the line's table.
+  size_t step() const { return step_; }
+  const DefinitionRead& read() const { return read_; }
+  // The current read fails without reading, as every read does once a condition is set.
+  bool refusing() const { return read_.refusedToRead(); }
+  // The current read has begun where the reader stands and has not been fed yet: two readers
+  // that are so at the same place and step will read the same from there on.
+  bool unfed() const { return unfed_; }
+  // Offset of the next byte the reader takes.
+  uint64_t position() const { return position_; }
+  // Where the current read found its token's first byte, or where it stands if it took none.
+  uint64_t tokenStart() const { return read_.started() ? readStart_ + read_.skipped() : position_; }
+
+ private:
+  void beginRead() {
+    if (done()) return;
+    readStart_ = position_;
+    const LineToken& token = tokens_[step_];
+    if (conditions_.any()) {
+      conditions_.failed = true;
+      read_ = DefinitionRead::refused(token.kind);
+      unfed_ = false;
+      return;
+    }
+    read_.restart(token.kind, token.capacity);
+    unfed_ = true;
+  }
+
+  std::span<const LineToken> tokens_;
+  size_t step_ = 0;
+  bool unfed_ = false;
+  ReadConditions conditions_;
+  uint64_t position_ = 0;
+  uint64_t readStart_ = 0;
+  DefinitionRead read_;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_DEFINITIONS_LINE_TOKEN_READER_H_

@@ -1,0 +1,43 @@
+#include "definitions/numbered_line_scan.h"
+
+#include "definitions/line_tokens.h"
+
+namespace rowsplit {
+
+NumberedLineScan::NumberedLineScan() { begin(Step::headerLine, ReadKind::line, kLineArea); }
+
+void NumberedLineScan::begin(Step step, ReadKind kind, size_t capacity) {
+  step_ = step;
+  read_.restart(kind, capacity);
+  readStart_ = position_;
+}
+
+bool NumberedLineScan::findLine(TextPiece& piece, DefinitionObserver* observer) {
+  for (;;) {
+    switch (step_) {
+      case Step::ended:
+        return false;
+      case Step::numberFound:
+        begin(Step::line, ReadKind::line, kLineArea);
+        break;
+      case Step::number:
+        // A line whose first token is no number, or that meets the end of the file, is passed
+        // over: the search clears its conditions and goes on.
+        if (!piece.feed(read_, position_)) return false;
+        step_ = Step::numberFound;
+        return true;
+      case Step::headerLine:
+      case Step::line:
+        if (!piece.feed(read_, position_)) return false;
+        if (observer != nullptr && read_.cutShort()) observer->longLine(position_);
+        if (read_.conditions().any()) {
+          step_ = Step::ended;
+          return false;
+        }
+        begin(Step::number, ReadKind::number);
+        break;
+    }
+  }
+}
+
+}  // namespace rowsplit
