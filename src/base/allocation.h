@@ -1,6 +1,7 @@
 // Memory that may not be had, obtained without exceptions. The C library's malloc says so with a
 // null pointer. The nothrow form of operator new cannot be trusted to: it calls the throwing form
 // and catches, and throwing takes memory of its own, so that near the limit it ends the process.
+// Every allocation of the run goes through allocateBytes, the one place a test fails memory at.
 #ifndef ROWSPLIT_BASE_ALLOCATION_H_
 #define ROWSPLIT_BASE_ALLOCATION_H_
 
@@ -20,6 +21,11 @@ struct FreeMemory {
 template <typename T>
 using OwnedArray = std::unique_ptr<T[], FreeMemory>;
 
+// `size` bytes (1 or more) from malloc, or null when they cannot be had. It stands alone in
+// allocation.cpp, so that a test program that defines its own (one that fails the Nth call) is
+// linked with that one instead.
+void* allocateBytes(size_t size);
+
 // `count` elements, each default-initialized (by T's constructor, or left as they are for plain
 // bytes, so that memory never written is never touched); null when the memory cannot be had (or
 // when count is 0).
@@ -27,7 +33,7 @@ template <typename T>
 OwnedArray<T> allocateArray(size_t count) {
   static_assert(std::is_trivially_destructible_v<T>, "free() destroys nothing");
   if (count == 0 || count > SIZE_MAX / sizeof(T)) return nullptr;
-  void* memory = std::malloc(count * sizeof(T));
+  void* memory = allocateBytes(count * sizeof(T));
   if (memory == nullptr) return nullptr;
   T* elements = static_cast<T*>(memory);
   // malloc's memory holds plain bytes as they are; only other types need their constructor

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "check/check_command_line.h"
+#include "check/check_memory.h"
 #include "check/check_report.h"
 #include "check/check_usage.h"
 #include "check/definition_check.h"
 #include "check/message_catalog.h"
+#include "check/shown_text.h"
 #include "check/text_output.h"
 #include "platform/input_file.h"
 
@@ -43,15 +45,41 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
 // The worse of two exit statuses.
 int worse(int a, int b) { return std::max(a, b); }
 
+// The check that has no memory to stand on: nothing is read.
+DefinitionCheck checkWithoutMemory() {
+  DefinitionCheck check;
+  check.definitionReading = FileReading::noMemory;
+  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
+  return check;
+}
+
+// The check of one definition, with memory set aside before it takes any, so that memory that
+// runs out while it reads still leaves enough to write the report.
+DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
+                                 const CheckOptions& options) {
+  if (!setMemoryAside()) return checkWithoutMemory();
+  return checkDefinition(definition, data, kCheckedBytes, options);
+}
+
+// The names as the report shows them: it is made in UTF-8, so a name of other bytes is shown,
+// not written as it is.
+struct ShownNames {
+  ShownNames(std::string_view definition, std::string_view data)
+      : definition(shownFileName(definition)), data(shownFileName(data)) {}
+  std::string definition;
+  std::string data;
+  ReportNames names() const { return {definition, data}; }
+};
+
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
              const ReportEncodings& encodings) {
-  DefinitionCheck check = checkDefinition(definition, data, kCheckedBytes, settings.options);
+  DefinitionCheck check = checkWithReserve(definition, data, settings.options);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
-  writer.add(check, {definitionName, dataName});
+  writer.add(check, ShownNames(definitionName, dataName).names());
   int exitStatus = exitStatusOf(check);
   writer.finish(exitStatus);
   return finish(text, errors, encodings.errors, settings.language, exitStatus);
@@ -92,9 +120,9 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     InputFile definition(name == "-" ? kStandardInput : name);
     // Nothing is opened before the check asks for it; an empty name opens nothing.
     InputFile data(dataName == "-" ? kStandardInput : dataName);
-    DefinitionCheck check = checkDefinition(definition, command.dataFileName ? &data : nullptr,
-                                            kCheckedBytes, settings.options);
-    writer.add(check, {name, dataName});
+    DefinitionCheck check =
+        checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
+    writer.add(check, ShownNames(name, dataName).names());
     exitStatus = worse(exitStatus, exitStatusOf(check));
     if (text.failed()) break;
   }

@@ -157,6 +157,11 @@ void printData(const DefinitionCheck& check, const ReportNames& names, Language 
                   language));
     return;
   }
+  if (check.dataSizeAtLeast) {
+    // Only a file that is no regular file is counted by reading, and only so far.
+    out.line(said(Phrase::dataBytesAtLeast, language, {{"size", number(check.dataSize)}}));
+    return;
+  }
   std::string size = said(Phrase::dataBytes, language, {{"size", number(check.dataSize)}});
   if (check.definitionReading != FileReading::ok || check.refusal != HeaderRefusal::none) {
     out.line(size + said(Phrase::notInRecords, language));

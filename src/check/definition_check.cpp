@@ -1,7 +1,9 @@
 #include "check/definition_check.h"
 
+#include <algorithm>
 #include <array>
 
+#include "check/check_memory.h"
 #include "check/definition_facts.h"
 #include "check/field_findings.h"
 #include "check/header_findings.h"
@@ -26,18 +28,60 @@ FileReading readingOf(DefinitionPass::Status status) {
   return FileReading::ok;
 }
 
+// Tells the facts all the pass tells, and keeps in `line` the line of the latest place told
+// before memory ran out: the line that the memory error names.
+class PlaceWatch final : public DefinitionObserver {
+ public:
+  PlaceWatch(DefinitionObserver& facts, uint64_t& line) : facts_(facts), line_(line) {}
+
+  void headerToken(size_t index, const DefinitionRead& read, TextPosition at) override {
+    facts_.headerToken(index, read, at);
+    told(at);
+  }
+  void headerRead(const RecordDefinition& definition) override { facts_.headerRead(definition); }
+  void candidateLine(TextPosition at, const DefinitionRead& number, bool firstOfNumber) override {
+    told(at);
+    facts_.candidateLine(at, number, firstOfNumber);
+  }
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+                  TextPosition at) override {
+    told(at);
+    facts_.fieldToken(number, index, read, at);
+  }
+  void longLine(TextPosition at) override {
+    told(at);
+    facts_.longLine(at);
+  }
+  void textPiece(uint64_t offset, std::string_view piece) override {
+    facts_.textPiece(offset, piece);
+  }
+
+ private:
+  void told(TextPosition at) {
+    if (!memoryRanOut() && at.line != 0) line_ = at.line;
+  }
+
+  DefinitionObserver& facts_;
+  uint64_t& line_;
+};
+
 // Reads the definition with rowsplit's pass, to the end of the file, keeping what the
-// observers learn. Returns how the reading went.
-FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
+// observers learn, and in `line` the line it has come to. Returns how the reading went. The
+// source's limit counts only from where rowsplit would stop reading.
+FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64_t& line) {
   if (!source.open()) return FileReading::cannotOpen;
   DefinitionFile file(source);
   RawFacts raw;
   file.observeRawBytes(&raw);
   DefinitionFacts facts(check.diagnostics);
-  DefinitionPass pass(file, &facts);
+  PlaceWatch watch(facts, line);
+  DefinitionPass pass(file, &watch);
+  source.countAfter(pass);
   FileReading reading = readingOf(pass.readHeader(check.definition));
   if (reading != FileReading::ok) return reading;
   check.refusal = headerRefusal(check.definition);
+  // rowsplit refuses such a header before it reads a field line.
+  if (check.refusal != HeaderRefusal::none) source.startCounting();
   if (check.refusal != HeaderRefusal::fieldCount) {
     check.table = FieldTable::create(static_cast<uint16_t>(check.definition.fieldCount + 1));
     if (!check.table) return FileReading::noMemory;
@@ -70,15 +114,23 @@ FileReading readDefinition(ByteSource& source, DefinitionCheck& check) {
   return FileReading::ok;
 }
 
-// The data file's size, read to its end.
-FileReading readDataSize(ByteSource& data, uint64_t& size) {
+// The data file's size: the system's for a regular file, else counted by reading, up to `bound`
+// bytes and one more to tell whether the file goes on.
+FileReading readDataSize(ByteSource& data, uint64_t bound, uint64_t& size, bool& atLeast) {
   if (!data.open()) return FileReading::cannotOpen;
+  if (data.regularFileSize(size)) return FileReading::ok;
   std::array<uint8_t, 64 * 1024> block;
   for (;;) {
-    ptrdiff_t got = data.read(block.data(), block.size());
+    size_t wanted = static_cast<size_t>(std::min<uint64_t>(block.size(), bound - size + 1));
+    ptrdiff_t got = data.read(block.data(), wanted);
     if (got < 0) return FileReading::readError;
     if (got == 0) return FileReading::ok;
     size += static_cast<uint64_t>(got);
+    if (size > bound) {
+      size = bound;
+      atLeast = true;
+      return FileReading::ok;
+    }
   }
 }
 
@@ -89,10 +141,14 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   DefinitionCheck check;
   check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
-  check.definitionReading = readDefinition(limited, check);
+  uint64_t line = 1;
+  check.definitionReading = readDefinition(limited, check, line);
+  if (check.definitionReading == FileReading::readError && limited.memoryRanOut()) {
+    check.definitionReading = FileReading::noMemory;
+  }
   if (limited.cut()) {
     check.diagnostics.add(fileDiagnostic(Finding::fileTooLong, FileRole::definition,
-                                         {.byteCount = static_cast<int64_t>(limit)}));
+                                         {.byteCount = static_cast<int64_t>(limited.delivered())}));
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
@@ -101,19 +157,24 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
     case FileReading::readError:
       check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
       break;
-    case FileReading::noMemory:
-      check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
+    case FileReading::noMemory: {
+      // On the line the reading had come to, where it stopped.
+      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition);
+      diagnostic.line = line;
+      check.diagnostics.add(std::move(diagnostic));
       break;
+    }
     default:
       break;
   }
   if (data == nullptr) return check;
-  check.dataReading = readDataSize(*data, check.dataSize);
+  check.dataReading = readDataSize(*data, kDataBytesCounted, check.dataSize, check.dataSizeAtLeast);
   if (check.dataReading == FileReading::cannotOpen) {
     check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data));
   } else if (check.dataReading == FileReading::readError) {
     check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
-  } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none) {
+  } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
+             !check.dataSizeAtLeast) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
     uint64_t shortRecord = check.dataSize % recordSize;
     if (shortRecord != 0) {

@@ -30,23 +30,33 @@ struct DefinitionCheck {
   std::vector<uint64_t> definingLines;
   FileReading dataReading = FileReading::notGiven;
   uint64_t dataSize = 0;
+  // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
+  // that bound, and the file at least so long.
+  bool dataSizeAtLeast = false;
   DiagnosticList diagnostics;
   // The definition's lines, to show under the findings on them.
   SourceLines sourceLines;
 };
 
-// Definition files are read up to this many bytes; a file longer than any definition (a data
-// file given in its place, /dev/zero) is checked no further.
+// Definition files are read to where rowsplit stops reading them, however far that is, and on
+// for the checker's findings up to this many bytes more; a file longer than any definition (a
+// data file given in its place, /dev/zero) is checked no further.
 inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 
-// Checks the definition that `definition` holds, up to `limit` bytes of it, and the size of
-// `data` when it is not null, leaving out or raising findings as `options` say. Neither source
-// is opened yet.
+// A data file that is no regular file (a pipe, a device) is measured by reading it, up to this
+// many bytes; a regular file's size is the system's.
+inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
+
+// Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
+// bytes more, and the size of `data` when it is not null, leaving out or raising findings as
+// `options` say. Neither source is opened yet. When memory runs out (check/check_memory.h), the
+// reading stops there, with a memory finding on the line it had come to.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
                                 uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
 // Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
-// definition, a file cannot be read, the command line is wrong, the output cannot be written).
+// definition, a file cannot be read, memory ran out, the command line is wrong, the output cannot
+// be written).
 inline constexpr int kCheckClean = 0;
 inline constexpr int kCheckWarnings = 1;
 inline constexpr int kCheckError = 2;

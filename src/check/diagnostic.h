@@ -67,6 +67,8 @@ struct FindingArguments {
   // line's number is a 0 that an 8 or 9 follows.
   bool oneLine{};
   bool zeroLed{};
+  // True when a zero byte ended the option text before the option the finding is about.
+  bool afterZeroByte{};
   // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
   // option text; and a second quote: the part of it kept, the option that decides, the width as
   // written, the other field's name.

@@ -86,6 +86,7 @@ class Placeholders {
       case Argument::valueRead:
       case Argument::oneLine:
       case Argument::zeroLed:
+      case Argument::afterZeroByte:
         break;  // shown through the forms made of them
     }
     return {};
@@ -116,6 +117,13 @@ class Placeholders {
       return static_cast<LinePart>(static_cast<int64_t>(part) + 1);
     };
     if (name == "line") return number(d_.line);
+    if (name == "memoryShortage") {
+      return form(d_.line == 0 ? Phrase::noMemoryAtAll : Phrase::noMemoryOnLine);
+    }
+    if (name == "beyondText") {
+      return form(a_.afterZeroByte ? Phrase::optionPastZeroByte : Phrase::optionPastLimit);
+    }
+    if (name == "zeroByteNumber") return number(a_.keptBytes + 1);
     if (name == "joinedLines") {
       return form(a_.oneLine ? Phrase::joinedWholeFile : Phrase::joinedTwoLines);
     }

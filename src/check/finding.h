@@ -100,6 +100,7 @@ enum class Argument : uint8_t {
   width,
   oneLine,
   zeroLed,
+  afterZeroByte,
   text,
   otherText,
 };
@@ -143,26 +144,23 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        Severity::error,
        {},
        {"ファイルを開けません。", "The file cannot be opened."}},
+      // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::readError,
        "RC102",
        Severity::error,
        {},
        {"ファイルの読み込み中にエラーが発生しました。",
         "An error occurred while reading the file."}},
-      {Finding::noMemory,
-       "RC103",
-       Severity::error,
-       {},
-       {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+      {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShortage}", "{memoryShortage}"}},
       // Only the first byteCount bytes of the definition were checked.
       {Finding::fileTooLong,
        "RC104",
        Severity::error,
        {byteCount},
        {"定義ファイルとしては長すぎるので、最初の {byteCount} バイトだけを調べました。rowsplit "
-        "はフィールド行がそろうまでその先も読みます。",
+        "が読むのはその手前までです。",
         "The file is too long for a definition file; only its first {byteCount} bytes were "
-        "checked. rowsplit reads on until it has every field line."}},
+        "checked. rowsplit reads no further than that."}},
       // The data file's last record, number record, has byteCount bytes, less than recordSize.
       {Finding::shortLastRecord,
        "RC105",
@@ -387,7 +385,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {field, text, kind},
        {"{text}は型の名前ではないので、フィールド {field} は何も表示しません。{kindSuggestion}",
         "{text} is not the name of a kind, so field {field} shows nothing.{kindSuggestion}"}},
-      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read.
+      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read; or,
+      // afterZeroByte, past the zero byte that follows the first keptBytes bytes.
       {Finding::lowerCaseOption,
        "RC601",
        Severity::warning,
@@ -399,11 +398,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::optionBeyondText,
        "RC602",
        Severity::warning,
-       {field, text, byteNumber},
-       {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
-        "ん。",
-        "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it "
-        "has no effect."}},
+       {field, text, byteNumber, keptBytes, afterZeroByte},
+       {"{beyondText}", "{beyondText}"}},
       // The width of option text is cut at the 49th byte to `width`.
       {Finding::widthDigitsCut,
        "RC603",

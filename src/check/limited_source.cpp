@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "check/check_memory.h"
+
 namespace rowsplit {
 
 ptrdiff_t LimitedSource::read(uint8_t* buffer, size_t size) {
-  if (left_ == 0) {
+  if (rowsplit::memoryRanOut()) {
+    memoryRanOut_ = true;
+    return -1;
+  }
+  if (!counting_ && pass_ != nullptr && pass_->readAsRowsplitDoes()) counting_ = true;
+  if (counting_ && left_ == 0) {
     // One byte more tells whether the limit cut anything off.
     if (!cut_) {
       uint8_t byte;
@@ -13,8 +20,12 @@ ptrdiff_t LimitedSource::read(uint8_t* buffer, size_t size) {
     }
     return 0;
   }
-  ptrdiff_t got = source_.read(buffer, static_cast<size_t>(std::min<uint64_t>(size, left_)));
-  if (got > 0) left_ -= static_cast<uint64_t>(got);
+  if (counting_) size = static_cast<size_t>(std::min<uint64_t>(size, left_));
+  ptrdiff_t got = source_.read(buffer, size);
+  if (got > 0) {
+    delivered_ += static_cast<uint64_t>(got);
+    if (counting_) left_ -= static_cast<uint64_t>(got);
+  }
   return got;
 }
 

@@ -55,6 +55,22 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::byteRange, {"バイト {first} から {last}", "bytes {first} to {last}"}},
     {Phrase::listSeparator, {"、", ", "}},
     {Phrase::quoted, {"「{text}」", "\"{text}\""}},
+    {Phrase::noMemoryAtAll,
+     {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+    {Phrase::noMemoryOnLine,
+     {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示"
+      "します。",
+      "Memory ran out while line {line} was read; only what was found up to there is shown."}},
+    {Phrase::optionPastLimit,
+     {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
+      "ん。",
+      "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it has "
+      "no effect."}},
+    {Phrase::optionPastZeroByte,
+     {"{text}はオプションの {zeroByteNumber} バイト目の 0x00 のバイトより後 ({byteNumber} バイ"
+      "ト目) にあるので働きません。オプションは 0x00 のバイトで終わります。",
+      "{text} stands past the 0x00 byte at byte {zeroByteNumber} of the options (at byte "
+      "{byteNumber}), so it has no effect: the options end at a 0x00 byte."}},
     {Phrase::definedFirstHere,
      {"フィールド {field} はここで定義されています。", "Field {field} is defined here."}},
     {Phrase::otherFieldHere,
@@ -108,6 +124,11 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::dataReadError,
      {"  読み込み中にエラーが発生しました。", "  An error occurred while reading it."}},
     {Phrase::dataBytes, {"  {size} バイト", "  {size} bytes"}},
+    {Phrase::dataBytesAtLeast,
+     {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} バイトまでを数えまし"
+      "た)",
+      "  at least {size} bytes (it is no regular file, so only its first {size} bytes were "
+      "counted)"}},
     {Phrase::notInRecords,
      {" (レコードサイズが使えないので、レコードには分けません)",
       " (not divided into records, as the record size cannot be used)"}},
@@ -143,16 +164,20 @@ constexpr bool phrasesInOrder() {
 static_assert(phrasesInOrder(), "one row for each phrase, in the enum's order");
 
 constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
-    "field",       "otherField", "lastField",  "fieldCount", "otherLine", "partLine",  "partLines",
-    "part",        "value",      "wholeValue", "valueRead",  "count",     "byteCount", "keptBytes",
-    "byteNumber",  "firstByte",  "lastByte",   "recordSize", "record",    "kind",      "display",
-    "bitPosition", "length",     "width",      "oneLine",    "zeroLed",   "text",      "otherText",
+    "field",     "otherField", "lastField",     "fieldCount",  "otherLine", "partLine",
+    "partLines", "part",       "value",         "wholeValue",  "valueRead", "count",
+    "byteCount", "keptBytes",  "byteNumber",    "firstByte",   "lastByte",  "recordSize",
+    "record",    "kind",       "display",       "bitPosition", "length",    "width",
+    "oneLine",   "zeroLed",    "afterZeroByte", "text",        "otherText",
 };
 
 constexpr auto kDerived = [] {
   using enum Argument;
-  return std::array<DerivedPlaceholder, 16>{{
+  return std::array<DerivedPlaceholder, 19>{{
       {"line", {}},
+      {"memoryShortage", {}},
+      {"beyondText", {text, byteNumber, keptBytes, afterZeroByte}},
+      {"zeroByteNumber", {keptBytes}},
       {"joinedLines", {oneLine}},
       {"laterUnread", {part}},
       {"partsOn", {part}},

@@ -40,6 +40,10 @@ enum class Phrase : uint8_t {
   byteRange,
   listSeparator,
   quoted,
+  noMemoryAtAll,
+  noMemoryOnLine,
+  optionPastLimit,
+  optionPastZeroByte,
   // Related places.
   definedFirstHere,
   otherFieldHere,
@@ -83,6 +87,7 @@ enum class Phrase : uint8_t {
   dataCannotOpen,
   dataReadError,
   dataBytes,
+  dataBytesAtLeast,
   notInRecords,
   records,
   shortRecord,

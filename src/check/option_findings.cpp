@@ -42,7 +42,10 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   std::string_view kept = options.read.text();
   std::string text(kept);
   if (facts.tailKnown) text += facts.tail;
-  DisplayOptionSearch search = searchDisplayOptions(text, untilZeroByte(kept).size());
+  // Options are looked for up to a zero byte, as in a C string, or else in the 49 bytes kept.
+  size_t searched = untilZeroByte(kept).size();
+  bool endsAtZeroByte = searched < kept.size();
+  DisplayOptionSearch search = searchDisplayOptions(text, searched);
   // A finding at byte `at` of the option text, which starts on its line at options.at.
   auto finding = [&](Finding what, size_t at, FindingArguments arguments) {
     arguments.field = number;
@@ -61,7 +64,9 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   }
   if (search.beyondAt != npos) {
     Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt,
-                                    {.byteNumber = static_cast<int64_t>(search.beyondAt + 1),
+                                    {.keptBytes = static_cast<int64_t>(searched),
+                                     .byteNumber = static_cast<int64_t>(search.beyondAt + 1),
+                                     .afterZeroByte = endsAtZeroByte,
                                      .text = text.substr(search.beyondAt, 2)});
     if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }

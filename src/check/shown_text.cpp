@@ -52,6 +52,25 @@ std::string shownText(std::string_view shiftJis) {
   return out;
 }
 
+std::string shownFileName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    size_t start = i;
+    char32_t codePoint = nextUtf8CodePoint(name, i);
+    std::string_view bytes = name.substr(start, i - start);
+    // What decodes to no character, a surrogate among them, is shown byte by byte.
+    bool noCharacter = (codePoint == kReplacementCharacter && bytes != "\xEF\xBF\xBD") ||
+                       (codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    if (noCharacter || isControl(codePoint)) {
+      for (char byte : bytes) appendEscape(out, static_cast<unsigned char>(byte));
+    } else {
+      out.append(bytes);
+    }
+  }
+  return out;
+}
+
 size_t displayColumns(std::string_view utf8) {
   size_t columns = 0;
   for (size_t i = 0; i < utf8.size();) {

@@ -17,6 +17,12 @@ void appendShownText(std::string& out, std::string_view shiftJis);
 
 std::string shownText(std::string_view shiftJis);
 
+// A file name as the report shows it: the name is the program's own spelling of it (bytes on
+// POSIX systems, UTF-8 on Windows), shown as it is where it is UTF-8, with "\xNN" for each byte
+// that is not part of a UTF-8 character and for a control character. Backslashes stay as they
+// are, as a Windows path has them.
+std::string shownFileName(std::string_view name);
+
 // The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
 // one for any other, half-width katakana included.
 size_t displayColumns(std::string_view utf8);

@@ -354,6 +354,12 @@ void DefinitionPass::transferEarlyEntries() {
   early_.reset();
 }
 
+bool DefinitionPass::readAsRowsplitDoes() const {
+  if (atEnd_) return true;
+  bool scanDone = scanStep_ == ScanStep::done || unfound_ <= 0;
+  return headerKnown_ && headerGroup_.done && groupCount_ == 0 && scanDone;
+}
+
 bool DefinitionPass::finished() const {
   return scanStep_ == ScanStep::done && headerGroup_.done && groupCount_ == 0;
 }

@@ -51,6 +51,11 @@ class DefinitionPass {
   // definition.fieldCount; the entries as constructed.
   Status readFields(const RecordDefinition& definition, FieldTable& table, bool wholeFile = false);
 
+  // True once the pass has read all that rowsplit's own pass reads of the file: the header line,
+  // and every field line it looks for read whole, or the file has ended. A pass told to read the
+  // whole file reads on from here for its observer alone.
+  bool readAsRowsplitDoes() const;
+
  private:
   // Readers of one line's tokens that stand at the same place in the same step: the header
   // line's reader, or the readers of the parts of the field lines whose numbers are its members.

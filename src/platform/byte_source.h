@@ -21,6 +21,14 @@ class ByteSource {
   // True when the bytes are those of the regular file that standard output writes to, so that a
   // listing of them would read itself back. Only a named file can be.
   virtual bool isStandardOutput() const { return false; }
+
+  // True, with `size` set to the bytes left from where reading stands, when the bytes are those
+  // of a regular file, whose size the system knows without reading it. False for anything else
+  // (a pipe, a device, memory), which only reading can measure. REQUIRES: open() returned true.
+  virtual bool regularFileSize(uint64_t& size) const {
+    static_cast<void>(size);
+    return false;
+  }
 };
 
 }  // namespace rowsplit

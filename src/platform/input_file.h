@@ -32,6 +32,10 @@ class InputFile final : public ByteSource {
   // name and opens nothing, so that a FIFO of that name does not block.
   bool isStandardOutput() const override;
 
+  // The size of a regular file, less what lies before the place it is read from (standard input
+  // may stand anywhere in one). REQUIRES: open() returned true.
+  bool regularFileSize(uint64_t& size) const override;
+
  private:
   std::string_view name_;
   // The system's handle of the open file (a descriptor on POSIX systems, a HANDLE on Windows),

@@ -345,6 +345,12 @@ TEST(CheckFindings, TellTheOptionText) {
        {"t.cfg:2:64: 警告: 「/X」はオプションの最初の 49 バイトより後 (50 バイト目) にあるので働き"
         "ません。 [RC602]"},
        1},
+      {"an option after a zero byte",
+       line + std::string("/X\0/C\n", 6),
+       {"t.cfg:2:18: 警告: 0x00 のバイトがあります (1 個)。見出しや名前はそこで切れます。 [RC114]",
+        "t.cfg:2:19: 警告: 「/C」はオプションの 4 バイト目の 0x00 のバイトより後 (5 バイト目) に"
+        "あるので働きません。オプションは 0x00 のバイトで終わります。 [RC602]"},
+       1},
       {"width digits past the 49th byte",
        line + std::string(46, '.') + "/U12\n",
        {"t.cfg:2:62: 警告: 「/U12」の幅の数字はオプションの 49 "

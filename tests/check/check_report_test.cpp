@@ -2,7 +2,9 @@
 // it, the table of fields, the data file, the findings and their count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
@@ -170,16 +172,43 @@ TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
 }
 
 TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
-  MemorySource definition("1 T 4 0 1\n1 A CHAR 0 4 0\n// and more after the limit\n");
-  DefinitionCheck check = checkDefinition(definition, nullptr, 24);
-  std::vector<Diagnostic> findings = check.diagnostics.sorted();
-  ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(diagnosticLine(findings.front(), "t.cfg", "", "エラー", Language::ja),
-            "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の 24 バイトだけを調べました。"
-            "rowsplit はフィールド行がそろうまでその先も読みます。 [RC104]");
-  EXPECT_EQ(exitStatusOf(check), kCheckError);
-  MemorySource shorter("1 T 4 0 1\n1 A CHAR 0 4 0\n");
-  EXPECT_EQ(exitStatusOf(checkDefinition(shorter, nullptr, 25)), kCheckClean) << "not cut";
+  // Bytes arrive one at a time, so that the limit falls exactly where it is counted from: the
+  // place where rowsplit has read all it reads. Nothing before it is ever cut.
+  struct Case {
+    const char* name;
+    std::string definition;
+    uint64_t checkedBytes;  // told in the finding; 0 for no cut
+  };
+  const std::string comments(100, '/');
+  const Case cases[] = {
+      {"what follows the field lines is cut",
+       "1 T 4 0 1\n1 A CHAR 0 4 0\n// and more after the limit\n", 25 + 24},
+      {"nothing follows the field lines", "1 T 4 0 1\n1 A CHAR 0 4 0\n", 0},
+      {"comments before the field line are read", "1 T 4 0 1\n" + comments + "\n1 A CHAR 0 4 0\n",
+       0},
+      {"a title longer than the limit is read", "1 " + comments + " 4 0 1\n1 A CHAR 0 4 0\n", 0},
+      {"a refused header is where rowsplit stops", "1 T 0 0 1\n" + comments + "\n", 10 + 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource definition(c.definition, 1);
+    DefinitionCheck check = checkDefinition(definition, nullptr, 24);
+    std::vector<Diagnostic> findings = check.diagnostics.sorted();
+    auto tooLong = std::find_if(findings.begin(), findings.end(), [](const Diagnostic& d) {
+      return d.finding == Finding::fileTooLong;
+    });
+    if (c.checkedBytes == 0) {
+      EXPECT_EQ(tooLong, findings.end());
+      EXPECT_NE(exitStatusOf(check), kCheckError);
+      continue;
+    }
+    ASSERT_NE(tooLong, findings.end());
+    EXPECT_EQ(diagnosticLine(*tooLong, "t.cfg", "", "エラー", Language::ja),
+              "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の " +
+                  std::to_string(c.checkedBytes) +
+                  " バイトだけを調べました。rowsplit が読むのはその手前までです。 [RC104]");
+    EXPECT_EQ(exitStatusOf(check), kCheckError);
+  }
 }
 
 }  // namespace

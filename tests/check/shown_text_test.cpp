@@ -43,6 +43,31 @@ TEST(ShownText, IsUtf8WithEscapesForWhatIsNoCharacter) {
   }
 }
 
+TEST(ShownText, FileNamesAreUtf8AsTheyAreAndEscapedWhereTheyAreNot) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a.cfg", "a.cfg"},
+      {"定義/見出し.cfg", "定義/見出し.cfg"},
+      {"C:\\dir\\a.cfg", "C:\\dir\\a.cfg"},          // a Windows path keeps its backslashes
+      {"\x8C\xA9.cfg", "\\x8C\\xA9.cfg"},            // a Shift-JIS name
+      {"a\x01\tb", "a\\x01\\x09b"},                  // control characters
+      {"\xC3", "\\xC3"},                             // a lead byte at the end
+      {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong form of "/"
+      {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},           // and another
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},      // four bytes, a character
+      {"\xE3\x81", "\\xE3\\x81"},                    // a character cut short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.name));
+    EXPECT_EQ(shownFileName(c.name), c.shown);
+  }
+}
+
 TEST(ShownText, TakesColumnsAsATerminalShowsThem) {
   EXPECT_EQ(displayColumns("CODE"), 4u);
   EXPECT_EQ(displayColumns("見出し"), 6u);

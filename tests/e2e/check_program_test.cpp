@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -173,6 +174,18 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "    定義ファイル nosuch.cfg を開けません。\n"
        "\n"
        "nosuch.cfg: エラー: ファイルを開けません。 [RC101]\n"
+       "エラー 1 件、警告 0 件、注意 0 件\n",
+       "",
+       2},
+      {"a file name that is not UTF-8 is shown escaped",
+       {"\x82\xA0.cfg"},
+       {},
+       "定義ファイル \\x82\\xA0.cfg\n"
+       "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わりま"
+       "す:\n"
+       "    定義ファイル \\x82\\xA0.cfg を開けません。\n"
+       "\n"
+       "\\x82\\xA0.cfg: エラー: ファイルを開けません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -413,6 +426,169 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
     if (!testing::sanitizedBuild()) {
       EXPECT_LE(result.maxResidentKiB, 12 * 1024) << "peak resident memory, KiB";
     }
+  }
+}
+
+TEST(CheckProgram, ReadsAllThatRowsplitReadsOfDefinitionsOfAnyLength) {
+  // Past 256 MiB, where the checker once stopped and so told what rowsplit does not do.
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  const std::string mebibyte(1 << 20, 'T');
+  writeRepeated(dir + "/title.cfg", "1 ", mebibyte, 300, " 4 0 1\n1 A CHAR 0 4 0 /C\n");
+  writeRepeated(dir + "/late.cfg", "1 T 4 0 2\n1 A CHAR 0 3 0 /C\n",
+                "// one of many comment lines, 50 bytes long in all\n", 6'000'000,
+                "2 B INT8 3 1 0\n");
+  testing::makeFile(dir, {"abcd.dat", "ABCD"});
+  struct Long {
+    const char* name;
+    std::string definition;
+    std::string fieldNames;    // rowsplit's line of them
+    std::string lastFieldRow;  // the start of the report's table row of the last field
+  };
+  const Long cases[] = {
+      {"a title of 300 MiB", "title.cfg", "field:A \r", "   1   2  「A」"},
+      {"a field line after 300 MB of comments", "late.cfg", "field:A B \r", "   2  6000003  「B」"},
+  };
+  for (const Long& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = dir;
+    options.timeLimit = std::chrono::seconds(60);
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"abcd.dat", c.definition}, options);
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", c.definition}, options);
+    EXPECT_FALSE(listing.timedOut);
+    EXPECT_FALSE(report.timedOut);
+    EXPECT_EQ(listing.exitCode, 0);
+    std::vector<std::string> listed = testing::linesOf(listing.out);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), c.fieldNames), listed.end())
+        << listing.out.substr(0, 400);
+    EXPECT_NE(report.exitCode, 2);
+    EXPECT_NE(report.out.find("  rowsplit はこの定義で一覧を書きます。\n"), std::string::npos);
+    EXPECT_NE(report.out.find("\n" + c.lastFieldRow), std::string::npos)
+        << report.out.substr(report.out.size() > 3000 ? report.out.size() - 3000 : 0);
+    EXPECT_EQ(report.out.find("長すぎる"), std::string::npos);
+  }
+}
+
+TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"a.cfg", kSample});
+  // 50 GiB of nothing on disk: its size is the system's, told at once.
+  std::string sparse = dir + "/sparse.dat";
+  int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  bool made = ::ftruncate(fd, (off_t{50} << 30) + 3) == 0;
+  ::close(fd);
+  testing::makeFile(dir, {"a.dat", std::string(23, 'x')});
+  struct Measured {
+    const char* name;
+    std::string data;
+    std::string dataLine;
+    off_t stdinAt = -1;  // standard input is a.dat, read from this byte on
+  };
+  std::vector<Measured> cases = {
+      {"a file that never ends", "/dev/zero",
+       "  少なくとも 1073741824 バイト (通常のファイルではないので、最初の 1073741824 バイト"
+       "までを数えました)"},
+  };
+  // Standard input handed over part read: rowsplit reads on from where it stands.
+  cases.push_back({"a regular file as standard input, from its 6th byte", "/dev/stdin",
+                   "  18 バイト: 8 バイトのレコード 2 個と、2 バイトの短いレコード 1 個 "
+                   "(レコード 3)",
+                   5});
+  if (made) {
+    cases.push_back({"a sparse file of 50 GiB", "sparse.dat",
+                     "  53687091203 バイト: 8 バイトのレコード 6710886400 個と、3 バイトの短い"
+                     "レコード 1 個 (レコード 6710886401)"});
+  }
+  for (const Measured& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = dir;
+    options.timeLimit = std::chrono::seconds(20);
+    int input = -1;
+    if (c.stdinAt >= 0) {
+      input = ::open((dir + "/a.dat").c_str(), O_RDONLY);
+      ASSERT_GE(input, 0);
+      ASSERT_EQ(::lseek(input, c.stdinAt, SEEK_SET), c.stdinAt);
+      options.stdinFd = input;
+    }
+    ProcessResult result =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "a.cfg", "--data=" + c.data}, options);
+    if (input >= 0) ::close(input);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 1);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
+  }
+}
+
+// At every address-space limit at which the checker can start at all, it writes its whole
+// report, or the report so far that ends with its memory error, with exit status 2; it never
+// ends by a signal.
+TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
+  if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
+  std::string many = "1 T 8 0 2620\n";
+  for (int n = 1; n <= 2620; ++n) {
+    many += std::to_string(n) + " F" + std::to_string(n) + " INT8 " + std::to_string(n % 8) +
+            " 1 0 /X\n";
+  }
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"many.cfg", many});
+  testing::makeFile(directory.path(), {"a.cfg", kSample});
+  testing::makeFile(directory.path(), {"a.dat", std::string(23, 'x')});
+  auto runUnder = [&](size_t limit, const std::vector<std::string>& arguments) {
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.addressSpaceLimit = limit;
+    std::vector<std::string> japanese = {"--lang=ja"};
+    japanese.insert(japanese.end(), arguments.begin(), arguments.end());
+    return runProcess(ROWSPLIT_CHECK_BINARY, japanese, options);
+  };
+  constexpr size_t kStep = 128 << 10;
+  constexpr size_t kMost = size_t{32} << 20;
+  // Below some limit the system cannot even start the program; where its version line, which
+  // needs no memory of its own, comes out, it can.
+  const std::string version = "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n";
+  size_t startable = 0;
+  for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
+    ProcessResult result = runUnder(limit, {"--version"});
+    if (result.exitCode == 0 && result.out == version) startable = limit;
+  }
+  ASSERT_NE(startable, 0u) << "the program never started";
+  const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "--data=a.dat"}};
+  for (const std::vector<std::string>& arguments : runs) {
+    SCOPED_TRACE(arguments.front());
+    ProcessResult whole = runUnder(0, arguments);
+    ASSERT_NE(whole.exitCode, 2);
+    size_t wholeRuns = 0;
+    size_t cutShort = 0;
+    // Until the whole report has come out at a few limits in a row.
+    for (size_t limit = startable + kStep, inARow = 0; limit <= kMost && inARow < 4;
+         limit += kStep) {
+      SCOPED_TRACE(limit);
+      ProcessResult result = runUnder(limit, arguments);
+      ASSERT_FALSE(result.timedOut);
+      ASSERT_EQ(result.signal, 0) << result.err;
+      if (result.exitCode == whole.exitCode && result.out == whole.out) {
+        ++wholeRuns;
+        ++inARow;
+        continue;
+      }
+      inARow = 0;
+      ++cutShort;
+      ASSERT_EQ(result.exitCode, 2) << result.err;
+      if (result.err == "rowsplit-check: メモリが足りません。\n") continue;
+      EXPECT_EQ(result.err, "");
+      std::vector<std::string> lines = testing::linesOf(result.out);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_TRUE(lines.back().starts_with("エラー ")) << result.out;
+      EXPECT_NE(result.out.find("メモリが足り"), std::string::npos) << result.out;
+    }
+    EXPECT_GT(cutShort, 0u);
+    EXPECT_GT(wholeRuns, 0u);
   }
 }
 

@@ -67,6 +67,17 @@ ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
   return posix::readSome(static_cast<int>(handle_), buffer, size);
 }
 
+bool InputFile::regularFileSize(uint64_t& size) const {
+  ROWSPLIT_ASSERT(handle_ >= 0);
+  auto fd = static_cast<int>(handle_);
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  off_t at = ::lseek(fd, 0, SEEK_CUR);
+  if (at < 0) return false;
+  size = status.st_size > at ? static_cast<uint64_t>(status.st_size - at) : 0;
+  return true;
+}
+
 bool InputFile::isStandardOutput() const {
   struct stat file, output;
   if (handle_ >= 0) {

@@ -91,6 +91,18 @@ ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
   return windows::readSome(handleOf(handle_), buffer, size);
 }
 
+bool InputFile::regularFileSize(uint64_t& size) const {
+  ROWSPLIT_ASSERT(handle_ != -1);
+  HANDLE handle = handleOf(handle_);
+  LARGE_INTEGER length, at, zero{};
+  if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileSizeEx(handle, &length) ||
+      !::SetFilePointerEx(handle, zero, &at, FILE_CURRENT)) {
+    return false;
+  }
+  size = length.QuadPart > at.QuadPart ? static_cast<uint64_t>(length.QuadPart - at.QuadPart) : 0;
+  return true;
+}
+
 bool InputFile::isStandardOutput() const {
   if (handle_ != -1) return sameDiskFile(handleOf(handle_), standardOutput());
   if (name_ == kStandardInputName) {

@@ -42,5 +42,30 @@ TEST(InputFile, AMissingFileADirectoryOrAnOverlongNameDoNotOpen) {
   }
 }
 
+TEST(InputFile, TellsTheSizeOfARegularFileLeftToReadAndOfNothingElse) {
+  std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "rowsplit_input_file_size_test.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << std::string(23, 'x');
+  }
+  std::string name = path.string();
+  InputFile file(name);
+  ASSERT_TRUE(file.open());
+  uint64_t size = 0;
+  ASSERT_TRUE(file.regularFileSize(size));
+  EXPECT_EQ(size, 23u);
+  uint8_t buffer[5];
+  ASSERT_EQ(file.read(buffer, sizeof buffer), 5);
+  ASSERT_TRUE(file.regularFileSize(size));
+  EXPECT_EQ(size, 18u) << "what is left from where reading stands";
+  std::filesystem::remove(path);
+
+  InputFile device("/dev/null");
+  ASSERT_TRUE(device.open());
+  size = 7;
+  EXPECT_FALSE(device.regularFileSize(size)) << "only reading measures a device";
+}
+
 }  // namespace
 }  // namespace rowsplit

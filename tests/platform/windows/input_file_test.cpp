@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -53,6 +54,25 @@ TEST(InputFile, OpensEveryNameTheSystemCanGive) {
     InputFile file(path);
     EXPECT_EQ(contentOf(file), bytes);
   }
+}
+
+TEST(InputFile, TellsTheSizeOfAFileOnDiskLeftToRead) {
+  testing::TemporaryDirectory directory;
+  std::filesystem::path path = directory.path() / L"size.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << std::string(23, 'x');
+  }
+  std::string name = utf8(path);
+  InputFile file(name);
+  ASSERT_TRUE(file.open());
+  uint64_t size = 0;
+  ASSERT_TRUE(file.regularFileSize(size));
+  EXPECT_EQ(size, 23u);
+  uint8_t buffer[5];
+  ASSERT_EQ(file.read(buffer, sizeof buffer), 5);
+  ASSERT_TRUE(file.regularFileSize(size));
+  EXPECT_EQ(size, 18u) << "what is left from where reading stands";
 }
 
 TEST(InputFile, OpensPathsLongerThanMaxPath) {
