@@ -53,23 +53,33 @@ DefinitionCheck checkWithoutMemory() {
   return check;
 }
 
-DefinitionCheck checkOne(ByteSource& definition, ByteSource* data, const CheckOptions& options) {
-  // Set aside before the check takes any memory, so that memory that runs out while it reads
-  // still leaves enough to write the report.
+// The check of one definition, with memory set aside before it takes any, so that memory that
+// runs out while it reads still leaves enough to write the report.
+DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
+                                 const CheckOptions& options) {
   if (!setMemoryAside()) return checkWithoutMemory();
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
+
+// The names as the report shows them: it is made in UTF-8, so a name of other bytes is shown,
+// not written as it is.
+struct ShownNames {
+  ShownNames(std::string_view definition, std::string_view data)
+      : definition(shownFileName(definition)), data(shownFileName(data)) {}
+  std::string definition;
+  std::string data;
+  ReportNames names() const { return {definition, data}; }
+};
 
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
              const ReportEncodings& encodings) {
-  DefinitionCheck check = checkOne(definition, data, settings.options);
+  DefinitionCheck check = checkWithReserve(definition, data, settings.options);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
-  // The report is made in UTF-8: a name of other bytes is shown, not written as it is.
-  writer.add(check, {shownFileName(definitionName), shownFileName(dataName)});
+  writer.add(check, ShownNames(definitionName, dataName).names());
   int exitStatus = exitStatusOf(check);
   writer.finish(exitStatus);
   return finish(text, errors, encodings.errors, settings.language, exitStatus);
@@ -111,8 +121,8 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     // Nothing is opened before the check asks for it; an empty name opens nothing.
     InputFile data(dataName == "-" ? kStandardInput : dataName);
     DefinitionCheck check =
-        checkOne(definition, command.dataFileName ? &data : nullptr, settings.options);
-    writer.add(check, {shownFileName(name), shownFileName(dataName)});
+        checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
+    writer.add(check, ShownNames(name, dataName).names());
     exitStatus = worse(exitStatus, exitStatusOf(check));
     if (text.failed()) break;
   }

@@ -147,6 +147,13 @@ class Placeholders {
       return static_cast<LinePart>(static_cast<int64_t>(part) + 1);
     };
     if (name == "line") return number(d_.line);
+    if (name == "memoryShortage") {
+      return form(d_.line == 0 ? Phrase::noMemoryAtAll : Phrase::noMemoryOnLine);
+    }
+    if (name == "beyondText") {
+      return form(a_.afterZeroByte ? Phrase::optionPastZeroByte : Phrase::optionPastLimit);
+    }
+    if (name == "zeroByteNumber") return number(a_.keptBytes + 1);
     if (name == "joinedLines") {
       return form(a_.oneLine ? Phrase::joinedWholeFile : Phrase::joinedTwoLines);
     }
@@ -219,16 +226,6 @@ class Placeholders {
           break;
       }
       return {};
-    }
-    if (name == "memoryShort") {
-      return form(d_.line == 0 ? Phrase::noMemoryToCheckFile : Phrase::noMemoryAtLine);
-    }
-    if (name == "optionEnd") {
-      if (!a_.afterZeroByte) return form(Phrase::firstOptionBytes);
-      return withMeant(Phrase::optionZeroByte, number(a_.keptBytes + 1));
-    }
-    if (name == "zeroByteEnds") {
-      return a_.afterZeroByte ? form(Phrase::optionsEndAtZeroByte) : std::string();
     }
     if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
     if (name == "kindBytes") return number(kindBytes(a_.kind));

@@ -156,13 +156,14 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        Severity::error,
        {openFailure},
        {"ファイルを開けません。{openReason}", "The file cannot be opened.{openReason}"}},
+      // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::readError,
        "RC102",
        Severity::error,
        {},
        {"ファイルの読み込み中にエラーが発生しました。",
         "An error occurred while reading the file."}},
-      {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShort}", "{memoryShort}"}},
+      {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShortage}", "{memoryShortage}"}},
       // Only the first byteCount bytes of the definition were checked.
       {Finding::fileTooLong,
        "RC104",
@@ -465,10 +466,7 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC602",
        Severity::warning,
        {field, text, byteNumber, keptBytes, afterZeroByte},
-       {"{text}はオプションの{optionEnd}より後 ({byteNumber} バイト目) にあるので働きません。"
-        "{zeroByteEnds}",
-        "{text} stands past {optionEnd} of the options (at byte {byteNumber}), so it has no "
-        "effect.{zeroByteEnds}"}},
+       {"{beyondText}", "{beyondText}"}},
       // The width of option text is cut at the 49th byte to `width`.
       {Finding::widthDigitsCut,
        "RC603",

@@ -84,22 +84,26 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::bitLengthTooLong,
      {"長さ {length} は 24 より大きいので、この BIT は何も表示しません。",
       "The length {length} is greater than 24, so this BIT shows nothing."}},
-    {Phrase::noMemoryToCheckFile,
-     {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
-    {Phrase::noMemoryAtLine,
-     {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを"
-      "示します。",
-      "Memory ran out while line {line} was being read. Only what was found up to there is "
-      "shown."}},
-    {Phrase::firstOptionBytes, {"最初の 49 バイト", "the first 49 bytes"}},
-    {Phrase::optionZeroByte,
-     {" {meant} バイト目の 0x00 のバイト", "the 0x00 byte at byte {meant}"}},
-    {Phrase::optionsEndAtZeroByte,
-     {"オプションは 0x00 のバイトで終わります。", " The options end at a 0x00 byte."}},
     {Phrase::oneByte, {"バイト {first}", "byte {first}"}},
     {Phrase::byteRange, {"バイト {first} から {last}", "bytes {first} to {last}"}},
     {Phrase::listSeparator, {"、", ", "}},
     {Phrase::quoted, {"「{text}」", "\"{text}\""}},
+    {Phrase::noMemoryAtAll,
+     {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+    {Phrase::noMemoryOnLine,
+     {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示"
+      "します。",
+      "Memory ran out while line {line} was read; only what was found up to there is shown."}},
+    {Phrase::optionPastLimit,
+     {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
+      "ん。",
+      "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it has "
+      "no effect."}},
+    {Phrase::optionPastZeroByte,
+     {"{text}はオプションの {zeroByteNumber} バイト目の 0x00 のバイトより後 ({byteNumber} バイ"
+      "ト目) にあるので働きません。オプションは 0x00 のバイトで終わります。",
+      "{text} stands past the 0x00 byte at byte {zeroByteNumber} of the options (at byte "
+      "{byteNumber}), so it has no effect: the options end at a 0x00 byte."}},
     {Phrase::definedFirstHere,
      {"フィールド {field} はここで定義されています。", "Field {field} is defined here."}},
     {Phrase::valueFromHere,
@@ -160,9 +164,9 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
      {"  読み込み中にエラーが発生しました。", "  An error occurred while reading it."}},
     {Phrase::dataBytes, {"  {size} バイト", "  {size} bytes"}},
     {Phrase::dataBytesAtLeast,
-     {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} "
-      "バイトまでを数えました)",
-      "  at least {size} bytes (not a regular file, so only its first {size} bytes were "
+     {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} バイトまでを数えまし"
+      "た)",
+      "  at least {size} bytes (it is no regular file, so only its first {size} bytes were "
       "counted)"}},
     {Phrase::notInRecords,
      {" (レコードサイズが使えないので、レコードには分けません)",
@@ -215,6 +219,9 @@ constexpr auto kDerived = [] {
   using enum Argument;
   return std::array<DerivedPlaceholder, 29>{{
       {"line", {}},
+      {"memoryShortage", {}},
+      {"beyondText", {text, byteNumber, keptBytes, afterZeroByte}},
+      {"zeroByteNumber", {keptBytes}},
       {"joinedLines", {oneLine}},
       {"laterUnread", {part}},
       {"partsOn", {part}},
@@ -240,9 +247,6 @@ constexpr auto kDerived = [] {
       {"lookAlikeAdvice", {otherText}},
       {"meant", {}},
       {"openReason", {openFailure}},
-      {"memoryShort", {}},
-      {"optionEnd", {keptBytes, afterZeroByte}},
-      {"zeroByteEnds", {afterZeroByte}},
   }};
 }();
 

@@ -108,7 +108,7 @@ TEST(MessageCatalog, FormsOfWhereAFindingStandsReadWhole) {
       {"memory running out at a line", outOfMemoryAtLine,
        "7 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示し"
        "ます。",
-       "Memory ran out while line 7 was being read. Only what was found up to there is shown."},
+       "Memory ran out while line 7 was read; only what was found up to there is shown."},
       {"an option past the 49 bytes",
        {Finding::optionBeyondText, FileRole::definition, 2, 64, 66, beyond},
        "「/X」はオプションの最初の 49 バイトより後 (50 バイト目) にあるので働きません。",
@@ -119,7 +119,7 @@ TEST(MessageCatalog, FormsOfWhereAFindingStandsReadWhole) {
        "「/C」はオプションの 4 バイト目の 0x00 のバイトより後 (5 バイト目) にあるので働きませ"
        "ん。オプションは 0x00 のバイトで終わります。",
        "\"/C\" stands past the 0x00 byte at byte 4 of the options (at byte 5), so it has no "
-       "effect. The options end at a 0x00 byte."},
+       "effect: the options end at a 0x00 byte."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

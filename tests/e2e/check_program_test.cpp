@@ -547,7 +547,9 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
     ProcessOptions options;
     options.workingDirectory = directory.path();
     options.addressSpaceLimit = limit;
-    return runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    std::vector<std::string> japanese = {"--lang=ja"};
+    japanese.insert(japanese.end(), arguments.begin(), arguments.end());
+    return runProcess(ROWSPLIT_CHECK_BINARY, japanese, options);
   };
   constexpr size_t kStep = 128 << 10;
   constexpr size_t kMost = size_t{32} << 20;
@@ -560,10 +562,9 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
     if (result.exitCode == 0 && result.out == version) startable = limit;
   }
   ASSERT_NE(startable, 0u) << "the program never started";
-  const std::vector<std::string> runs[] = {{"--lang=ja", "many.cfg"},
-                                           {"--lang=ja", "a.cfg", "--data=a.dat"}};
+  const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "--data=a.dat"}};
   for (const std::vector<std::string>& arguments : runs) {
-    SCOPED_TRACE(arguments[1]);
+    SCOPED_TRACE(arguments.front());
     ProcessResult whole = runUnder(0, arguments);
     ASSERT_NE(whole.exitCode, 2);
     size_t wholeRuns = 0;
