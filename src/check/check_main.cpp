@@ -1,10 +1,24 @@
 // rowsplit-check: shows how rowsplit reads a definition file, and warns of every line that will
 // not do what it seems to.
+#include <cstdlib>
+#include <string_view>
+
 #include "check/check_program.h"
+#include "check/language.h"
 #include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"
 #include "platform/system_code_page.h"
+#include "platform/user_language.h"
+
+namespace {
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   rowsplit::reserveClosedStandardStreams();
@@ -20,6 +34,9 @@ int main(int argc, char** argv) {
       .outShowsCharacters = standardOutput.showsCharacters(),
       .errorsShowCharacters = standardError.showsCharacters(),
   };
-  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), standardOutput.sink(),
-                                   standardError.sink(), streams);
+  rowsplit::Language language =
+      rowsplit::languageOfLocale(environment("LC_ALL"), environment("LC_MESSAGES"),
+                                 environment("LANG"), rowsplit::userInterfaceLanguage());
+  return rowsplit::runCheckProgram(arguments.count(), arguments.values(), language,
+                                   standardOutput.sink(), standardError.sink(), streams);
 }

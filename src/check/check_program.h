@@ -1,12 +1,15 @@
 // rowsplit-check from its command line to its exit status (kCheckClean, kCheckWarnings or
-// kCheckError): the usage, the version, or the report of one check on `out`.
+// kCheckError): the usage, the version, or the check of each definition file named, written in
+// the format asked for on `out`.
 #ifndef ROWSPLIT_CHECK_CHECK_PROGRAM_H_
 #define ROWSPLIT_CHECK_CHECK_PROGRAM_H_
 
 #include <string_view>
 
 #include "base/byte_sink.h"
+#include "check/check_writer.h"
 #include "check/definition_check.h"
+#include "check/language.h"
 #include "check/report_encoding.h"
 #include "platform/byte_source.h"
 
@@ -22,20 +25,21 @@ struct ReportStreams {
   bool errorsShowCharacters = false;
 };
 
-// The program on its arguments, with the files they name. A wrong command line is told on
-// `errors`, as is an output that refuses to be written.
-int runCheckProgram(int argc, const char* const* argv, ByteSink& out, ByteSink& errors,
-                    const ReportStreams& streams = {});
-
 // The encodings of the two streams.
 struct ReportEncodings {
   ReportEncoding out = ReportEncoding::utf8;
   ReportEncoding errors = ReportEncoding::utf8;
 };
 
-// The same, with the files given as sources (`data` may be null).
+// The program on its arguments, with the files they name, speaking `localeLanguage` unless the
+// command line asks for another. A wrong command line is told on `errors`, as is an output
+// that refuses to be written. JSON and SARIF are UTF-8 whatever the encoding chosen.
+int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, ByteSink& out,
+                    ByteSink& errors, const ReportStreams& streams = {});
+
+// The check of one definition file given as a source (`data` may be null), as `settings` ask.
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
-             ByteSource* data, ByteSink& out, ByteSink& errors,
+             ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
              const ReportEncodings& encodings = {});
 
 }  // namespace rowsplit

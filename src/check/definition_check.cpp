@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "check/check_memory.h"
 #include "check/definition_facts.h"
@@ -11,6 +12,8 @@
 #include "check/raw_facts.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_load.h"
+#include "definitions/definition_pass.h"
+#include "definitions/definition_reader.h"
 
 namespace rowsplit {
 
@@ -92,8 +95,10 @@ FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64
   }
   if (file.readError()) return FileReading::readError;
   facts.finish();
+  check.sourceLines = facts.takeSourceLines();
   // What the bytes tell comes first where it explains what follows at the same place.
   raw.report(check.diagnostics);
+  check.binaryDefinition = raw.holdsBinaryBytes();
   addHeaderFindings(check.definition, facts, check.diagnostics);
   if (check.table) {
     addFieldFindings(check.definition, *check.table, facts, check.diagnostics);
@@ -109,17 +114,31 @@ FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64
   return FileReading::ok;
 }
 
+// Bytes of the data file kept to see whether it reads as a definition.
+constexpr size_t kDataHead = 4096;
+
 // The data file's size: the system's for a regular file, else counted by reading, up to `bound`
-// bytes and one more to tell whether the file goes on.
-FileReading readDataSize(ByteSource& data, uint64_t bound, uint64_t& size, bool& atLeast) {
+// bytes and one more to tell whether the file goes on. When `headWanted`, its first kDataHead
+// bytes are kept in `head`.
+FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint64_t& size,
+                         bool& atLeast, std::string& head) {
   if (!data.open()) return FileReading::cannotOpen;
-  if (data.regularFileSize(size)) return FileReading::ok;
+  bool measured = data.regularFileSize(size);
+  if (measured && !headWanted) return FileReading::ok;
   std::array<uint8_t, 64 * 1024> block;
   for (;;) {
-    size_t wanted = static_cast<size_t>(std::min<uint64_t>(block.size(), bound - size + 1));
+    size_t wanted = measured
+                        ? kDataHead - head.size()
+                        : static_cast<size_t>(std::min<uint64_t>(block.size(), bound - size + 1));
+    if (wanted == 0) return FileReading::ok;
     ptrdiff_t got = data.read(block.data(), wanted);
     if (got < 0) return FileReading::readError;
     if (got == 0) return FileReading::ok;
+    if (headWanted && head.size() < kDataHead) {
+      size_t taken = std::min(kDataHead - head.size(), static_cast<size_t>(got));
+      head.append(reinterpret_cast<const char*>(block.data()), taken);
+    }
+    if (measured) continue;
     size += static_cast<uint64_t>(got);
     if (size > bound) {
       size = bound;
@@ -129,10 +148,22 @@ FileReading readDataSize(ByteSource& data, uint64_t bound, uint64_t& size, bool&
   }
 }
 
+// True when `head`, the start of the data file, holds text whose header line rowsplit would
+// list by, with fields: the two files were most likely given the wrong way round.
+bool readsAsDefinition(std::string_view head, RecordDefinition& header) {
+  if (head.empty() || head.find('\0') != std::string_view::npos) return false;
+  DefinitionReader reader(head);
+  header.readHeaderLine(reader);
+  return !reader.anyCondition() && headerRefusal(header) == HeaderRefusal::none &&
+         header.fieldCount >= 1;
+}
+
 }  // namespace
 
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit) {
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit,
+                                const CheckOptions& options) {
   DefinitionCheck check;
+  check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
   uint64_t line = 1;
   check.definitionReading = readDefinition(limited, check, line);
@@ -145,7 +176,8 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
-      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition));
+      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition,
+                                           {.openFailure = limited.openFailure()}));
       break;
     case FileReading::readError:
       check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
@@ -161,9 +193,20 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
       break;
   }
   if (data == nullptr) return check;
-  check.dataReading = readDataSize(*data, kDataBytesCounted, check.dataSize, check.dataSizeAtLeast);
+  std::string head;
+  check.dataReading = readDataSize(*data, kDataBytesCounted, check.binaryDefinition, check.dataSize,
+                                   check.dataSizeAtLeast, head);
+  RecordDefinition dataHeader;
+  if (check.dataReading == FileReading::ok && check.binaryDefinition &&
+      readsAsDefinition(head, dataHeader)) {
+    check.diagnostics.add(fileDiagnostic(Finding::swappedFiles, FileRole::definition,
+                                         {.fieldCount = dataHeader.fieldCount,
+                                          .id = dataHeader.id,
+                                          .recordSize = dataHeader.recordSize}));
+  }
   if (check.dataReading == FileReading::cannotOpen) {
-    check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data));
+    check.diagnostics.add(
+        fileDiagnostic(Finding::cannotOpen, FileRole::data, {.openFailure = data->openFailure()}));
   } else if (check.dataReading == FileReading::readError) {
     check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "check/check_options.h"
 #include "check/diagnostic_list.h"
+#include "check/source_lines.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
@@ -26,12 +28,16 @@ struct DefinitionCheck {
   std::optional<FieldTable> table;
   // The line that defines field number i, for i from 1 to the field count; 0 for none.
   std::vector<uint64_t> definingLines;
+  // The definition holds bytes that no text has (see RawFacts::holdsBinaryBytes).
+  bool binaryDefinition = false;
   FileReading dataReading = FileReading::notGiven;
   uint64_t dataSize = 0;
   // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
   // that bound, and the file at least so long.
   bool dataSizeAtLeast = false;
   DiagnosticList diagnostics;
+  // The definition's lines, to show under the findings on them.
+  SourceLines sourceLines;
 };
 
 // Definition files are read to where rowsplit stops reading them, however far that is, and on
@@ -44,11 +50,11 @@ inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
 
 // Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
-// bytes more, and the size of `data` when it is not null. Neither source is opened yet. When
-// memory runs out (check/check_memory.h), the reading stops there, with a memory finding on the
-// line it had come to.
+// bytes more, and the size of `data` when it is not null, leaving out or raising findings as
+// `options` say. Neither source is opened yet. When memory runs out (check/check_memory.h), the
+// reading stops there, with a memory finding on the line it had come to.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
-                                uint64_t limit = kCheckedBytes);
+                                uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
 // Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
 // definition, a file cannot be read, memory ran out, the command line is wrong, the output cannot

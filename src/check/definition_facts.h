@@ -8,20 +8,32 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/diagnostic_list.h"
+#include "check/header_fault.h"
 #include "check/line_index.h"
 #include "check/line_keeper.h"
+#include "check/source_lines.h"
 #include "check/token_facts.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_table.h"
 #include "definitions/line_tokens.h"
 
 namespace rowsplit {
+
+// A comment line that would define a field were its comment mark taken away: where the mark
+// stands, and the field's number and name.
+struct CommentedField {
+  TextPosition at;
+  int16_t number = 0;
+  std::string name;
+};
 
 // A field number's first line and the tokens read from it.
 struct FieldFacts {
@@ -54,10 +66,20 @@ class DefinitionFacts final : public DefinitionObserver {
   // The text has been told to its end.
   void finish();
 
+  // The lines of the text, as kept to be shown; what is left behind is empty.
+  SourceLines takeSourceLines() { return std::move(sourceLines_); }
   // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
   TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
+  // The header line's fault, once it has been read, and how many lines with a number above the
+  // field count it hides (see check/header_fault.h).
+  HeaderFaultAt headerFault() const { return fault_; }
+  uint64_t hiddenLines() const { return hiddenLines_; }
+  // The first comment line that would define field `number`, or null.
+  const CommentedField* commentedField(int16_t number) const;
+  // Every such first line, in file order.
+  const std::vector<CommentedField>& commentedFields() const { return commented_; }
   // The facts of field `number`'s first line, or null when no line carried it.
   const FieldFacts* field(int16_t number) const;
 
@@ -66,13 +88,30 @@ class DefinitionFacts final : public DefinitionObserver {
     TokenFacts number;
     bool first;
     bool fromLinePiece;
+    // Of a number cut short by a digit: its entry in written_.
+    size_t written = SIZE_MAX;
   };
+  // The written form of a line's number cut short by a digit, known once its line has ended;
+  // the field whose first line it is (0 for none); and a finding that quotes it, held until
+  // then.
+  struct Written {
+    TokenFacts number;
+    int16_t field = 0;
+    bool known = false;
+    std::optional<Diagnostic> waiting;
+  };
+  Written& writtenAt(size_t index) { return written_[index - writtenBase_]; }
   void judge(const Candidate& candidate);
-  void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at);
+  // Keeps `read` as `token`; for a number cut short by a digit, asks for its line's bytes under
+  // `tag`.
+  void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at, uint64_t tag);
+  void takeComment(std::string_view rest);
   // Asks for the bytes where token `index` of field `number`'s line (of the header line for
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
+  // Line `line` has ended: a comment that silences findings on the next line is taken.
+  void takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
   DiagnosticList& list_;
@@ -88,6 +127,19 @@ class DefinitionFacts final : public DefinitionObserver {
   uint64_t longLineReported_ = 0;
   TextPosition lastCut_;
   LineKeeper lines_;
+  HeaderFaultAt fault_;
+  uint64_t hiddenLines_ = 0;
+  // Entries from writtenBase_ on; those before have been told and dropped, so that the entries
+  // kept are those of the lines not yet ended.
+  std::deque<Written> written_;
+  size_t writtenBase_ = 0;
+  // Comment lines asked for and not yet ended, where they stand; the first that would define
+  // each number.
+  std::deque<TextPosition> comments_;
+  std::vector<CommentedField> commented_;
+  std::array<uint32_t, FieldTable::kMaxElements> commentedIndex_{};
+  SourceLines sourceLines_;
+  SourceLines::LineEnded lineEnded_;
   LineIndex index_;
 };
 

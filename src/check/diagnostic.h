@@ -4,6 +4,7 @@
 #ifndef ROWSPLIT_CHECK_DIAGNOSTIC_H_
 #define ROWSPLIT_CHECK_DIAGNOSTIC_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "check/token_facts.h"
 #include "definitions/field_definition.h"
 #include "definitions/line_tokens.h"
+#include "platform/byte_source.h"
 
 namespace rowsplit {
 
@@ -26,8 +28,13 @@ struct FindingArguments {
   int64_t otherField{};
   // The last number of a run of field numbers.
   int64_t lastField{};
-  // The field count the header gives.
+  // The field count the header gives; and its id and reserved number, for the header as read.
   int64_t fieldCount{};
+  int64_t id{};
+  int64_t reserved{};
+  // Lines with a number above the field count, which the finding's fault leaves defining
+  // nothing.
+  uint64_t hiddenLines{};
   // The line of the other field of an overlap, or of the line that defined a number first.
   uint64_t otherLine{};
   // The line on which a header part stands.
@@ -66,6 +73,10 @@ struct FindingArguments {
   // line's number is a 0 that an 8 or 9 follows.
   bool oneLine{};
   bool zeroLed{};
+  // True for UTF-16 with the most significant byte first.
+  bool bigEndian{};
+  // Why a file could not be opened.
+  OpenFailure openFailure = OpenFailure::other;
   // True when a zero byte ended the option text before the option the finding is about.
   bool afterZeroByte{};
   // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
@@ -81,29 +92,35 @@ enum class FileRole : uint8_t { definition, data };
 struct Diagnostic {
   Finding finding = Finding::cannotOpen;
   FileRole file = FileRole::definition;
-  // The line and column it points to, from 1; line 0 for the file as a whole.
+  // The line and the byte column it points to, from 1; line 0 for the file as a whole. The
+  // column after the last byte of what it points to (a token) is `endColumn`.
   uint64_t line = 0;
   uint64_t column = 0;
+  uint64_t endColumn = 0;
   FindingArguments arguments;
+  // A note taken as a warning (see CheckOptions::strict).
+  bool raisedToWarning = false;
 
-  Severity severity() const { return severityOf(finding); }
+  Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
 };
 
 // A finding about `file` as a whole.
 inline Diagnostic fileDiagnostic(Finding finding, FileRole file, FindingArguments arguments = {}) {
-  return {finding, file, 0, 0, std::move(arguments)};
+  return {finding, file, 0, 0, 0, std::move(arguments)};
 }
 
-// A finding at a line and column of the definition file.
+// A finding at a line and column of the definition file, pointing to `width` bytes.
 inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
-                               FindingArguments arguments = {}) {
-  return {finding, FileRole::definition, line, column, std::move(arguments)};
+                               FindingArguments arguments = {}, uint64_t width = 1) {
+  return {finding, FileRole::definition, line, column, column + width, std::move(arguments)};
 }
 
-// A finding at where `token` stood.
+// A finding at where `token` stood, pointing to its bytes as written.
 inline Diagnostic diagnosticAt(Finding finding, const TokenFacts& token,
                                FindingArguments arguments = {}) {
-  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments));
+  size_t width = !token.standing.empty() ? token.standing.size() : token.read.text().size();
+  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments),
+                      std::max<size_t>(width, 1));
 }
 
 }  // namespace rowsplit

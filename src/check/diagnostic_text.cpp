@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "check/joined.h"
+#include "check/message_catalog.h"
+#include "check/number_findings.h"
 #include "check/shown_text.h"
 #include "definitions/line_tokens.h"
 
@@ -12,273 +13,296 @@ namespace rowsplit {
 
 namespace {
 
-std::string number(int64_t value) { return std::to_string(value); }
-std::string number(uint64_t value) { return std::to_string(value); }
+template <typename T>
+std::string number(T value) {
+  return std::to_string(value);
+}
 
-// The parts from `first` up to `last`, named one after another.
-std::string partsFrom(LinePart first, LinePart last) {
-  std::string names;
-  for (auto p = static_cast<int64_t>(first); p <= static_cast<int64_t>(last); ++p) {
-    if (!names.empty()) names += "、";
-    names += partName(static_cast<LinePart>(p));
+// The finding's placeholders in one language.
+class Placeholders {
+ public:
+  Placeholders(const Diagnostic& d, Language language)
+      : d_(d), a_(d.arguments), language_(language) {}
+
+  std::string operator()(std::string_view name) const {
+    for (size_t i = 0; i < kArgumentCount; ++i) {
+      auto argument = static_cast<Argument>(i);
+      if (argumentName(argument) == name) return argumentText(argument);
+    }
+    return derived(name);
   }
-  return names;
-}
 
-LinePart after(LinePart part) { return static_cast<LinePart>(static_cast<int64_t>(part) + 1); }
+ private:
+  std::string argumentText(Argument argument) const {
+    switch (argument) {
+      case Argument::field:
+        return number(a_.field);
+      case Argument::otherField:
+        return number(a_.otherField);
+      case Argument::lastField:
+        return number(a_.lastField);
+      case Argument::fieldCount:
+        return number(a_.fieldCount);
+      case Argument::otherLine:
+        return number(a_.otherLine);
+      case Argument::partLine:
+        return number(a_.partLine);
+      case Argument::part:
+        return std::string(partName(a_.part, language_));
+      case Argument::value:
+        return number(a_.value);
+      case Argument::wholeValue:
+        return number(a_.wholeValue);
+      case Argument::count:
+        return number(a_.count);
+      case Argument::byteCount:
+        return number(a_.byteCount);
+      case Argument::keptBytes:
+        return number(a_.keptBytes);
+      case Argument::byteNumber:
+        return number(a_.byteNumber);
+      case Argument::firstByte:
+        return number(a_.firstByte);
+      case Argument::lastByte:
+        return number(a_.lastByte);
+      case Argument::recordSize:
+        return number(a_.recordSize);
+      case Argument::record:
+        return number(a_.record);
+      case Argument::kind:
+        return std::string(kindKeyword(a_.kind));
+      case Argument::display:
+        return std::string(displayName(a_.display, language_));
+      case Argument::bitPosition:
+        return number(a_.bitPosition);
+      case Argument::length:
+        return number(a_.length);
+      case Argument::width:
+        return number(a_.width);
+      case Argument::text:
+        return quoted(a_.text, language_);
+      case Argument::otherText:
+        return quoted(a_.otherText, language_);
+      case Argument::id:
+        return number(a_.id);
+      case Argument::reserved:
+        return number(a_.reserved);
+      case Argument::hiddenLines:
+        return number(a_.hiddenLines);
+      case Argument::partLines:
+      case Argument::valueRead:
+      case Argument::oneLine:
+      case Argument::zeroLed:
+      case Argument::bigEndian:
+      case Argument::openFailure:
+      case Argument::afterZeroByte:
+        break;  // shown through the forms made of them
+    }
+    return {};
+  }
 
-// "番号 N", or with the number as written when that is another text: "番号「010」 (8)".
-std::string lineNumber(std::string_view written, int64_t value) {
-  if (written == number(value)) return joined({"番号 ", number(value)});
-  return joined({"番号", quoted(written), " (", number(value), ")"});
-}
+  std::string form(Phrase phrase) const {
+    return filled(rowsplit::phrase(phrase, language_), *this);
+  }
 
-// "バイト A" or "バイト A から B".
-std::string byteRange(int64_t first, int64_t last) {
-  if (first == last) return joined({"バイト ", number(first)});
-  return joined({"バイト ", number(first), " から ", number(last)});
-}
+  // `phrase` with {meant} as given and its other placeholders as the finding's.
+  std::string withMeant(Phrase phrase, const std::string& meant) const {
+    return filled(rowsplit::phrase(phrase, language_),
+                  [&](std::string_view name) { return name == "meant" ? meant : (*this)(name); });
+  }
 
-std::string message(const Diagnostic& d) {
-  const FindingArguments& a = d.arguments;
-  const std::string field = joined({"フィールド ", number(a.field)});
-  switch (d.finding) {
-    case Finding::cannotOpen:
-      return "ファイルを開けません。";
-    case Finding::readError:
-      return "ファイルの読み込み中にエラーが発生しました。";
-    case Finding::noMemory:
-      if (d.line == 0) return "調べるためのメモリが足りません。";
-      return joined({number(static_cast<int64_t>(d.line)),
-                     " 行目を読んでいる途中でメモリが足りなくなりました。ここまでに"
-                     "分かったことだけを示します。"});
-    case Finding::fileTooLong:
-      return joined({"定義ファイルとしては長すぎるので、最初の ", number(a.byteCount),
-                     " バイトだけを調べました。rowsplit が読むのはその手前までです。"});
-    case Finding::shortLastRecord:
-      return joined({"最後のレコード ", number(a.record), " は ", number(a.byteCount),
-                     " バイトしかありません (レコードサイズ ", number(a.recordSize),
-                     ")。rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初の"
-                     "レコードでは 0) で表示し、その後に警告の行を書きます。"});
-    case Finding::byteOrderMark:
-      return "UTF-8 の BOM (EF BB BF) で始まっています。BOM のバイトは識別番号の前に付くので、"
-             "識別番号が数として読めず、ヘッダ行のどの値も読まれません。";
-    case Finding::utf8Text:
-      return joined({"UTF-8 の文字があります (", number(a.count),
-                     " 個)。定義ファイルは Shift-JIS として読まれるので、見出しや名前は別の文字"
-                     "になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。"});
-    case Finding::carriageReturnAlone:
-      return joined({"LF の付かない CR があります (", number(a.count),
-                     " 個)。CR は読み飛ばされるだけで行を終えないので、",
-                     a.oneLine ? "ファイル全体が 1 行につながって読まれます。"
-                               : "その前の行と後の行がつながって読まれます。"});
-    case Finding::zeroBytes:
-      return joined(
-          {"0x00 のバイトがあります (", number(a.count), " 個)。見出しや名前はそこで切れます。"});
-    case Finding::textAfterCtrlZ:
-      return joined({"Ctrl-Z (0x1A) でファイルが終わり、その後の ", number(a.byteCount),
-                     " バイトは読まれません。"});
-    case Finding::headerNumberUnread:
-      return joined(
-          {"ヘッダ行の", partName(a.part), "が数として読めません (", quoted(a.text), ")。",
-           a.part < LinePart::fieldCount
-               ? joined({"これより後の値 (", partsFrom(after(a.part), LinePart::fieldCount),
-                         ") も読まれません。"})
-               : std::string()});
-    case Finding::headerEndsEarly:
-      return joined({"ヘッダ行の途中でファイルが終わり、", partsFrom(a.part, LinePart::fieldCount),
-                     "は読まれません。"});
-    case Finding::titleCut:
-      return joined({"見出し", quoted(a.text), "は ", number(a.byteCount), " バイトで、最初の ",
-                     number(a.keptBytes), " バイトの", quoted(a.otherText), "だけが使われます。"});
-    case Finding::headerRunsOn:
-      return joined({"ヘッダ行の", partName(a.part), "が ", number(a.partLine),
-                     " 行目にあります。フィールド行を探すときは 1 行目だけをヘッダ行として読み"
-                     "飛ばすので、",
-                     number(a.partLine), " 行目もフィールド行として調べられます。"});
-    case Finding::fieldCountRefused:
-      return joined({"フィールドの数 ", number(a.value),
-                     " は rowsplit が使えない値です (-1 から 2620 まで)。"});
-    case Finding::recordSizeBelowOne:
-    case Finding::recordSizeTooLarge:
-      return joined({"レコードサイズ ", number(a.value), a.valueRead ? "" : " (読めなかったため)",
-                     " は rowsplit が使えない値です (1 から 21844 まで)。"});
-    case Finding::octalNumber:
-      return joined({partName(a.part), "の", quoted(a.text),
-                     "は 0 で始まるので 8 進数として読まれ、", number(a.value), " になります。"});
-    case Finding::hexadecimalNumber:
-      return joined(
-          {partName(a.part), "の", quoted(a.text), "は 16 進数で、", number(a.value), " です。"});
-    case Finding::zeroBeforeDigit:
-      return joined({partName(a.part), "の", quoted(a.text), "は 0 と読まれ、",
-                     std::string_view(a.text).substr(a.text.empty() ? 0 : a.text.size() - 1),
-                     " は次の値として読まれます。"});
-    case Finding::numberWraps:
-      return joined({partName(a.part), "の", quoted(a.text), "は 16 ビットに収まらず、",
-                     number(a.value), " と読まれます。"});
-    case Finding::longLine:
-      return joined({"行が 254 バイトより長いので、フィールド行を探すときは ", number(a.byteNumber),
-                     " バイト目から後が新しい行として調べられます。"});
-    case Finding::lineDefinesNothing:
-      if (a.zeroLed) {
-        return joined({"番号", quoted(a.text), "は 0 と読まれるので、この行は何も定義しません。"});
-      }
-      if (a.field == 0) return "番号 0 の行は何も定義しません。";
-      if (a.field < 0) {
-        return joined({lineNumber(a.text, a.field), " は負の数なので、この行は何も定義しません。"});
-      }
-      return joined({lineNumber(a.text, a.field), " はフィールドの数 ", number(a.fieldCount),
-                     " より大きいので、この行は何も定義しません。"});
-    case Finding::numberDefinedAgain:
-      return joined({field, " は ", number(a.otherLine),
-                     " 行目で定義されているので、この行は使われません。"});
-    case Finding::definedByLinePiece:
-      return joined({"長すぎる行の途中から始まる部分が", field, " を定義しています。"});
-    case Finding::fieldsWithoutLine:
-      if (a.field == a.lastField) {
-        return joined({"フィールド ", number(a.field),
-                       " を定義する行がないので、このフィールドは一覧に出ません。"});
-      }
-      return joined({"フィールド ", number(a.field), " から ", number(a.lastField),
-                     " を定義する行がないので、これらのフィールドは一覧に出ません。"});
-    case Finding::partsRunOn:
-    case Finding::partFromNumberedLine: {
+  // The bytes an integer kind reads.
+  static int64_t kindBytes(FieldKind kind) {
+    return kind == FieldKind::INT8 ? 1 : kind == FieldKind::INT16 ? 2 : 4;
+  }
+
+  // True when `word` is `keyword` in other letter case.
+  static bool sameLetters(std::string_view word, std::string_view keyword) {
+    if (word.size() != keyword.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+      if (c != keyword[i]) return false;
+    }
+    return true;
+  }
+
+  // The parts of the line `from` stands on, from `from` to the line's last part.
+  std::string partsFrom(LinePart from) const {
+    LinePart last = from <= LinePart::fieldCount ? LinePart::fieldCount : LinePart::options;
+    std::string names;
+    for (auto p = static_cast<int64_t>(from); p <= static_cast<int64_t>(last); ++p) {
+      if (!names.empty()) names += phrase(Phrase::listSeparator, language_);
+      names += partName(static_cast<LinePart>(p), language_);
+    }
+    return names;
+  }
+
+  std::string byteRange(int64_t first, int64_t last) const {
+    return filled(phrase(first == last ? Phrase::oneByte : Phrase::byteRange, language_),
+                  [&](std::string_view name) { return number(name == "first" ? first : last); });
+  }
+
+  std::string derived(std::string_view name) const {
+    auto after = [](LinePart part) {
+      return static_cast<LinePart>(static_cast<int64_t>(part) + 1);
+    };
+    if (name == "line") return number(d_.line);
+    if (name == "memoryShortage") {
+      return form(d_.line == 0 ? Phrase::noMemoryAtAll : Phrase::noMemoryOnLine);
+    }
+    if (name == "beyondText") {
+      return form(a_.afterZeroByte ? Phrase::optionPastZeroByte : Phrase::optionPastLimit);
+    }
+    if (name == "zeroByteNumber") return number(a_.keptBytes + 1);
+    if (name == "joinedLines") {
+      return form(a_.oneLine ? Phrase::joinedWholeFile : Phrase::joinedTwoLines);
+    }
+    if (name == "laterUnread") {
+      if (a_.part >= LinePart::fieldCount) return {};
+      return filled(phrase(Phrase::laterUnread, language_),
+                    [&](std::string_view) { return partsFrom(after(a_.part)); });
+    }
+    if (name == "partsOn") return partsFrom(a_.part);
+    if (name == "partsAfter") return partsFrom(after(a_.part));
+    if (name == "unreadNote") return a_.valueRead ? std::string() : form(Phrase::unreadNote);
+    if (name == "lastDigit") {
+      return a_.text.substr(a_.text.empty() ? 0 : a_.text.size() - 1);
+    }
+    if (name == "definesNothing") {
+      if (a_.zeroLed && a_.field != 0) return form(Phrase::nothingCutBeyondCount);
+      if (a_.zeroLed) return form(Phrase::nothingZeroLed);
+      if (a_.field == 0) return form(Phrase::nothingZero);
+      return form(a_.field < 0 ? Phrase::nothingNegative : Phrase::nothingBeyondCount);
+    }
+    if (name == "lineNumber") {
+      return form(a_.text == number(a_.field) ? Phrase::numberPlain : Phrase::numberWritten);
+    }
+    if (name == "withoutLine") {
+      return form(a_.field == a_.lastField ? Phrase::oneWithoutLine : Phrase::runWithoutLine);
+    }
+    if (name == "runOnParts") {
       std::string parts;
-      for (size_t i = 0; i < a.partLines.size(); ++i) {
-        if (a.partLines[i] == 0) continue;
-        if (!parts.empty()) parts += "、";
-        parts += joined({partName(fieldPart(i)), " (", number(a.partLines[i]), " 行目)"});
+      for (size_t i = 0; i < a_.partLines.size(); ++i) {
+        if (a_.partLines[i] == 0) continue;
+        if (!parts.empty()) parts += phrase(Phrase::listSeparator, language_);
+        parts += filled(phrase(Phrase::partOnLine, language_), [&](std::string_view n) {
+          return n == "part" ? std::string(partName(fieldPart(i), language_))
+                             : number(a_.partLines[i]);
+        });
       }
-      std::string text = joined({field, " の行は次の行に続いています: ", parts, "。"});
-      if (d.finding == Finding::partFromNumberedLine) {
-        text += joined({partName(a.part), "は ", number(d.line), " 行目の最初の語", quoted(a.text),
-                        "で、この行もフィールド行として調べられます (値が 1 つ書かれていないの"
-                        "かもしれません)。"});
-      }
+      return parts;
+    }
+    if (name == "kindSuggestion") {
+      if (a_.kind == FieldKind::none) return {};
+      return form(sameLetters(a_.text, kindKeyword(a_.kind)) ? Phrase::kindSuggestion
+                                                             : Phrase::kindGuess);
+    }
+    if (name == "writtenWidth") return a_.otherText;
+    if (name == "bitNothing") {
+      return form(a_.bitPosition > 7 ? Phrase::bitPositionTooHigh : Phrase::bitLengthTooLong);
+    }
+    if (name == "headerAsRead") {
+      std::string text = form(Phrase::headerAsRead);
+      if (a_.hiddenLines > 0) text += form(Phrase::hiddenLines);
       return text;
     }
-    case Finding::readFailsPartway:
-      return joined({field, " の", partName(a.part), "が数として読めません (", quoted(a.text),
-                     ")。", partsFrom(after(a.part), LinePart::options), "は読まれません。"});
-    case Finding::fileEndsInFieldLine:
-      return joined({field, " の行の途中でファイルが終わり、", partsFrom(a.part, LinePart::options),
-                     "は読まれません。"});
-    case Finding::nameCut:
-      return joined({"名前", quoted(a.text), "は ", number(a.byteCount), " バイトで、最初の ",
-                     number(a.keptBytes), " バイトの", quoted(a.otherText), "だけが使われます。"});
-    case Finding::unknownKind:
-      return joined({quoted(a.text), "は型の名前ではないので、", field, " は何も表示しません。",
-                     a.kind != FieldKind::none
-                         ? joined({"型は大文字で ", kindKeyword(a.kind), " と書きます。"})
-                         : std::string()});
-    case Finding::lowerCaseOption:
-      return joined({quoted(a.text),
-                     "は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C "
-                     "だけです。"});
-    case Finding::optionBeyondText:
-      if (a.afterZeroByte) {
-        return joined(
-            {quoted(a.text), "はオプションの ", number(a.keptBytes + 1),
-             " バイト目の 0x00 のバイトより後 (", number(a.byteNumber),
-             " バイト目) にあるので働きません。オプションは 0x00 のバイトで終わります。"});
+    if (name == "headerShifted") {
+      if (a_.part > LinePart::fieldCount) return {};
+      return form(Phrase::headerShifted) + derived("headerAsRead");
+    }
+    if (name == "writeItSo") return withMeant(Phrase::writeItSo, meantNumber(a_.text));
+    if (name == "cutDigits") {
+      return a_.text.substr(std::min(a_.text.size(), static_cast<size_t>(a_.keptBytes)));
+    }
+    if (name == "openReason") {
+      switch (a_.openFailure) {
+        case OpenFailure::noSuchFile:
+          return form(Phrase::noSuchFile);
+        case OpenFailure::isDirectory:
+          return form(Phrase::isDirectory);
+        case OpenFailure::noPermission:
+          return form(Phrase::noPermission);
+        case OpenFailure::other:
+          break;
       }
-      return joined({quoted(a.text), "はオプションの最初の 49 バイトより後 (", number(a.byteNumber),
-                     " バイト目) にあるので働きません。"});
-    case Finding::widthDigitsCut:
-      return joined({quoted(a.text),
-                     "の幅の数字はオプションの 49 バイト目までしか読まれないので、幅は ",
-                     number(a.width), " になります。"});
-    case Finding::twoOptions:
-      return joined({"表示オプションが ", number(a.count), " つあります (", quoted(a.text),
-                     ")。/U, /S, /X, /C の順に探して最後に見つかった", quoted(a.otherText),
-                     "が使われ、幅は ", number(a.width), " です。"});
-    case Finding::optionRepeated:
-      return joined({quoted(a.otherText), "は使われません。同じオプションは最初の", quoted(a.text),
-                     "だけが使われ、幅は ", number(a.width), " です。"});
-    case Finding::widthWraps:
-      return joined({quoted(a.text), "の幅 ", a.otherText,
-                     " は 0 から 255 に収まらず、下位 8 ビットの ", number(a.width),
-                     " になります。"});
-    case Finding::kindShowsNothing:
-      return joined(
-          {kindKeyword(a.kind), " は何も表示しません (一覧のこのフィールドの列は空です)。"});
-    case Finding::displayShowsNothing:
-      return joined({kindKeyword(a.kind), " に ", displayName(a.display),
-                     " を付けると何も表示しません (一覧のこのフィールドの列は空です)。"});
-    case Finding::charLengthZero:
-      return "長さ 0 の CHAR は何も表示しません。";
-    case Finding::bitShowsNothing:
-      if (a.bitPosition > 7) {
-        return joined({"ビット位置 ", number(a.bitPosition),
-                       " は 7 より大きいので、この BIT は何も表示しません。"});
+      return {};
+    }
+    if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
+    if (name == "kindBytes") return number(kindBytes(a_.kind));
+    if (name == "meantKind") {
+      for (FieldKind kind : {FieldKind::INT8, FieldKind::INT16, FieldKind::INT32}) {
+        if (kindBytes(kind) == a_.length) {
+          return withMeant(Phrase::meantKind, std::string(kindKeyword(kind)));
+        }
       }
-      return joined(
-          {"長さ ", number(a.length), " は 24 より大きいので、この BIT は何も表示しません。"});
-    case Finding::bitAlwaysZero:
-      return "長さ 0 の BIT はいつも 0 を表示します。";
-    case Finding::bitLow16Bits:
-      return joined({"長さ ", number(a.length), " の BIT は値の下位 16 ビットだけを表示します。"});
-    case Finding::pastRecordEnd:
-      return joined({byteRange(a.firstByte, a.lastByte), " を読みますが、レコードは ",
-                     number(a.recordSize), " バイトなので、",
-                     byteRange(std::max(a.firstByte, a.recordSize), a.lastByte),
-                     " は 0 として表示されます。"});
+      return {};
+    }
+    if (name == "lookAlikeAdvice") {
+      if (a_.otherText.empty()) return form(Phrase::lookAlikeNone);
+      return withMeant(Phrase::lookAlikeMeant, a_.otherText);
+    }
+    if (name == "bytes") return byteRange(a_.firstByte, a_.lastByte);
+    if (name == "bytesPast") return byteRange(std::max(a_.firstByte, a_.recordSize), a_.lastByte);
+    return {};
+  }
+
+  const Diagnostic& d_;
+  const FindingArguments& a_;
+  Language language_;
+};
+
+}  // namespace
+
+std::string diagnosticMessage(const Diagnostic& diagnostic, Language language) {
+  return filled(rowOf(diagnostic.finding).text.in(language), Placeholders(diagnostic, language));
+}
+
+std::vector<RelatedPlace> relatedPlaces(const Diagnostic& diagnostic, Language language) {
+  Placeholders placeholders(diagnostic, language);
+  auto place = [&](Phrase phrase) {
+    return RelatedPlace{diagnostic.arguments.otherLine,
+                        filled(rowsplit::phrase(phrase, language), placeholders)};
+  };
+  switch (diagnostic.finding) {
+    case Finding::numberDefinedAgain:
+      return {place(Phrase::definedFirstHere)};
     case Finding::overlap:
-      return joined({field, " ", quoted(a.text), "とフィールド ", number(a.otherField), " ",
-                     quoted(a.otherText), " (", number(a.otherLine), " 行目) は同じ",
-                     byteRange(a.firstByte, a.lastByte), " を読みます。"});
+      return {place(Phrase::otherFieldHere)};
+    case Finding::partFromNumberedLine:
+      return {{diagnostic.arguments.partLine,
+               filled(rowsplit::phrase(Phrase::valueFromHere, language), placeholders)}};
+    case Finding::headerRunsOn:
+      return {{diagnostic.arguments.partLine,
+               filled(rowsplit::phrase(Phrase::headerValueFromHere, language), placeholders)}};
+    default:
+      break;
   }
   return {};
 }
 
-}  // namespace
-
-std::string_view severityWord(Severity severity) {
+std::string_view severityWord(Severity severity, Language language) {
   switch (severity) {
     case Severity::error:
-      return "エラー";
+      return phrase(Phrase::error, language);
     case Severity::warning:
-      return "警告";
+      return phrase(Phrase::warning, language);
     case Severity::note:
       break;
   }
-  return "注意";
+  return phrase(Phrase::note, language);
 }
 
-std::string_view partName(LinePart part) {
-  switch (part) {
-    case LinePart::id:
-      return "識別番号";
-    case LinePart::title:
-      return "見出し";
-    case LinePart::recordSize:
-      return "レコードサイズ";
-    case LinePart::reserved:
-      return "予備";
-    case LinePart::fieldCount:
-      return "フィールドの数";
-    case LinePart::fieldNumber:
-      return "フィールド番号";
-    case LinePart::name:
-      return "名前";
-    case LinePart::kind:
-      return "型";
-    case LinePart::offset:
-      return "オフセット";
-    case LinePart::length:
-      return "長さ";
-    case LinePart::bitPosition:
-      return "ビット位置";
-    case LinePart::options:
-      break;
-  }
-  return "オプション";
+std::string_view partName(LinePart part, Language language) {
+  static_assert(static_cast<int>(Phrase::partOptions) - static_cast<int>(Phrase::partId) ==
+                static_cast<int>(LinePart::options));
+  return phrase(static_cast<Phrase>(static_cast<int>(Phrase::partId) + static_cast<int>(part)),
+                language);
 }
 
-std::string_view displayName(Display display) {
+std::string_view displayName(Display display, Language language) {
   switch (display) {
     case Display::none:
-      return "なし";
+      return phrase(Phrase::none, language);
     case Display::unsigned_:
       return "/U";
     case Display::hex:
@@ -291,19 +315,28 @@ std::string_view displayName(Display display) {
   return "/S";
 }
 
-std::string quoted(std::string_view bytes) { return joined({"「", shownText(bytes), "」"}); }
+std::string quoted(std::string_view bytes, Language language) {
+  return filled(phrase(Phrase::quoted, language),
+                [&](std::string_view) { return shownText(bytes); });
+}
 
 std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
-                           std::string_view dataName) {
+                           std::string_view dataName, std::string_view severity,
+                           Language language) {
   std::string line(diagnostic.file == FileRole::data ? dataName : definitionName);
   if (diagnostic.line > 0) {
     line += ':';
     line += std::to_string(diagnostic.line);
+    line += ':';
+    line += std::to_string(diagnostic.column);
   }
   line += ": ";
-  line += severityWord(diagnostic.severity());
+  line += severity;
   line += ": ";
-  line += message(diagnostic);
+  line += diagnosticMessage(diagnostic, language);
+  line += " [";
+  line += codeOf(diagnostic.finding);
+  line += ']';
   return line;
 }
 

@@ -1,10 +1,10 @@
 #include "check/field_findings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "check/kind_suggestion.h"
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "check/option_findings.h"
@@ -40,8 +40,40 @@ bool readAsLineNumber(std::string_view token) {
   return !token.empty() && token.front() >= '0' && token.front() <= '9';
 }
 
-// Parts of the line that stand on another line than its number, and the first of them that is
-// the number of a line the scan reads as a field line too.
+// True when part `index` of the line, or one before it, is the first word of a later line that
+// the scan reads as a field line too: a value is missing before it.
+bool fromNumberedLine(const FieldFacts& facts, size_t index) {
+  uint64_t previousLine = facts.number.at.line;
+  for (size_t i = 0; i <= index && i < facts.parts.size(); ++i) {
+    const TokenFacts& part = facts.parts[i];
+    if (!readFromText(part)) return false;
+    if (part.at.line != previousLine && kFieldTokens[i].kind != ReadKind::rest &&
+        readAsLineNumber(part.read.text())) {
+      return true;
+    }
+    previousLine = part.at.line;
+  }
+  return false;
+}
+
+// The place just after the last of `facts`' tokens that stand on the number's line: where a
+// value that the line lacks belongs.
+TextPosition endOfNumberLine(const FieldFacts& facts) {
+  const TokenFacts* last = &facts.number;
+  for (const TokenFacts& part : facts.parts) {
+    if (!readFromText(part) || part.at.line != facts.number.at.line) break;
+    if (kFieldTokens[static_cast<size_t>(&part - facts.parts.data())].kind == ReadKind::rest) break;
+    last = &part;
+  }
+  TextPosition end = last->at;
+  end.column += last->read.length();
+  end.offset += last->read.length();
+  return end;
+}
+
+// Parts of the line that stand on another line than its number. When the first of them is the
+// number of a line the scan reads as a field line too, a value is most likely missing: that is
+// told at the line that lacks it, with the place the value came from.
 void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   uint64_t numberLine = facts.number.at.line;
   uint64_t previousLine = numberLine;
@@ -59,7 +91,11 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
         FindingArguments arguments = std::move(diagnostic.arguments);
         arguments.part = fieldPart(i);
         arguments.text = part.read.text();
-        diagnostic = at(Finding::partFromNumberedLine, part, number, std::move(arguments));
+        arguments.partLine = part.at.line;
+        TextPosition end = endOfNumberLine(facts);
+        diagnostic =
+            diagnosticAt(Finding::partFromNumberedLine, end.line, end.column, std::move(arguments));
+        diagnostic.arguments.field = number;
       }
     }
     previousLine = part.at.line;
@@ -90,12 +126,36 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
   }
   const TokenFacts& kind = facts.parts[kKind];
   if (readFromText(kind) && !kind.read.conditions().failed && entry.kind == FieldKind::none) {
-    // A keyword in other letter case is most likely what was meant.
-    std::string upper(kind.read.text());
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     list.add(at(Finding::unknownKind, kind, number,
-                {.kind = kindOfKeyword(upper), .text = std::string(kind.read.text())}));
+                {.kind = suggestedKind(kind.read.text()), .text = std::string(kind.read.text())}));
   }
+}
+
+// An integer whose length says more bytes than its kind reads: the kind decides, and a length
+// of another integer's size was most likely meant for that kind.
+void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
+                      DiagnosticList& list) {
+  const TokenFacts& length = facts.parts[kLength];
+  int bytes = 0;
+  switch (entry.kind) {
+    case FieldKind::INT8:
+      bytes = 1;
+      break;
+    case FieldKind::INT16:
+      bytes = 2;
+      break;
+    case FieldKind::INT32:
+      bytes = 4;
+      break;
+    default:
+      return;
+  }
+  if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
+  // A length that is the rest of an offset cut in two, or the number of the next field line,
+  // is told as that.
+  if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
+  list.add(
+      at(Finding::lengthBeyondKind, length, number, {.kind = entry.kind, .length = entry.length}));
 }
 
 // What the field shows, as the formatter makes it.
@@ -153,14 +213,32 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
 void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
                     const DefinitionFacts& facts, DiagnosticList& list) {
   const TokenFacts& fieldCount = facts.header()[kFieldCountToken];
+  // A number whose line was commented out is left out on purpose: its note tells that.
+  auto unlisted = [&](int n) {
+    return table[static_cast<uint16_t>(n)].number == 0 &&
+           facts.commentedField(static_cast<int16_t>(n)) == nullptr;
+  };
   for (int n = 1; n <= definition.fieldCount; ++n) {
-    if (table[static_cast<uint16_t>(n)].number != 0) continue;
+    if (!unlisted(n)) continue;
     int last = n;
-    while (last < definition.fieldCount && table[static_cast<uint16_t>(last + 1)].number == 0) {
-      ++last;
-    }
+    while (last < definition.fieldCount && unlisted(last + 1)) ++last;
     list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last}));
     n = last;
+  }
+}
+
+// Comment lines that would define a field were their comment mark taken away, for a field that
+// no other line defines: the way to leave a field out of the listing, told as a note that names
+// the field in place of the warning that no line defines it.
+void addCommentedFields(const RecordDefinition& definition, const FieldTable& table,
+                        const DefinitionFacts& facts, DiagnosticList& list) {
+  for (const CommentedField& commented : facts.commentedFields()) {
+    if (commented.number > definition.fieldCount ||
+        table[static_cast<uint16_t>(commented.number)].number != 0) {
+      continue;
+    }
+    list.add(diagnosticAt(Finding::commentedFieldLine, commented.at.line, commented.at.column,
+                          {.field = commented.number, .text = commented.name}));
   }
 }
 
@@ -224,9 +302,11 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     const FieldEntry& entry = table[static_cast<uint16_t>(n)];
     const FieldFacts* fieldFacts = facts.field(number);
     if (entry.number == 0 || fieldFacts == nullptr) continue;
+    addNumberFindings(fieldFacts->number, NumberUse::signedNumber, LinePart::fieldNumber, list);
     addRunOn(number, *fieldFacts, list);
     addFirstUnread(number, *fieldFacts, list);
     addNameAndKind(number, entry, *fieldFacts, list);
+    addIntegerLength(number, entry, *fieldFacts, list);
     for (size_t i : {kOffset, kLength, kBitPosition}) {
       const TokenFacts& part = fieldFacts->parts[i];
       if (readFromText(part)) {
@@ -240,6 +320,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     addShown(number, entry, *fieldFacts, recordSize, list);
   }
   addWithoutLine(definition, table, facts, list);
+  addCommentedFields(definition, table, facts, list);
   addOverlaps(definition, table, facts, list);
 }
 

@@ -27,16 +27,18 @@ constexpr std::array<std::array<uint8_t, 4>, 10> kPatterns = {{
 
 }  // namespace
 
-ColumnWidth columnWidth(const FieldDefinition& field) {
+ColumnWidth columnWidth(const FieldDefinition& field, int recordSize) {
   FieldDefinition shown = field;
   shown.csv = 0;
   FieldBytes bytes = fieldBytes(shown);
   std::vector<uint8_t> record(size_t{bytes.offset} + bytes.count + 1, 0);
+  RecordBytes shownRecord(record);
+  if (recordSize >= 1) shownRecord = shownRecord.first(std::min(record.size(), size_t(recordSize)));
   std::vector<char> text(shown.maxTextLength() + 1);
   ColumnWidth width{SIZE_MAX, 0};
   for (const auto& pattern : kPatterns) {
     for (uint32_t i = 0; i < bytes.count; ++i) record[bytes.offset + i] = pattern[i % 4];
-    char* end = shown.appendText(RecordBytes(record.data(), record.size()), text.data());
+    char* end = shown.appendText(shownRecord, text.data());
     auto length = static_cast<size_t>(end - text.data());
     width.least = std::min(width.least, length);
     width.most = std::max(width.most, length);

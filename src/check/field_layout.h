@@ -18,9 +18,11 @@ struct ColumnWidth {
   bool operator==(const ColumnWidth&) const = default;
 };
 
-// Found by making the field's text, with the formatter the listing uses, from the records that
-// give each conversion its shortest and its longest text.
-ColumnWidth columnWidth(const FieldDefinition& field);
+// Found by making the field's text, with the formatter the listing uses, from the records of
+// `recordSize` bytes that give each conversion its shortest and its longest text. The bytes a
+// field reads past the record are 0, as the listing reads them; a `recordSize` below 1 sets no
+// end.
+ColumnWidth columnWidth(const FieldDefinition& field, int recordSize);
 
 // "3" for one byte, "0-3" for several, "なし" for none.
 std::string bytesText(const FieldBytes& bytes);

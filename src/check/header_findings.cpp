@@ -1,5 +1,6 @@
 #include "check/header_findings.h"
 
+#include "check/header_fault.h"
 #include "check/line_part.h"
 #include "check/number_findings.h"
 #include "definitions/header_refusal.h"
@@ -14,15 +15,54 @@ constexpr size_t kTitle = headerToken(LinePart::title);
 constexpr size_t kRecordSize = headerToken(LinePart::recordSize);
 constexpr size_t kFieldCount = headerToken(LinePart::fieldCount);
 
+// The header line as rowsplit reads it, and the field lines that `hidden` says its fault
+// hides: what a finding on the fault tells besides.
+FindingArguments asRead(const RecordDefinition& definition, uint64_t hidden) {
+  FindingArguments arguments;
+  arguments.fieldCount = definition.fieldCount;
+  arguments.id = definition.id;
+  arguments.reserved = definition.reserved;
+  arguments.hiddenLines = hidden;
+  arguments.recordSize = definition.recordSize;
+  return arguments;
+}
+
 // The first token that is not read as it should be: the reads after it all fail unread.
 void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
-                    DiagnosticList& list) {
+                    FindingArguments arguments, DiagnosticList& list) {
   size_t i = firstUnread(header);
   if (i == std::string_view::npos) return;
   const TokenFacts& token = header[i];
-  list.add(
-      diagnosticAt(endedUnread(token.read) ? Finding::headerEndsEarly : Finding::headerNumberUnread,
-                   token, {.part = headerPart(i), .text = token.standing}));
+  if (endedUnread(token.read)) {
+    list.add(diagnosticAt(Finding::headerEndsEarly, token, {.part = headerPart(i)}));
+    return;
+  }
+  arguments.part = headerPart(i);
+  arguments.text = token.standing;
+  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)));
+}
+
+// The first token read from a later line than the first, told at the end of the first line,
+// where the value it stands for is missing, with the place it was read from.
+void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
+               FindingArguments arguments, DiagnosticList& list) {
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (!readFromText(header[i]) || header[i].at.line == 1) continue;
+    TextPosition end{1, 1, 0};
+    for (size_t j = 0; j < i; ++j) {
+      if (readFromText(header[j]) && header[j].at.line == 1) {
+        end = header[j].at;
+        end.column += header[j].read.length();
+      }
+    }
+    arguments.partLine = header[i].at.line;
+    arguments.part = headerPart(i);
+    arguments.text = header[i].read.text();
+    Diagnostic diagnostic =
+        diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments));
+    list.add(std::move(diagnostic));
+    return;
+  }
 }
 
 }  // namespace
@@ -30,7 +70,12 @@ void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
 void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
                        DiagnosticList& list) {
   const std::array<TokenFacts, kHeaderTokens.size()>& header = facts.header();
-  addFirstUnread(header, list);
+  // The fault, if any, tells the field lines it hides.
+  HeaderFaultAt fault = facts.headerFault();
+  auto argumentsAt = [&](HeaderFault here) {
+    return asRead(definition, fault.fault == here ? facts.hiddenLines() : 0);
+  };
+  addFirstUnread(header, argumentsAt(HeaderFault::numberUnread), list);
 
   const TokenFacts& title = header[kTitle];
   size_t kept = textOf(definition.title).size();
@@ -43,18 +88,20 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
   }
 
   // The scan for field lines skips the first line alone as the header line.
-  for (size_t i = 0; i < header.size(); ++i) {
-    if (!readFromText(header[i]) || header[i].at.line == 1) continue;
-    list.add(diagnosticAt(Finding::headerRunsOn, header[i],
-                          {.partLine = header[i].at.line, .part = headerPart(i)}));
-    break;
-  }
+  addRunsOn(header, argumentsAt(HeaderFault::runsOn), list);
 
   for (size_t i = 0; i < header.size(); ++i) {
     if (kHeaderTokens[i].kind != ReadKind::number || !readFromText(header[i])) continue;
     NumberUse use =
         headerPart(i) == LinePart::reserved ? NumberUse::unsignedNumber : NumberUse::signedNumber;
-    addNumberFindings(header[i], use, headerPart(i), list);
+    bool faultHere = fault.fault == HeaderFault::numberCut && fault.token == i;
+    addNumberFindings(header[i], use, headerPart(i), list,
+                      asRead(definition, faultHere ? facts.hiddenLines() : 0));
+  }
+
+  if (fault.fault == HeaderFault::noFields && facts.hiddenLines() > 0) {
+    list.add(diagnosticAt(Finding::noFieldCount, header[kFieldCount],
+                          {.hiddenLines = facts.hiddenLines()}));
   }
 
   // Each value rowsplit cannot use, though a run stops at the first of them.

@@ -22,6 +22,7 @@ class LimitedSource final : public ByteSource {
   LimitedSource(ByteSource& source, uint64_t limit) : source_(source), left_(limit) {}
 
   bool open() override { return source_.open(); }
+  OpenFailure openFailure() const override { return source_.openFailure(); }
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
 
   // Counts the limit only from the first read after `pass`, which must outlive this, has read

@@ -1,5 +1,6 @@
 // Findings about how a number was written, for every number of the definition file: an octal or
-// hexadecimal form, an "08" that reads as 0 and 8, a value that does not fit the 16 bits kept.
+// hexadecimal form, an "08" or "018" that an 8 cuts in two, a value that does not fit the 16
+// bits kept.
 #ifndef ROWSPLIT_CHECK_NUMBER_FINDINGS_H_
 #define ROWSPLIT_CHECK_NUMBER_FINDINGS_H_
 
@@ -16,14 +17,18 @@ enum class NumberUse { signedNumber, unsignedNumber };
 // What a number read as `read` comes to where it is used.
 int64_t numberAsUsed(const DefinitionRead& read, NumberUse use);
 
-// Adds the findings on how `number`, a stored number read, was written. `part` names it in the
-// message.
-void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part,
-                       DiagnosticList& list);
+// Adds the findings on how `number`, a stored number read, was written, each with `arguments`
+// besides its own. `part` names it in the message.
+void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, DiagnosticList& list,
+                       FindingArguments arguments = {});
 
-// The written form of `number` as the message quotes it: its kept text, and for a 0 read
-// before an 8 or a 9, that digit too.
+// The written form of `number` as the message quotes it: its kept text, and for a number cut
+// short by a digit, the digits that follow it too.
 std::string writtenNumber(const TokenFacts& number);
+
+// What a number written so was most likely meant to be: its decimal digits without the leading
+// zeros ("0018" is 18, "-010" is -10).
+std::string meantNumber(std::string_view written);
 
 }  // namespace rowsplit
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "check/line_part.h"
+#include "check/option_look_alikes.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
 #include "text/shift_jis.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 constexpr size_t kOptions = fieldToken(LinePart::options);
+// Bytes of a comment's word quoted.
+constexpr size_t kShownWord = 20;
 
 // An option as written: its two bytes, and the width after them up to its last digit.
 std::string written(std::string_view text, size_t at, const OptionWidth& width) {
@@ -49,7 +52,8 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
   // A finding at byte `at` of the option text, which starts on its line at options.at.
   auto finding = [&](Finding what, size_t at, FindingArguments arguments) {
     arguments.field = number;
-    return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments));
+    // It points to the option's two bytes.
+    return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments), 2);
   };
 
   // What looks like an option is told once for its place, whichever fields' texts hold it.
@@ -69,11 +73,37 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
                                      .text = text.substr(search.beyondAt, 2)});
     if (firstTold(diagnostic)) list.add(std::move(diagnostic));
   }
+  for (const OptionLookAlike& alike : findOptionLookAlikes(text)) {
+    std::string meant;
+    if (alike.meant != 0) meant = std::string("/") + alike.meant;
+    Diagnostic diagnostic =
+        finding(Finding::optionLookAlike, alike.at,
+                {.text = text.substr(alike.at, alike.length), .otherText = std::move(meant)});
+    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
+  }
   if (search.deciding == npos) return;
 
   const DisplayOptionSearch::Found& deciding = search.options[search.deciding];
   auto width = static_cast<uint8_t>(deciding.width.value);
   std::string decidingText = written(text, deciding.at, deciding.width);
+  // Width digits after a blank that a word goes on from: the start of a comment ("/C 3rd
+  // column"), read as the width all the same.
+  if (!deciding.width.number.empty()) {
+    size_t digitsAt = static_cast<size_t>(deciding.width.number.data() - text.data());
+    size_t end = digitsAt + deciding.width.number.size();
+    if (digitsAt > deciding.at + 2 && end < text.size() && text[end] != '\0' &&
+        !isDefinitionWhitespace(static_cast<unsigned char>(text[end]))) {
+      size_t wordEnd = end;
+      while (wordEnd < text.size() && text[wordEnd] != '\0' &&
+             !isDefinitionWhitespace(static_cast<unsigned char>(text[wordEnd]))) {
+        ++wordEnd;
+      }
+      std::string_view word(text.data() + digitsAt,
+                            keptLength(text.substr(digitsAt, wordEnd - digitsAt), kShownWord));
+      list.add(finding(Finding::widthFromComment, digitsAt,
+                       {.width = width, .text = decidingText, .otherText = std::string(word)}));
+    }
+  }
   if (search.widthCut) {
     list.add(finding(
         Finding::widthDigitsCut, deciding.at,

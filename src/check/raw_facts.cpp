@@ -20,6 +20,11 @@ bool isPlain(unsigned char byte) {
 }  // namespace
 
 void RawFacts::textBytes(std::string_view raw) {
+  for (size_t j = 0; j < raw.size() && rawSeen_ < kUtf16Sampled; ++j, ++rawSeen_) {
+    auto byte = static_cast<unsigned char>(raw[j]);
+    if (rawSeen_ < 2) firstTwo_ = static_cast<uint16_t>(firstTwo_ << 8 | byte);
+    if (byte == 0) ++zerosAt_[rawSeen_ % 2];
+  }
   size_t i = 0;
   for (; i < raw.size() && rawOffset_ < kByteOrderMark.size(); ++i) {
     auto byte = static_cast<unsigned char>(raw[i]);
@@ -117,6 +122,23 @@ void RawFacts::bytesAfterEnd(std::string_view raw) {
   }
 }
 
+bool RawFacts::isUtf16(bool& bigEndian) const {
+  uint64_t pairs = rawSeen_ / 2;
+  bool littleEndian = firstTwo_ == 0xFFFE && rawSeen_ >= 2;
+  bigEndian = firstTwo_ == 0xFEFF && rawSeen_ >= 2;
+  if (!littleEndian && !bigEndian && pairs >= 2) {
+    littleEndian = zerosAt_[1] * 10 >= pairs * 9 && zerosAt_[0] * 10 <= pairs;
+    bigEndian = zerosAt_[0] * 10 >= pairs * 9 && zerosAt_[1] * 10 <= pairs;
+  }
+  return littleEndian || bigEndian;
+}
+
+bool RawFacts::holdsBinaryBytes() const {
+  bool bigEndian = false;
+  // A Ctrl-Z with more than blanks after it ends the text of a binary file as often as not.
+  return (zeroBytes_.count > 0 && !isUtf16(bigEndian)) || textAfterCtrlZ_ > 0;
+}
+
 void RawFacts::report(DiagnosticList& list) {
   if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
   inCarriageReturns_ = false;
@@ -126,15 +148,22 @@ void RawFacts::report(DiagnosticList& list) {
     list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
   };
   auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
+  // The zero bytes of UTF-16, and its carriage returns that zero bytes part from their line
+  // feeds, are its encoding and are not told of their own.
+  bool bigEndian = false;
+  bool utf16 = isUtf16(bigEndian);
+  if (utf16) add(Finding::utf16Text, Place{}, {.bigEndian = bigEndian});
   if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
   if (utf8Valid_ && utf8Sequences_.count > 0) {
     add(Finding::utf8Text, utf8Sequences_.first, {.count = count(utf8Sequences_)});
   }
-  if (carriageReturnsAlone_.count > 0) {
+  // In UTF-16 a line feed follows a carriage return only after a zero byte.
+  if (carriageReturnsAlone_.count > 0 && !utf16) {
     add(Finding::carriageReturnAlone, carriageReturnsAlone_.first,
         {.count = count(carriageReturnsAlone_), .oneLine = lineFeeds_ == 0});
   }
-  if (zeroBytes_.count > 0) add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
+  if (zeroBytes_.count > 0 && !utf16)
+    add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
   if (ctrlZ_ && textAfterCtrlZ_ > 0) {
     add(Finding::textAfterCtrlZ, ctrlZAt_, {.byteCount = static_cast<int64_t>(afterCtrlZ_)});
   }

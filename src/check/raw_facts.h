@@ -5,6 +5,7 @@
 #ifndef ROWSPLIT_CHECK_RAW_FACTS_H_
 #define ROWSPLIT_CHECK_RAW_FACTS_H_
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class RawFacts final : public RawBytesObserver {
 
   // Adds what was found to `list`, once every byte has been told.
   void report(DiagnosticList& list);
+
+  // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a
+  // Ctrl-Z: a binary file, such as a data file given in the definition's place.
+  bool holdsBinaryBytes() const;
 
  private:
   struct Place {
@@ -38,6 +43,9 @@ class RawFacts final : public RawBytesObserver {
   // A run of `length` zero bytes, or of ASCII bytes that end no line.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
+  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it;
+  // `bigEndian` tells which.
+  bool isUtf16(bool& bigEndian) const;
 
   Place at_;  // of the next byte of text
   // Bytes of the file matched against a byte-order mark, up to its 3.
@@ -49,6 +57,12 @@ class RawFacts final : public RawBytesObserver {
   Count carriageReturnsAlone_;
   Count zeroBytes_;
   bool byteOrderMark_ = false;
+  // UTF-16: its byte-order marks (FF FE, FE FF), and the zero bytes at even and at odd offsets
+  // among the first kUtf16Sampled bytes of the file.
+  static constexpr uint64_t kUtf16Sampled = 512;
+  uint64_t rawSeen_ = 0;
+  uint16_t firstTwo_ = 0;
+  std::array<uint64_t, 2> zerosAt_{};
   // UTF-8: bytes still expected of the current sequence, where it began, whether every byte
   // from 0x80 up has been part of a whole sequence, and the sequences met.
   unsigned utf8Pending_ = 0;

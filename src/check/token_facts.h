@@ -19,8 +19,12 @@ struct TokenFacts {
   TextPosition at;
   DefinitionRead read;
   // The bytes that stood at `at` up to the next whitespace, at most 49, for a token that failed
-  // to read; for a 0 that stopped at an 8 or a 9, the number with that digit.
+  // to read and for a number cut short by a digit; until the line has ended, for such a number,
+  // its text and the digit that cut it.
   std::string standing;
+  // A number that a leading 0 made octal, or 0, and that an 8 or a 9 cut short: the digits from
+  // there on are read as the next token ("08" reads as 0 and 8, "018" as 1 and 8).
+  bool cutByDigit = false;
 };
 
 // True when `token` is read from where it stood: not a read refused because an earlier one

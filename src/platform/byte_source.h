@@ -7,6 +7,10 @@
 
 namespace rowsplit {
 
+// Why bytes could not be opened, as far as the system tells: no file of that name, a directory,
+// no permission to read, or another reason.
+enum class OpenFailure : uint8_t { other, noSuchFile, isDirectory, noPermission };
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
@@ -17,6 +21,9 @@ class ByteSource {
   // Reads up to `size` bytes into `buffer`. Returns how many were read, 0 at the end of the
   // bytes, or -1 on a read error. REQUIRES: open() returned true.
   virtual ptrdiff_t read(uint8_t* buffer, size_t size) = 0;
+
+  // Why the last open() returned false; `other` when it did not, or when nothing more is known.
+  virtual OpenFailure openFailure() const { return OpenFailure::other; }
 
   // True when the bytes are those of the regular file or FIFO that standard output writes to,
   // so that a listing of them would read itself back; and the same for standard error. Only a

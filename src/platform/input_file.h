@@ -22,8 +22,10 @@ class InputFile final : public ByteSource {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  // Opens the file for reading. False when it cannot be opened, or is a directory.
+  // Opens the file for reading. False when it cannot be opened, or is a directory; then
+  // openFailure() tells why, from the system's error.
   bool open() override;
+  OpenFailure openFailure() const override { return failure_; }
 
   // Reads the next bytes, going on after interrupts. REQUIRES: open() returned true.
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
@@ -48,6 +50,7 @@ class InputFile final : public ByteSource {
   // or -1.
   intptr_t handle_ = -1;
   bool ownsHandle_ = false;
+  OpenFailure failure_ = OpenFailure::other;
 };
 
 }  // namespace rowsplit

@@ -41,7 +41,7 @@ CheckRun runFailing(std::string_view definition, const std::optional<std::string
   CheckRun run;
   failAllocation(n);
   run.exitStatus = runCheck(kDefinitionName, definitionSource, data ? kDataName : "",
-                            dataSource ? &*dataSource : nullptr, out, err);
+                            dataSource ? &*dataSource : nullptr, kJapaneseReport, out, err);
   failed = allocationFailed();
   failAllocation(0);
   run.out = std::move(out.bytes);

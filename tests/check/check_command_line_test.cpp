@@ -1,5 +1,5 @@
-// The checker's command line, and what the program says for a wrong one, for --help and for
-// --version.
+// The checker's command line, the language the locale asks for, and what the program says for
+// a wrong command line, for --help and for --version.
 #include "check/check_command_line.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "base/byte_sink.h"
 #include "check/check_program.h"
-#include "support/shift_jis_text.h"
+#include "check/language.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {
@@ -23,66 +23,100 @@ CheckCommandLine read(std::vector<const char*> arguments) {
   return readCheckCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
-TEST(CheckCommandLine, TakesOneOrTwoNamesAndTheTwoOptions) {
+TEST(CheckCommandLine, TakesDefinitionFilesAndOptions) {
   struct Case {
     std::vector<const char*> arguments;
     Action action;
-    std::string definition;
-    std::string data;
+    std::vector<std::string> definitions;
+    std::optional<std::string> data;
     std::string wrong;
   };
   const Case cases[] = {
-      {{"a.cfg"}, Action::check, "a.cfg", "", ""},
-      {{"a.cfg", "a.dat"}, Action::check, "a.cfg", "a.dat", ""},
-      {{}, Action::wrong, "", "", ""},
-      {{"a.cfg", "a.dat", "b"}, Action::wrong, "", "", ""},
-      {{"--help"}, Action::help, "", "", ""},
-      {{"a.cfg", "--version"}, Action::version, "", "", ""},
-      {{"-x", "a.cfg"}, Action::wrong, "", "", "-x"},
-      {{"--", "-x"}, Action::check, "-x", "", ""},
-      {{"--", "--help"}, Action::check, "--help", "", ""},
-      {{"-"}, Action::check, "-", "", ""},
-      {{"/CSV"}, Action::check, "/CSV", "", ""},
+      {{"a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"a.cfg", "b.cfg", "c.cfg"}, Action::check, {"a.cfg", "b.cfg", "c.cfg"}, {}, ""},
+      {{"--data=a.dat", "a.cfg"}, Action::check, {"a.cfg"}, "a.dat", ""},
+      {{"a.cfg", "--data="}, Action::check, {"a.cfg"}, "", ""},
+      {{}, Action::wrong, {}, {}, ""},
+      {{"--strict", "-q"}, Action::wrong, {}, {}, ""},
+      {{"--help"}, Action::help, {}, {}, ""},
+      {{"a.cfg", "--version"}, Action::version, {}, {}, ""},
+      {{"-x", "a.cfg"}, Action::wrong, {}, {}, "-x"},
+      {{"--format=xml", "a.cfg"}, Action::wrong, {}, {}, "--format=xml"},
+      {{"--ignore=RC302,RC999", "a.cfg"}, Action::wrong, {}, {}, "--ignore=RC302,RC999"},
+      {{"--ignore=", "a.cfg"}, Action::wrong, {}, {}, "--ignore="},
+      {{"--lang=fr", "a.cfg"}, Action::wrong, {}, {}, "--lang=fr"},
+      {{"--encoding=cp932", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"--encoding=sjis", "a.cfg"}, Action::wrong, {}, {}, "--encoding=sjis"},
+      {{"--data", "a.dat", "a.cfg"}, Action::wrong, {}, {}, "--data"},
+      {{"--", "-x"}, Action::check, {"-x"}, {}, ""},
+      {{"--", "--help"}, Action::check, {"--help"}, {}, ""},
+      {{"-"}, Action::check, {"-"}, {}, ""},
+      {{"/CSV"}, Action::check, {"/CSV"}, {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(
         ::testing::PrintToString(std::vector<std::string>(c.arguments.begin(), c.arguments.end())));
     CheckCommandLine command = read(c.arguments);
     EXPECT_EQ(command.action, c.action);
-    EXPECT_EQ(command.definitionFileName, c.definition);
-    EXPECT_EQ(command.dataFileName, c.data);
+    if (c.action == Action::check) {
+      EXPECT_EQ(std::vector<std::string>(command.definitionFileNames.begin(),
+                                         command.definitionFileNames.end()),
+                c.definitions);
+      EXPECT_EQ(command.dataFileName.has_value(), c.data.has_value());
+      if (c.data) {
+        EXPECT_EQ(*command.dataFileName, *c.data);
+      }
+    }
     EXPECT_EQ(command.wrongArgument, c.wrong);
   }
 }
 
-TEST(CheckCommandLine, TakesTheEncodingOfTheReport) {
+TEST(CheckCommandLine, ReadsTheOptionsValues) {
+  CheckCommandLine command =
+      read({"--format=gcc", "--ignore=RC302,RC708", "--strict", "--quiet", "--lang=en", "a.cfg"});
+  ASSERT_EQ(command.action, Action::check);
+  EXPECT_EQ(command.format, OutputFormat::gcc);
+  EXPECT_TRUE(holds(command.options.ignored, Finding::hexadecimalNumber));
+  EXPECT_TRUE(holds(command.options.ignored, Finding::overlap));
+  EXPECT_EQ(command.options.ignored.count(), 2u);
+  EXPECT_TRUE(command.options.strict);
+  EXPECT_TRUE(command.quiet);
+  EXPECT_EQ(command.language, Language::en);
+  for (const char* format : {"--format=json", "--format=sarif"}) {
+    EXPECT_NE(read({format, "a.cfg"}).format, OutputFormat::report) << format;
+  }
+  EXPECT_EQ(read({"--encoding=cp932", "--encoding=utf-8", "a.cfg"}).encoding, ReportEncoding::utf8);
+  EXPECT_EQ(read({"a.cfg"}).encoding, std::nullopt);
+  EXPECT_TRUE(read({"-q", "a.cfg"}).quiet);
+  EXPECT_EQ(read({"a.cfg"}).language, std::nullopt);
+}
+
+TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
   struct Case {
-    std::vector<const char*> arguments;
-    Action action;
-    std::optional<ReportEncoding> encoding;
-    std::string wrong;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    Language language;
+    const char* system = "";
   };
   const Case cases[] = {
-      {{"a.cfg"}, Action::check, std::nullopt, ""},
-      {{"--encoding=cp932", "a.cfg"}, Action::check, ReportEncoding::cp932, ""},
-      {{"a.cfg", "--encoding=utf-8"}, Action::check, ReportEncoding::utf8, ""},
-      {{"--encoding=cp932", "--encoding=utf-8", "a.cfg"}, Action::check, ReportEncoding::utf8, ""},
-      {{"--encoding=cp932", "--help"}, Action::help, ReportEncoding::cp932, ""},
-      {{"--encoding=UTF-8", "a.cfg"}, Action::wrong, std::nullopt, "--encoding=UTF-8"},
-      {{"--encoding=sjis", "a.cfg"}, Action::wrong, std::nullopt, "--encoding=sjis"},
-      {{"--encoding=", "a.cfg"}, Action::wrong, std::nullopt, "--encoding="},
-      {{"--encoding", "cp932", "a.cfg"}, Action::wrong, std::nullopt, "--encoding"},
-      {{"--", "--encoding=cp932"}, Action::check, std::nullopt, ""},
+      {"", "", "", Language::en},
+      {"", "", "ja_JP.UTF-8", Language::ja},
+      {"", "", "C", Language::en},
+      {"", "", "en_US.UTF-8", Language::en},
+      {"", "ja_JP.eucJP", "C", Language::ja},
+      {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::en},
+      {"ja", "", "C", Language::ja},
+      {"", "C.UTF-8", "ja_JP.UTF-8", Language::en},
+      {"jar", "", "", Language::ja},
+      {"", "", "", Language::ja, "ja"},
+      {"", "", "C", Language::en, "ja"},
+      {"", "", "", Language::en, "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(
-        ::testing::PrintToString(std::vector<std::string>(c.arguments.begin(), c.arguments.end())));
-    CheckCommandLine command = read(c.arguments);
-    EXPECT_EQ(command.action, c.action);
-    if (c.action != Action::wrong) {
-      EXPECT_EQ(command.encoding, c.encoding);
-    }
-    EXPECT_EQ(command.wrongArgument, c.wrong);
+    SCOPED_TRACE(::testing::PrintToString(
+        std::vector<std::string>{c.lcAll, c.lcMessages, c.lang, c.system}));
+    EXPECT_EQ(languageOfLocale(c.lcAll, c.lcMessages, c.lang, c.system), c.language);
   }
 }
 
@@ -92,19 +126,19 @@ struct ProgramRun {
   std::string err;
 };
 
-ProgramRun run(std::vector<const char*> arguments, const ReportStreams& streams = {}) {
+ProgramRun run(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "rowsplit-check");
   testing::StringSink out;
   testing::StringSink err;
   int exitStatus =
-      runCheckProgram(static_cast<int>(arguments.size()), arguments.data(), out, err, streams);
+      runCheckProgram(static_cast<int>(arguments.size()), arguments.data(), Language::ja, out, err);
   return {exitStatus, out.bytes, err.bytes};
 }
 
 TEST(CheckProgram, AnswersHelpVersionAndAWrongCommandLine) {
   ProgramRun help = run({"--help"});
   EXPECT_EQ(help.exitStatus, kCheckClean);
-  EXPECT_TRUE(help.out.starts_with("使い方: rowsplit-check 定義ファイル [データファイル]\n"));
+  EXPECT_TRUE(help.out.starts_with("使い方: rowsplit-check [オプション] 定義ファイル...\n"));
   EXPECT_EQ(help.err, "");
 
   ProgramRun version = run({"--version"});
@@ -116,52 +150,19 @@ TEST(CheckProgram, AnswersHelpVersionAndAWrongCommandLine) {
   EXPECT_EQ(none.exitStatus, kCheckError);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err,
-            "使い方: rowsplit-check 定義ファイル [データファイル]\n"
+            "使い方: rowsplit-check [オプション] 定義ファイル...\n"
             "詳しくは rowsplit-check --help を見てください。\n");
 
   ProgramRun option = run({"-v", "a.cfg"});
   EXPECT_EQ(option.exitStatus, kCheckError);
   EXPECT_TRUE(option.err.starts_with("rowsplit-check: -v というオプションはありません。\n"));
-}
 
-TEST(CheckProgram, WritesInTheEncodingChosenForEachStream) {
-  const std::string usage = "使い方: rowsplit-check 定義ファイル [データファイル]\n";
-  const std::string wrong = "rowsplit-check: -v というオプションはありません。\n";
-  const ReportStreams japanese{.systemEncoding = ReportEncoding::cp932};
-  const ReportStreams consoles{.systemEncoding = ReportEncoding::cp932,
-                               .outShowsCharacters = true,
-                               .errorsShowCharacters = true};
-  struct Case {
-    const char* name;
-    std::vector<const char*> arguments;
-    ReportStreams streams;
-    bool cp932;
-  };
-  const Case cases[] = {
-      {"UTF-8 by default", {}, {}, false},
-      {"code page 932 where the system reads it", {}, japanese, true},
-      {"code page 932 when asked for", {"--encoding=cp932"}, {}, true},
-      {"UTF-8 when asked for on a system that reads code page 932",
-       {"--encoding=utf-8"},
-       japanese,
-       false},
-      {"UTF-8 for streams that show characters, whatever is asked for",
-       {"--encoding=cp932"},
-       consoles,
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto expected = [&c](const std::string& utf8) {
-      return c.cp932 ? testing::toShiftJis(utf8) : utf8;
-    };
-    std::vector<const char*> help = c.arguments;
-    help.push_back("--help");
-    EXPECT_TRUE(run(help, c.streams).out.starts_with(expected(usage)));
-    std::vector<const char*> option = c.arguments;
-    option.push_back("-v");
-    EXPECT_TRUE(run(option, c.streams).err.starts_with(expected(wrong)));
-  }
+  ProgramRun english = run({"--lang=en", "--format=yaml", "a.cfg"});
+  EXPECT_EQ(english.exitStatus, kCheckError);
+  EXPECT_EQ(english.err,
+            "rowsplit-check: --format=yaml: no such value.\n"
+            "Usage: rowsplit-check [OPTIONS] DEFINITIONFILE...\n"
+            "See rowsplit-check --help for more.\n");
 }
 
 }  // namespace

@@ -28,6 +28,22 @@ TEST(CheckEquivalence, TheTableIsWhatRowsplitUsesOnTheExamplesOfTheManual) {
   }
 }
 
+// Every record of one or two bytes is listed: the column widths must be those of the narrowest
+// and the widest texts exactly, with the bytes past the record read as 0.
+TEST(CheckEquivalence, TheColumnWidthIsWhatEveryRecordOfOneOrTwoBytesGives) {
+  const char* const definitions[] = {
+      "1 T 1 0 4\n1 F FLOAT 0 4 0\n2 G FLOAT 0 4 0 /S6\n3 H FLOAT 0 4 0 /X\n4 I INT32 0 4 0\n",
+      "1 T 1 0 5\n1 A INT16 0 2 0 /S1\n2 B INT16 0 2 0 /U1\n3 C BIT 0 16 7\n"
+      "4 D BIT 0 12 3 /S1\n5 E INT8 1 1 0\n",
+      "1 T 2 0 6\n1 A INT32 0 4 0 /S1\n2 B INT32 1 4 0 /U2\n3 C FLOAT 1 4 0 /S\n"
+      "4 D BIT 1 20 0\n5 E CHAR 1 3 0 /C\n6 F INT16 0 2 0 /S2\n",
+  };
+  for (const char* definition : definitions) {
+    SCOPED_TRACE(definition);
+    EXPECT_EQ(equivalenceFailure(definition), "");
+  }
+}
+
 TEST(CheckEquivalence, TheTableIsWhatRowsplitUsesOnGeneratedDefinitions) {
   std::mt19937 random(13);
   for (int i = 0; i < 2000; ++i) {

@@ -11,6 +11,7 @@
 #include "check/definition_check.h"
 #include "check/diagnostic_list.h"
 #include "check/diagnostic_text.h"
+#include "check/shown_text.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"
@@ -33,20 +34,23 @@ TEST(CheckReport, ShowsTheHeaderTheTableTheDataAndTheFindings) {
       "  フィールドの数  4\n"
       "  rowsplit はこの定義で一覧を書きます。\n"
       "\n"
-      "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-      "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
-      "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
+      "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+      "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
+      "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
       "   3  なし\n"
-      "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n"
+      "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n"
       "\n"
       "データファイル t.dat\n"
       "  23 バイト: 8 バイトのレコード 2 個と、7 バイトの短いレコード 1 個 (レコード 3)\n"
       "\n"
-      "t.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n"
+      "t.cfg:4:1: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義しま"
+      "す。フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。 [RC407]\n"
+      "  4 | //3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
+      "    | ^\n"
       "t.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。rowsplit "
       "はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) で表示"
-      "し、その後に警告の行を書きます。\n"
-      "エラー 0 件、警告 2 件、注意 0 件\n");
+      "し、その後に警告の行を書きます。 [RC105]\n"
+      "エラー 0 件、警告 1 件、注意 1 件\n");
   EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
@@ -63,19 +67,73 @@ TEST(CheckReport, ShowsTheTableOfWidthsAndBytesOfEveryKind) {
       "8 L INT32 12 4 0 /U\n");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 17u) << run.out;
-  EXPECT_EQ(
-      std::vector<std::string>(lines.begin() + 8, lines.begin() + 17),
-      (std::vector<std::string>{
-          "番号  行  名前      型      オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅",
-          "   1   2  「S8」    INT16            1     2           0  /S     8  1-2              8",
-          "   2   3  「U2」    INT8             0     1           0  /U     2  0              2-3",
-          "   3   4  「見出」  CHAR             3     4           0  /X     2  3-4              4",
-          "   4   5  「F」     FLOAT            5     4           0  なし   0  5-8           4-44",
-          "   5   6  「B」     BIT              9    12           1  なし   0  9-11             4",
-          "   6   7  「D」     DOUBLE           0     8           0  なし   0  なし             0",
-          "   7   8  「N」     なし             0     1           0  なし   0  なし             0",
-          "   8   9  「L」     INT32           12     4           0  /U     0  12-15           10",
-      }));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 17),
+            (std::vector<std::string>{
+                "番号  行  名前      型      位置  長さ  ビット  表示  幅  読むバイト  列の幅",
+                "   1   2  「S8」    INT16      1     2       0  /S     8  1-2              8",
+                "   2   3  「U2」    INT8       0     1       0  /U     2  0              2-3",
+                "   3   4  「見出」  CHAR       3     4       0  /X     2  3-4              4",
+                "   4   5  「F」     FLOAT      5     4       0  なし   0  5-8           4-44",
+                "   5   6  「B」     BIT        9    12       1  なし   0  9-11             4",
+                "   6   7  「D」     DOUBLE     0     8       0  なし   0  なし             0",
+                "   7   8  「N」     なし       0     1       0  なし   0  なし             0",
+                "   8   9  「L」     INT32     12     4       0  /U     0  12-15           10",
+            }));
+}
+
+TEST(CheckReport, ShowsTheColumnWidthOfAFieldPastTheRecordAsItsZeroBytesMakeIt) {
+  struct Case {
+    std::string definition;
+    std::string row;
+  };
+  const Case cases[] = {
+      {"1 T 1 0 1\n1 F FLOAT 0 4 0\n",
+       "   1   2  「F」  FLOAT     0     4       0  なし   0  0-3              5"},
+      {"1 T 1 0 1\n1 S INT16 0 2 0 /S1\n",
+       "   1   2  「S」  INT16     0     2       0  /S     1  0-1            1-3"},
+      {"1 T 3 0 1\n1 L INT32 1 4 0 /X\n",
+       "   1   2  「L」  INT32     1     4       0  /X     0  1-4              8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.definition);
+    std::vector<std::string> lines = linesOf(runCheckOn(c.definition).out);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[9], c.row);
+  }
+}
+
+TEST(CheckReport, TheTableFitsInAnEightyColumnConsole) {
+  // Names of 5 bytes and numbers of 5 digits, on lines from 10000 on.
+  const std::string lines(10000, '\n');
+  struct Case {
+    const char* name;
+    std::string definition;
+  };
+  const Case cases[] = {
+      {"every column at its widest", "1 T 21844 0 2620" + lines +
+                                         "2617 ABCDE LDOUBLE 65535 65535 65535\n"
+                                         "2618 ABCDE CHAR 65535 65535 65535 /X255\n"
+                                         "2619 \x83\x41\x83\x43X FLOAT 21840 4 0 /S255\n"
+                                         "2620 ABCDE BIT 65535 24 7 /U255\n"},
+      {"names in full-width characters",
+       "1 T 16 0 3" + lines +
+           "1 \x83\x41\x83\x43X INT32 12 4 0 /U\n2 \x82\xA0\x82\xA2Y CHAR 0 12 0 /C\n"
+           "3 ABCDE BIT 3 12 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckRun run = runCheckOn(c.definition);
+    bool inTable = false;
+    size_t rows = 0;
+    for (const std::string& line : linesOf(run.out)) {
+      if (line.starts_with("番号 ")) inTable = true;
+      if (line.empty()) inTable = false;
+      if (!inTable) continue;
+      ++rows;
+      EXPECT_LE(displayColumns(line), 79u) << line;
+    }
+    EXPECT_GT(rows, 3u) << run.out;
+  }
 }
 
 TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {
@@ -94,12 +152,18 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenItRefuses) {
             "\n"
             "フィールドはありません。\n"
             "\n"
-            "t.cfg:1: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。\n"
-            "t.cfg:1: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
-            "。\n"
-            "t.cfg:2: 警告: 番号 1 はフィールドの数 0 より大きいので、この行は何も定義しません"
-            "。\n"
-            "エラー 1 件、警告 2 件、注意 0 件\n");
+            "t.cfg:1:11: 警告: レコードサイズの「08」は 0 と読まれ、8 は次の値として読まれます。8 "
+            "のつもりなら 8 と書いてください。ヘッダ行のこれより後の値はずれて読まれます。rowspl"
+            "it はヘッダ行を識別番号 5、レコードサイズ 0、予備 8、フィールドの数 0 と読みます。"
+            "このため、番号がフィールドの数より大きいフィールド行 1 行は何も定義しません。 [RC303]"
+            "\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
+            "t.cfg:1:11: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)"
+            "。 [RC206]\n"
+            "  1 | 5 BADSIZE 08 0 1\n"
+            "    |           ^~\n"
+            "エラー 1 件、警告 1 件、注意 0 件\n");
   EXPECT_EQ(run.exitStatus, kCheckError);
 }
 
@@ -122,14 +186,14 @@ TEST(CheckReport, SaysWhatRowsplitWritesWhenTheDefinitionCannotBeOpened) {
   definition.refuseToOpen();
   testing::StringSink out;
   testing::StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(out.bytes,
             "定義ファイル a.cfg\n"
             "  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード 1 で終わ"
             "ります:\n"
             "    定義ファイル a.cfg を開けません。\n"
             "\n"
-            "a.cfg: エラー: ファイルを開けません。\n"
+            "a.cfg: エラー: ファイルを開けません。 [RC101]\n"
             "エラー 1 件、警告 0 件、注意 0 件\n");
   EXPECT_EQ(err.bytes, "");
 }
@@ -141,21 +205,46 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   std::vector<std::string> findings = findingLines(run.out);
   ASSERT_EQ(findings.size(), DiagnosticList::kKept);
   EXPECT_EQ(findings.front(),
-            "t.cfg:3: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:3:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   EXPECT_EQ(findings.back(),
-            "t.cfg:202: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。");
+            "t.cfg:202:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2],
-            "ほかに 100 件あります (ファイルの初めから 200 件だけを示しました)。");
+            "ほかに 100 件あります (エラー 0 件、警告 100 件、注意 0 件)。エラー、警告、注意の順"
+            "に、その中ではファイルの中の順に 200 件だけを示しました。");
   EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
+}
+
+TEST(CheckReport, KeepsTheOneWarningAmongManyNotes) {
+  std::string definition = "1 T 8 0 250\n";
+  for (int n = 1; n <= 250; ++n) definition += std::to_string(n) + " F INT8 0 1 0\n";
+  definition += "1 B INT8 0 1 0\n";
+  CheckRun run = runCheckOn(definition);
+  std::vector<std::string> findings = findingLines(run.out);
+  ASSERT_EQ(findings.size(), DiagnosticList::kKept);
+  EXPECT_EQ(findings.front(),
+            "t.cfg:252:1: 警告: フィールド 1 は 2 行目で定義されているので、この行は使われません。"
+            " [RC403]");
+  EXPECT_EQ(findings[1],
+            "t.cfg:3:1: 注意: フィールド 2 「F」とフィールド 1 「F」 (2 行目) は同じバイト 0 を読み"
+            "ます。 [RC708]");
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2],
+            "ほかに 50 件あります (エラー 0 件、警告 0 件、注意 50 件)。エラー、警告、注意の順に"
+            "、その中ではファイルの中の順に 200 件だけを示しました。");
+  EXPECT_EQ(lines.back(), "エラー 0 件、警告 1 件、注意 249 件");
+  EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
 TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   MemorySource definition(kSample);
   StringSink out(0);  // takes no write
   StringSink err;
-  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, out, err), kCheckError);
+  EXPECT_EQ(runCheck("a.cfg", definition, "", nullptr, kJapaneseReport, out, err), kCheckError);
   EXPECT_EQ(err.bytes, "rowsplit-check: 標準出力に書き込めません。\n");
 }
 
@@ -191,10 +280,10 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
       continue;
     }
     ASSERT_NE(tooLong, findings.end());
-    EXPECT_EQ(diagnosticLine(*tooLong, "t.cfg", ""),
+    EXPECT_EQ(diagnosticLine(*tooLong, "t.cfg", "", "エラー", Language::ja),
               "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の " +
                   std::to_string(c.checkedBytes) +
-                  " バイトだけを調べました。rowsplit が読むのはその手前までです。");
+                  " バイトだけを調べました。rowsplit が読むのはその手前までです。 [RC104]");
     EXPECT_EQ(exitStatusOf(check), kCheckError);
   }
 }

@@ -96,12 +96,12 @@ function(check_clean_install)
     return()
   endif()
 
-  # The checker on the same example: one warning (field 3 has no line), exit status 1.
-  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" examples/sample.cfg
+  # The checker on the same example: one note (field 3 is left out by //), exit status 0.
+  execute_process(COMMAND "${PREFIX}/${BINDIR}/rowsplit-check" --lang=ja examples/sample.cfg
     WORKING_DIRECTORY "${PREFIX}/${DOCDIR}" RESULT_VARIABLE status OUTPUT_VARIABLE report
     ERROR_VARIABLE errors)
-  string(FIND "${report}" "examples/sample.cfg:1: " finding)
-  if(NOT status EQUAL 1 OR NOT errors STREQUAL "" OR finding EQUAL -1)
+  string(FIND "${report}" "examples/sample.cfg:4:1: " finding)
+  if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR finding EQUAL -1)
     string(CONCAT message "the installed rowsplit-check (exit ${status}, errors '${errors}') "
       "reported\n${report}")
     set(failure "${message}" PARENT_SCOPE)

@@ -82,7 +82,9 @@ std::string expectedOutput(const ExampleCommand& command) {
 }
 
 // Runs the example's commands in order, each checked against what the document shows.
-void checkExample(const Example& example, const Surroundings& where) {
+// The checker speaks the document's language: each document is run in a locale of its
+// language.
+void checkExample(const Example& example, const Surroundings& where, const char* locale) {
   SCOPED_TRACE(example.name);
   std::optional<int> lastExitCode;
   for (size_t i = 0; i < example.commands.size(); ++i) {
@@ -107,6 +109,7 @@ void checkExample(const Example& example, const Surroundings& where) {
     std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
     ProcessOptions options;
     options.workingDirectory = where.directory;
+    options.environment = {"LC_ALL", "LC_MESSAGES", std::string("LANG=") + locale};
     ProcessResult result = runProcess(program, arguments, options);
     ASSERT_FALSE(result.timedOut);
     std::string output = result.out;
@@ -134,12 +137,14 @@ struct Document {
   DocumentExamples (*read)(std::string_view, std::string_view);
   // At least this many examples, so that a marker typed wrongly cannot hide them all.
   size_t fewestExamples;
+  // The locale the document's commands run in.
+  const char* locale;
 };
 
 const Document kDocuments[] = {
-    {"doc/rowsplit.doc.txt", manualExamples, 13},
-    {"doc/rowsplit.1", manPageExamples, 2},
-    {"doc/rowsplit-check.1", manPageExamples, 1},
+    {"doc/rowsplit.doc.txt", manualExamples, 13, "ja_JP.UTF-8"},
+    {"doc/rowsplit.1", manPageExamples, 2, "C"},
+    {"doc/rowsplit-check.1", manPageExamples, 1, "C"},
 };
 
 TEST(DocumentExamples, EveryCommandShownIsInACheckedExample) {
@@ -156,7 +161,9 @@ TEST(DocumentExamples, ShowWhatTheProgramWrites) {
   for (const Document& document : kDocuments) {
     DocumentExamples found =
         document.read(readFile(kSourceDir + "/" + document.path), document.path);
-    for (const Example& example : found.examples) checkExample(example, surroundings());
+    for (const Example& example : found.examples) {
+      checkExample(example, surroundings(), document.locale);
+    }
   }
 }
 

@@ -28,10 +28,13 @@ using testing::TemporaryDirectory;
 // 漢字 as a title and 名前 as a name: the report shows them in its own encoding.
 const File kDefinition{"j.cfg", testing::toShiftJis("1 漢字 4 0 1\n1 名前 CHAR 0 4 0 /C\n")};
 
+// The checker in Japanese, whose report these cases read.
 ProcessResult check(const std::vector<std::string>& arguments, const std::string& directory) {
   ProcessOptions options;
   options.workingDirectory = directory;
-  return testing::runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+  std::vector<std::string> japanese = {"--lang=ja"};
+  japanese.insert(japanese.end(), arguments.begin(), arguments.end());
+  return testing::runProcess(ROWSPLIT_CHECK_BINARY, japanese, options);
 }
 
 TEST(CheckEncoding, WritesCodePage932WhenAskedFor) {
@@ -56,8 +59,7 @@ TEST(CheckEncoding, WritesCodePage932WhenAskedFor) {
   ProcessResult wrong = check({"--encoding=sjis", "j.cfg"}, directory.path());
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_EQ(wrong.out, "");
-  EXPECT_TRUE(
-      wrong.err.starts_with("rowsplit-check: --encoding=sjis というオプションはありません。\n"))
+  EXPECT_TRUE(wrong.err.starts_with("rowsplit-check: --encoding=sjis の値は使えません。\n"))
       << wrong.err;
 }
 
@@ -98,9 +100,12 @@ TEST(CheckEncoding, WindowsWritesItsAnsiCodePage) {
     options.environment = std::move(environment);
     options.stdoutTerminal = console;
     options.timeLimit = std::chrono::milliseconds(60000);
+    // The report in Japanese whatever the locale: the locale here chooses the code page.
+    std::vector<std::string> japanese = {"--lang=ja"};
+    japanese.insert(japanese.end(), arguments.begin(), arguments.end());
     std::vector<std::string> launched = {program};
-    launched.insert(launched.end(), arguments.begin(), arguments.end());
-    return tested.launcher.empty() ? testing::runProcess(program, arguments, options)
+    launched.insert(launched.end(), japanese.begin(), japanese.end());
+    return tested.launcher.empty() ? testing::runProcess(program, japanese, options)
                                    : testing::runProcess(tested.launcher, launched, options);
   };
   const std::vector<std::string> english = {"LC_ALL", "LC_CTYPE", "LANG=C.UTF-8"};

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "check/check_usage.h"
+#include "check/message_catalog.h"
 #include "support/check_equivalence.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
@@ -41,6 +42,8 @@ struct CheckCase {
   int exitStatus;
   std::string stdoutPath{};
   std::vector<std::string> stdinPieces{};
+  // Run as the locale says, rather than in Japanese.
+  bool localeLanguage = false;
 };
 
 const std::string kSample(testing::kSampleDefinition);
@@ -54,23 +57,26 @@ const std::string kSampleReport =
     "  フィールドの数  4\n"
     "  rowsplit はこの定義で一覧を書きます。\n"
     "\n"
-    "番号    行  名前      型     オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-    "   1     2  「CODE」  CHAR            0     4           0  /C     0  0-3              4\n"
-    "   2     3  「QTY」   INT16           4     2           0  なし   0  4-5              6\n"
+    "番号    行  名前      型     位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+    "   1     2  「CODE」  CHAR      0     4       0  /C     0  0-3              4\n"
+    "   2     3  「QTY」   INT16     4     2       0  なし   0  4-5              6\n"
     "   3  なし\n"
-    "   4     5  「FLG」   INT8            6     1           0  /X     0  6                2\n";
+    "   4     5  「FLG」   INT8      6     1       0  /X     0  6                2\n";
 
 const std::string kSampleFinding =
-    "a.cfg:1: 警告: フィールド 3 を定義する行がないので、このフィールドは一覧に出ません。\n";
+    "a.cfg:4:1: 注意: この行はコメントで、コメントの印を取るとフィールド 3 「NOTE」を定義します。"
+    "フィールド 3 を定義する行はほかにないので、このフィールドは一覧に出ません。 [RC407]\n"
+    "  4 | //3 NOTE CHAR 0 8 0 /C  left out of the listing\n"
+    "    | ^\n";
 
 std::string helpText() {
   std::string help;
-  for (std::string_view line : kHelpLines) help.append(line).append("\n");
+  for (std::string_view line : helpLines(Language::ja)) help.append(line).append("\n");
   return help;
 }
 
 const std::string kUsageError =
-    "使い方: rowsplit-check 定義ファイル [データファイル]\n"
+    "使い方: rowsplit-check [オプション] 定義ファイル...\n"
     "詳しくは rowsplit-check --help を見てください。\n";
 
 ProcessResult runChecker(const CheckCase& c) {
@@ -80,13 +86,16 @@ ProcessResult runChecker(const CheckCase& c) {
   options.workingDirectory = directory.path();
   options.stdoutPath = c.stdoutPath;
   options.stdinPieces = c.stdinPieces;
-  return runProcess(ROWSPLIT_CHECK_BINARY, c.arguments, options);
+  // The cases expect the checker's Japanese, whatever the locale the tests run in.
+  std::vector<std::string> arguments = c.arguments;
+  if (!c.localeLanguage) arguments.insert(arguments.begin(), "--lang=ja");
+  return runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
 }
 
 TEST(CheckProgram, WritesItsReportAndExitStatus) {
   const CheckCase cases[] = {
       {"the worked example with its data file",
-       {"a.cfg", "a.dat"},
+       {"a.cfg", "--data=a.dat"},
        {{"a.cfg", kSample}, {"a.dat", std::string(23, 'x')}},
        kSampleReport +
            "\nデータファイル a.dat\n"
@@ -95,8 +104,8 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
            kSampleFinding +
            "a.dat: 警告: 最後のレコード 3 は 7 バイトしかありません (レコードサイズ 8)。"
            "rowsplit はこのレコードの足りないバイトを前のレコードのバイト (最初のレコードでは 0) "
-           "で表示し、その後に警告の行を書きます。\n"
-           "エラー 0 件、警告 2 件、注意 0 件\n",
+           "で表示し、その後に警告の行を書きます。 [RC105]\n"
+           "エラー 0 件、警告 1 件、注意 1 件\n",
        "",
        1},
       {"nothing to warn of",
@@ -110,8 +119,8 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "  フィールドの数  1\n"
        "  rowsplit はこの定義で一覧を書きます。\n"
        "\n"
-       "番号  行  名前   型    オフセット  長さ  ビット位置  表示  幅  読むバイト  列の幅\n"
-       "   1   2  「A」  CHAR           0     4           0  /C     0  0-3              4\n"
+       "番号  行  名前   型    位置  長さ  ビット  表示  幅  読むバイト  列の幅\n"
+       "   1   2  「A」  CHAR     0     4       0  /C     0  0-3              4\n"
        "\n"
        "エラー 0 件、警告 0 件、注意 0 件\n",
        "",
@@ -129,7 +138,9 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "\n"
        "フィールドはありません。\n"
        "\n"
-       "a.cfg:1: 注意: レコードサイズの「0x4」は 16 進数で、4 です。\n"
+       "a.cfg:1:5: 注意: レコードサイズの「0x4」は 16 進数で、4 です。 [RC302]\n"
+       "  1 | 1 T 0x4 0 0\n"
+       "    |     ^~~\n"
        "エラー 0 件、警告 0 件、注意 1 件\n",
        "",
        0},
@@ -147,7 +158,10 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "    フィールド定義数が多すぎるために、メモリ不足が発生し動作できません。空きメモリを増や"
        "すか、不要なフィールド定義をコンフィグレーションファイルから削除して下さい。\n"
        "\n"
-       "a.cfg:1: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。\n"
+       "a.cfg:1:9: エラー: フィールドの数 3000 は rowsplit が使えない値です (-1 から 2620 まで)。"
+       " [RC205]\n"
+       "  1 | 1 T 8 0 3000\n"
+       "    |         ^~~~\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -159,7 +173,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル nosuch.cfg を開けません。\n"
        "\n"
-       "nosuch.cfg: エラー: ファイルを開けません。\n"
+       "nosuch.cfg: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -171,7 +185,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル \\x82\\xA0.cfg を開けません。\n"
        "\n"
-       "\\x82\\xA0.cfg: エラー: ファイルを開けません。\n"
+       "\\x82\\xA0.cfg: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
@@ -183,16 +197,16 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "す:\n"
        "    定義ファイル d/ を開けません。\n"
        "\n"
-       "d/: エラー: ファイルを開けません。\n"
+       "d/: エラー: ファイルを開けません。ディレクトリです。 [RC101]\n"
        "エラー 1 件、警告 0 件、注意 0 件\n",
        "",
        2},
       {"no data file",
-       {"a.cfg", "nosuch.dat"},
+       {"a.cfg", "--data=nosuch.dat"},
        {{"a.cfg", kSample}},
        kSampleReport + "\nデータファイル nosuch.dat\n  開けません。\n\n" + kSampleFinding +
-           "nosuch.dat: エラー: ファイルを開けません。\n"
-           "エラー 1 件、警告 1 件、注意 0 件\n",
+           "nosuch.dat: エラー: ファイルを開けません。その名前のファイルはありません。 [RC101]\n"
+           "エラー 1 件、警告 0 件、注意 1 件\n",
        "",
        2},
       {"the definition from a pipe",
@@ -216,7 +230,7 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
       {"--help", {"--help"}, {}, helpText(), "", 0},
       {"--version", {"--version"}, {}, "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n", "", 0},
       {"no arguments", {}, {}, "", kUsageError, 2},
-      {"three names", {"a", "b", "c"}, {}, "", kUsageError, 2},
+      {"options alone", {"--strict", "-q"}, {}, "", kUsageError, 2},
       {"an unknown option",
        {"-x", "a.cfg"},
        {},
@@ -242,6 +256,128 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
     }
     EXPECT_TRUE(sameBytes(result.err, c.err));
   }
+}
+
+TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
+  const std::string clean = "1 T 4 0 1\n1 A CHAR 0 4 0\n";
+  const std::string warned = "1 T 4 0 1\n1 A CHAR 0 4 0 /c\n";
+  const std::string refused = "1 T 0 0 0\n";
+  const std::string warning =
+      "w.cfg:2:16: warning: \"/c\" is not a display option. The display options are /U, /S, /X "
+      "and /C, in capitals. [RC601]\n";
+  const std::string error =
+      "r.cfg:1:5: error: The record size 0 is a value rowsplit cannot use (1 to 21844). [RC206]\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    int exitStatus;
+    std::vector<std::string> stdinPieces{};
+  };
+  const Case cases[] = {
+      {"one clean file", {"c.cfg"}, "", 0},
+      {"a clean and a warned file", {"c.cfg", "w.cfg"}, warning, 1},
+      {"the worst is an error, whatever the order",
+       {"r.cfg", "w.cfg", "c.cfg"},
+       error + warning,
+       2},
+      {"standard input as -",
+       {"-"},
+       "-:2:16: warning: \"/c\" is not a display option. The display "
+       "options are /U, /S, /X and /C, in capitals. [RC601]\n",
+       1,
+       {warned}},
+      {"a data file for each definition",
+       {"--data=d.dat", "c.cfg", "w.cfg"},
+       "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+       "missing bytes as those of the record before (0 for the first record), then writes a "
+       "warning line. [RC105]\n" +
+           warning +
+           "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows "
+           "its missing bytes as those of the record before (0 for the first record), then writes "
+           "a warning line. [RC105]\n",
+       1},
+      {"a data file with an empty name cannot be opened",
+       {"--data=", "c.cfg"},
+       ": error: The file cannot be opened. No file has that name. [RC101]\n",
+       2},
+      {"a name after -- that looks like an option", {"--", "-x.cfg"}, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    for (const File& file : {File{"c.cfg", clean}, File{"w.cfg", warned}, File{"r.cfg", refused},
+                             File{"d.dat", "123456"}, File{"-x.cfg", clean}}) {
+      testing::makeFile(directory.path(), file);
+    }
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.stdinPieces = c.stdinPieces;
+    std::vector<std::string> arguments = {"--lang=en", "--format=gcc"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"LANG=C"}, {}, "Definition file examples/typo.cfg"},
+      {{"LANG=ja_JP.UTF-8"}, {}, "定義ファイル examples/typo.cfg"},
+      {{"LC_ALL=C", "LANG=ja_JP.UTF-8"}, {}, "Definition file examples/typo.cfg"},
+      {{"LC_MESSAGES=ja_JP.UTF-8", "LANG=C"}, {}, "定義ファイル examples/typo.cfg"},
+      {{"LANG=ja_JP.UTF-8"}, {"--lang=en"}, "Definition file examples/typo.cfg"},
+      {{"LANG=C"}, {"--lang=ja"}, "定義ファイル examples/typo.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.environment) + ::testing::PrintToString(c.arguments));
+    ProcessOptions options;
+    options.workingDirectory = ROWSPLIT_SOURCE_DIR;
+    options.environment = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    options.environment.insert(options.environment.end(), c.environment.begin(),
+                               c.environment.end());
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("examples/typo.cfg");
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, 1);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.firstLine);
+  }
+}
+
+TEST(CheckProgram, AnIgnoreCommentIsACommentToRowsplit) {
+  // The same definition with the comment before the field line, and without it: rowsplit
+  // lists the same bytes by both, and the checker is silent on the first alone.
+  const std::string plain = "1 T 16 0 1\n1 A INT8 010 1 0 /X\n";
+  const std::string commented =
+      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n";
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"plain.cfg", plain});
+  testing::makeFile(directory.path(), {"commented.cfg", commented});
+  testing::makeFile(directory.path(), {"d.dat", "0123456789abcdef"});
+  ProcessOptions options;
+  options.workingDirectory = directory.path();
+  ProcessResult plainListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "plain.cfg"}, options);
+  ProcessResult commentedListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
+  EXPECT_EQ(plainListing.exitCode, 0);
+  EXPECT_EQ(commentedListing.exitCode, plainListing.exitCode);
+  EXPECT_TRUE(sameBytes(commentedListing.out, plainListing.out));
+  ProcessResult plainCheck =
+      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "plain.cfg"}, options);
+  ProcessResult commentedCheck =
+      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
+  EXPECT_EQ(plainCheck.exitCode, 1);
+  EXPECT_NE(plainCheck.out.find("[RC301]"), std::string::npos) << plainCheck.out;
+  EXPECT_EQ(commentedCheck.exitCode, 0);
+  EXPECT_EQ(commentedCheck.out, "");
 }
 
 TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {
@@ -281,7 +417,7 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
     ProcessOptions options;
     options.workingDirectory = dir;
     options.timeLimit = std::chrono::seconds(30);
-    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", c.definition}, options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, c.exitStatus);
     std::vector<std::string> lines = testing::linesOf(result.out);
@@ -319,7 +455,7 @@ TEST(CheckProgram, ReadsAllThatRowsplitReadsOfDefinitionsOfAnyLength) {
     options.workingDirectory = dir;
     options.timeLimit = std::chrono::seconds(60);
     ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"abcd.dat", c.definition}, options);
-    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {c.definition}, options);
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", c.definition}, options);
     EXPECT_FALSE(listing.timedOut);
     EXPECT_FALSE(report.timedOut);
     EXPECT_EQ(listing.exitCode, 0);
@@ -349,22 +485,26 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
     const char* name;
     std::string data;
     std::string dataLine;
+    // A data file measured as at least so long is not divided into records: no short record.
+    int exitCode;
     off_t stdinAt = -1;  // standard input is a.dat, read from this byte on
   };
   std::vector<Measured> cases = {
       {"a file that never ends", "/dev/zero",
        "  少なくとも 1073741824 バイト (通常のファイルではないので、最初の 1073741824 バイト"
-       "までを数えました)"},
+       "までを数えました)",
+       0},
   };
   // Standard input handed over part read: rowsplit reads on from where it stands.
   cases.push_back({"a regular file as standard input, from its 6th byte", "/dev/stdin",
                    "  18 バイト: 8 バイトのレコード 2 個と、2 バイトの短いレコード 1 個 "
                    "(レコード 3)",
-                   5});
+                   1, 5});
   if (made) {
     cases.push_back({"a sparse file of 50 GiB", "sparse.dat",
                      "  53687091203 バイト: 8 バイトのレコード 6710886400 個と、3 バイトの短い"
-                     "レコード 1 個 (レコード 6710886401)"});
+                     "レコード 1 個 (レコード 6710886401)",
+                     1});
   }
   for (const Measured& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,11 +518,12 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
       ASSERT_EQ(::lseek(input, c.stdinAt, SEEK_SET), c.stdinAt);
       options.stdinFd = input;
     }
-    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, {"a.cfg", c.data}, options);
+    ProcessResult result =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "a.cfg", "--data=" + c.data}, options);
     if (input >= 0) ::close(input);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, c.exitCode);
     std::vector<std::string> lines = testing::linesOf(result.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
   }
@@ -406,7 +547,9 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
     ProcessOptions options;
     options.workingDirectory = directory.path();
     options.addressSpaceLimit = limit;
-    return runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    std::vector<std::string> japanese = {"--lang=ja"};
+    japanese.insert(japanese.end(), arguments.begin(), arguments.end());
+    return runProcess(ROWSPLIT_CHECK_BINARY, japanese, options);
   };
   constexpr size_t kStep = 128 << 10;
   constexpr size_t kMost = size_t{32} << 20;
@@ -419,7 +562,7 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
     if (result.exitCode == 0 && result.out == version) startable = limit;
   }
   ASSERT_NE(startable, 0u) << "the program never started";
-  const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "a.dat"}};
+  const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "--data=a.dat"}};
   for (const std::vector<std::string>& arguments : runs) {
     SCOPED_TRACE(arguments.front());
     ProcessResult whole = runUnder(0, arguments);
@@ -468,7 +611,8 @@ TEST(CheckProgram, AgreesWithRowsplitOnGeneratedDefinitions) {
     testing::makeFile(directory.path(), {"d.dat", data});
     ProcessOptions processOptions;
     processOptions.workingDirectory = directory.path();
-    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"d.cfg"}, processOptions);
+    ProcessResult report =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "d.cfg"}, processOptions);
     ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"d.dat", "d.cfg"}, processOptions);
     ASSERT_EQ(report.err, "");
     ASSERT_EQ(testing::outputsDisagree(definition, records,

@@ -124,10 +124,13 @@ bool sameEntry(const FieldDefinition& a, const FieldDefinition& b) {
          a.bitPosition == b.bitPosition;
 }
 
-std::string shownName(const FieldDefinition& field) { return quoted(textOf(field.name)); }
+std::string shownName(const FieldDefinition& field) {
+  return quoted(textOf(field.name), Language::ja);
+}
 
-// The row the checker must print for `entry` on `line`.
-std::vector<std::string> expectedRow(int n, const FieldEntry& entry, uint64_t line) {
+// The row the checker must print for `entry` on `line`, in records of `recordSize` bytes.
+std::vector<std::string> expectedRow(int n, const FieldEntry& entry, uint64_t line,
+                                     int recordSize) {
   if (entry.number == 0) return {std::to_string(n), "なし"};
   std::string_view kind = kindKeyword(entry.kind);
   return {std::to_string(n),
@@ -137,10 +140,10 @@ std::vector<std::string> expectedRow(int n, const FieldEntry& entry, uint64_t li
           std::to_string(entry.offset),
           std::to_string(entry.length),
           std::to_string(entry.bitPosition),
-          std::string(displayName(entry.display)),
+          std::string(displayName(entry.display, Language::ja)),
           std::to_string(entry.width),
           bytesText(fieldBytes(entry)),
-          widthText(columnWidth(entry))};
+          widthText(columnWidth(entry, recordSize))};
 }
 
 std::string joinedCells(const std::vector<std::string>& cells) {
@@ -178,6 +181,17 @@ Listing listWithRowsplit(std::string_view raw, std::string_view data, size_t pie
   return {sink.bytes, exitCode};
 }
 
+// Records of recordsToList: those before the ones with one byte changed, and how many of
+// those there are.
+constexpr size_t kChangedFrom = 7;
+size_t changedRecords(size_t recordSize, const EquivalenceOptions& options) {
+  return std::min(recordSize, static_cast<size_t>(std::max(options.changedBytes, 0)));
+}
+bool listsEveryRecord(size_t recordSize, const EquivalenceOptions& options) {
+  return recordSize >= 1 && recordSize <= 2 &&
+         recordSize <= static_cast<size_t>(std::max(options.everyRecordUpTo, 0));
+}
+
 template <typename Items>
 auto pickOne(std::mt19937& random, const Items& items) {
   return items[random() % std::size(items)];
@@ -188,6 +202,7 @@ auto pickOne(std::mt19937& random, const Items& items) {
 std::string generatedDefinition(std::mt19937& random) {
   static const char* const kHeaders[] = {"186 SAMPLE 8 0 ",
                                          "1 T 16 0 ",
+                                         "1 ONE 1 0 ",
                                          "0x10 HEX 010 0 ",
                                          "7 INTS\n12 0 ",
                                          "\n5 BLANK 8 0 ",
@@ -291,10 +306,17 @@ std::vector<std::string> recordsToList(std::string_view raw, const EquivalenceOp
   std::string alternating(recordSize, '\0');
   for (size_t i = 0; i < recordSize; ++i) alternating[i] = static_cast<char>(i % 2 ? 0x80 : 0x00);
   records.push_back(alternating);
-  for (size_t p = 0; p < recordSize && p < static_cast<size_t>(options.changedBytes); ++p) {
+  for (size_t p = 0; p < changedRecords(recordSize, options); ++p) {
     std::string changed = base;
     changed[p] = static_cast<char>(changed[p] ^ static_cast<char>(1 + random() % 255));
     records.push_back(changed);
+  }
+  if (listsEveryRecord(recordSize, options)) {
+    std::string every(recordSize, '\0');
+    for (uint32_t value = 0; value >> (8 * recordSize) == 0; ++value) {
+      for (size_t i = 0; i < recordSize; ++i) every[i] = static_cast<char>(value >> (8 * i));
+      records.push_back(every);
+    }
   }
   return records;
 }
@@ -303,7 +325,7 @@ std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& o
   MemorySource definition(raw, options.pieceSize);
   testing::StringSink checkOut;
   testing::StringSink checkErr;
-  runCheck("d.cfg", definition, "", nullptr, checkOut, checkErr);
+  runCheck("d.cfg", definition, "", nullptr, kJapaneseReport, checkOut, checkErr);
   std::vector<std::string> records = recordsToList(raw, options);
   std::string data;
   for (const std::string& record : records) data += record;
@@ -329,7 +351,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
   // The header line.
   if (report.id != header.id || report.recordSize != header.recordSize ||
       report.reserved != header.reserved || report.fieldCount != header.fieldCount ||
-      report.title != quoted(textOf(header.title))) {
+      report.title != quoted(textOf(header.title), Language::ja)) {
     fail("the header line differs from readHeaderLine's");
     return why;
   }
@@ -365,6 +387,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
     pass.readFields(passHeader, *table);
   }
   int fieldCount = std::max<int>(header.fieldCount, 0);
+  int widthsRecordSize = refusal == HeaderRefusal::none ? header.recordSize : 0;
   if (!report.tableShown) {
     fail("no table in the report");
     return why;
@@ -382,7 +405,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
       uint64_t line = lookUp(text, static_cast<int16_t>(n), alone);
       if (!sameEntry(alone, used))
         fail("field " + std::to_string(n) + ": the pass and lookup disagree");
-      std::vector<std::string> expected = expectedRow(n, used, line);
+      std::vector<std::string> expected = expectedRow(n, used, line, widthsRecordSize);
       if (row != expected) {
         fail("field " + std::to_string(n) + ": the row is " + joinedCells(row) + "\n  expected " +
              joinedCells(expected));
@@ -391,7 +414,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
                (used.number == 0) != (row[1] == "なし")) {
       fail("field " + std::to_string(n) + ": the row is " + joinedCells(row));
     } else if (used.number != 0) {
-      std::vector<std::string> expected = expectedRow(n, used, 0);
+      std::vector<std::string> expected = expectedRow(n, used, 0, widthsRecordSize);
       expected[1] = row[1];
       if (row != expected) fail("field " + std::to_string(n) + ": the row is " + joinedCells(row));
     }
@@ -451,16 +474,23 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
       continue;
     }
     bool readsBytes = range(row[9], first, last);
+    size_t narrowest = SIZE_MAX, widest = 0;
     for (size_t r = 0; r < records.size(); ++r) {
       size_t length = texts[r][f].size();
+      narrowest = std::min(narrowest, length);
+      widest = std::max(widest, length);
       if (length < least || length > most) {
         fail("field " + row[0] + ": a text of " + std::to_string(length) +
              " characters in a column of " + row[10]);
       }
     }
+    if (listsEveryRecord(recordSize, options) && (narrowest != least || widest != most)) {
+      fail("field " + row[0] + ": every record gives texts of " + std::to_string(narrowest) +
+           " to " + std::to_string(widest) + " characters, and the column is " + row[10]);
+    }
     // Records from the eighth on each change one byte of the first.
-    constexpr size_t kChangedFrom = 7;
-    for (size_t r = kChangedFrom; r < records.size(); ++r) {
+    size_t changedEnd = kChangedFrom + changedRecords(recordSize, options);
+    for (size_t r = kChangedFrom; r < changedEnd && r < records.size(); ++r) {
       size_t p = r - kChangedFrom;
       bool inside = readsBytes && p >= first && p <= last;
       if (texts[r][f] != texts[0][f] && !inside) {

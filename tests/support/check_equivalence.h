@@ -2,8 +2,9 @@
 // rowsplit uses. The checker's report is read back and held against the library's own readers
 // (the header line read from the file's start, each field number looked up on its own) and
 // against rowsplit's actual listing of a data file: its refusal, its header blocks, every
-// record line, every field's text within the column width the checker gives, and no text that
-// changes with a byte outside the bytes the checker says the field reads. Shared by the tests
+// record line, every field's text within the column width the checker gives (the narrowest and
+// the widest text exactly that width, where every record is listed), and no text that changes
+// with a byte outside the bytes the checker says the field reads. Shared by the tests
 // and the fuzz target, so it reports by value and uses no test framework.
 #ifndef ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
 #define ROWSPLIT_TESTS_SUPPORT_CHECK_EQUIVALENCE_H_
@@ -27,6 +28,9 @@ struct EquivalenceOptions {
   // changing one byte at a time, for the first this many bytes of a record.
   int listedRecordSize = 4096;
   int changedBytes = 64;
+  // Record sizes up to this are listed with every record of that size besides, so that each
+  // field's column width is held against its narrowest and its widest text exactly.
+  int everyRecordUpTo = 2;
   // Seeds the records listed.
   uint32_t seed = 1;
 };
@@ -44,7 +48,10 @@ std::string fuzzedDefinition(std::mt19937& random, std::string text);
 std::string equivalenceFailure(std::string_view raw, const EquivalenceOptions& options = {});
 
 // The records the listing is made of: none when rowsplit refuses the definition or its record
-// size is above options.listedRecordSize.
+// size is above options.listedRecordSize. The first is of random bytes, six more follow with
+// one byte value each or two alternating, then one for each of the first options.changedBytes
+// bytes with that byte of the first changed, and last, for a record size up to
+// options.everyRecordUpTo, every record of that size.
 std::vector<std::string> recordsToList(std::string_view raw, const EquivalenceOptions& options);
 
 // What the programs wrote: rowsplit-check's report on the definition file named "d.cfg", and

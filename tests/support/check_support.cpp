@@ -16,7 +16,7 @@ CheckRun runCheckOn(std::string_view definition, const std::optional<std::string
   testing::StringSink err;
   CheckRun run;
   run.exitStatus = runCheck(kDefinitionName, definitionSource, data ? kDataName : "",
-                            dataSource ? &*dataSource : nullptr, out, err);
+                            dataSource ? &*dataSource : nullptr, kJapaneseReport, out, err);
   run.out = std::move(out.bytes);
   run.err = std::move(err.bytes);
   return run;
@@ -36,9 +36,8 @@ std::vector<std::string> linesOf(std::string_view text) {
 std::vector<std::string> findingLines(std::string_view report) {
   std::vector<std::string> findings;
   for (std::string& line : linesOf(report)) {
-    std::string_view view = line;
     for (std::string_view name : {kDefinitionName, kDataName}) {
-      if (view.starts_with(name) && view.size() > name.size() && (view[name.size()] == ':')) {
+      if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
         findings.push_back(line);
         break;
       }

@@ -10,7 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "check/check_writer.h"
+
 namespace rowsplit::testing {
+
+// The report in Japanese, the checker's first language, which the tests read.
+inline const CheckSettings kJapaneseReport{Language::ja};
 
 // The names the reports give the files.
 inline constexpr std::string_view kDefinitionName = "t.cfg";

@@ -25,8 +25,12 @@ class MemorySource final : public ByteSource {
   // last size the list over again: {1} gives byte by byte, {3, 1} pieces of 3, 1, 3, 1, ...
   MemorySource(std::string_view bytes, std::vector<size_t> pieceSizes);
 
-  // From now on open() returns false.
-  void refuseToOpen() { openable_ = false; }
+  // From now on open() returns false, and openFailure() gives `why`.
+  void refuseToOpen(OpenFailure why = OpenFailure::other) {
+    openable_ = false;
+    failure_ = why;
+  }
+  OpenFailure openFailure() const override { return failure_; }
 
   // Once `bytes` bytes have been delivered, read() returns -1.
   void failAfter(size_t bytes) { failAfter_ = bytes; }
@@ -43,6 +47,7 @@ class MemorySource final : public ByteSource {
   size_t reads() const { return reads_; }
 
  private:
+  OpenFailure failure_ = OpenFailure::other;
   enum class State { closed, open, ended, failed };
 
   std::string_view bytes_;

@@ -1,6 +1,7 @@
 // The POSIX form of InputFile: a file descriptor.
 #include "platform/input_file.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -40,6 +41,25 @@ InputFile::~InputFile() {
   if (ownsHandle_) ::close(static_cast<int>(handle_));
 }
 
+namespace {
+
+OpenFailure failureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return OpenFailure::noSuchFile;
+    case EISDIR:
+      return OpenFailure::isDirectory;
+    case EACCES:
+    case EPERM:
+      return OpenFailure::noPermission;
+    default:
+      return OpenFailure::other;
+  }
+}
+
+}  // namespace
+
 bool InputFile::open() {
   int fd;
   // Linux opens /dev/stdin anew, from the start of a file, and not at all for a socket; the
@@ -51,14 +71,19 @@ bool InputFile::open() {
     fd = STDIN_FILENO;
   } else {
     char path[PATH_MAX + 1];
+    failure_ = OpenFailure::other;
     if (!terminatedPath(name_, path)) return false;
     fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+      failure_ = failureOf(errno);
+      return false;
+    }
     ownsHandle_ = true;
   }
   handle_ = fd;
   struct stat status;
   if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    failure_ = S_ISDIR(status.st_mode) ? OpenFailure::isDirectory : OpenFailure::other;
     if (ownsHandle_) ::close(fd);
     handle_ = -1;
     ownsHandle_ = false;

@@ -58,12 +58,36 @@ InputFile::~InputFile() {
   if (ownsHandle_) ::CloseHandle(handleOf(handle_));
 }
 
+namespace {
+
+// A directory opened without FILE_FLAG_BACKUP_SEMANTICS is refused as access denied.
+OpenFailure failureOf(DWORD error, const std::wstring& path) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return OpenFailure::noSuchFile;
+    case ERROR_ACCESS_DENIED: {
+      DWORD attributes = ::GetFileAttributesW(path.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return OpenFailure::isDirectory;
+      }
+      return OpenFailure::noPermission;
+    }
+    default:
+      return OpenFailure::other;
+  }
+}
+
+}  // namespace
+
 bool InputFile::open() {
   HANDLE handle;
   if (name_ == kStandardInputName) {
     handle = ::GetStdHandle(STD_INPUT_HANDLE);
     if (!isUsable(handle)) return false;
   } else {
+    failure_ = OpenFailure::other;
     std::wstring path = pathOf(name_);
     if (path.empty()) return false;
     // Others may go on reading, writing, renaming or deleting the file meanwhile, as on POSIX
@@ -71,11 +95,15 @@ bool InputFile::open() {
     handle = ::CreateFileW(
         path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) {
+      failure_ = failureOf(::GetLastError(), path);
+      return false;
+    }
     ownsHandle_ = true;
   }
   handle_ = reinterpret_cast<intptr_t>(handle);
   if (isDirectory(handle)) {
+    failure_ = OpenFailure::isDirectory;
     if (ownsHandle_) ::CloseHandle(handle);
     handle_ = -1;
     ownsHandle_ = false;

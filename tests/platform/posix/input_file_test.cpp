@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace rowsplit {
 namespace {
@@ -40,6 +43,31 @@ TEST(InputFile, AMissingFileADirectoryOrAnOverlongNameDoNotOpen) {
     EXPECT_FALSE(file.open());
     EXPECT_FALSE(file.isStandardOutput());
   }
+}
+
+TEST(InputFile, TellsWhyItDoesNotOpen) {
+  std::string directory = ::testing::TempDir();
+  std::string unreadable = directory + "/rowsplit_unreadable.cfg";
+  std::ofstream(unreadable) << "x";
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  struct Case {
+    std::string name;
+    OpenFailure why;
+  };
+  std::vector<Case> cases = {
+      {directory + "/rowsplit_no_such_file.cfg", OpenFailure::noSuchFile},
+      {directory + "/rowsplit_no_such_directory/a.cfg", OpenFailure::noSuchFile},
+      {directory, OpenFailure::isDirectory},
+  };
+  // Permissions do not keep the superuser out.
+  if (::geteuid() != 0) cases.push_back({unreadable, OpenFailure::noPermission});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputFile file(c.name);
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.openFailure(), c.why);
+  }
+  std::filesystem::remove(unreadable);
 }
 
 TEST(InputFile, TellsTheSizeOfARegularFileLeftToReadAndOfNothingElse) {

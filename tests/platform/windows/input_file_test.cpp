@@ -111,6 +111,25 @@ TEST(InputFile, WhatCannotBeOpened) {
   }
 }
 
+TEST(InputFile, TellsWhyItDoesNotOpen) {
+  testing::TemporaryDirectory directory;
+  struct Case {
+    std::string name;
+    OpenFailure why;
+  };
+  const Case cases[] = {
+      {utf8(directory.path() / L"none.dat"), OpenFailure::noSuchFile},
+      {utf8(directory.path() / L"none" / L"a.dat"), OpenFailure::noSuchFile},
+      {utf8(directory.path()), OpenFailure::isDirectory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputFile file(c.name);
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.openFailure(), c.why);
+  }
+}
+
 TEST(InputFile, DevStdinReadsTheStandardInputHandle) {
   testing::Pipe pipe;
   DWORD written;

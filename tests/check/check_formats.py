@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""rowsplit-check's formats for tools, from the built program: the JSON document parses and says
+what the report says, the SARIF log holds to the SARIF 2.1.0 schema's parts in
+sarif_subset.schema.json, and Vim's default errorformat reads every --format=gcc line. Exits 77
+(skipped) when the validator or Vim is not there."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+checker, source_dir = sys.argv[1], sys.argv[2]
+skipped = []
+
+
+def run(*arguments, cwd):
+    result = subprocess.run([checker, "--lang=en", *arguments], cwd=cwd, capture_output=True)
+    return result.stdout.decode(), result.returncode
+
+
+with tempfile.TemporaryDirectory() as directory:
+    with open(os.path.join(directory, "a.cfg"), "wb") as f:
+        f.write(b"186 SAMPLE 8 0 4\n1 CODE CHAR 0 4 0 /c\n2 QTY INT16 010 2 0\n"
+                b"3 \x8c\xa9 INT8 6 1 0\n")
+    with open(os.path.join(directory, "b.cfg"), "wb") as f:
+        f.write(b"1 T 0x10 0 1\n1 A INT16 0 2 0\n")
+    names = ["a.cfg", "b.cfg"]
+
+    text, status = run("--format=json", *names, cwd=directory)
+    document = json.loads(text)
+    assert status == 1 and document["exitStatus"] == 1, (status, text)
+    files = document["files"]
+    assert [f["definition"] for f in files] == names
+    assert files[0]["header"]["title"] == "SAMPLE" and files[0]["rowsplit"]["lists"]
+    assert files[0]["fields"][2]["name"] == "\u898b", files[0]["fields"][2]
+    codes = [(x["code"], x["line"], x["column"], x["endColumn"]) for x in files[0]["findings"]]
+    assert ("RC601", 2, 19, 21) in codes and ("RC301", 3, 13, 16) in codes, codes
+    assert files[1]["findings"][0]["severity"] == "note", files[1]
+
+    text, status = run("--format=sarif", *names, cwd=directory)
+    log = json.loads(text)
+    try:
+        import jsonschema
+    except ImportError:
+        skipped.append("python3-jsonschema is not installed")
+    else:
+        with open(os.path.join(source_dir, "tests/check/sarif_subset.schema.json")) as f:
+            jsonschema.validate(log, json.load(f))
+    results = log["runs"][0]["results"]
+    assert len(results) == len(files[0]["findings"]) + len(files[1]["findings"]), results
+
+    text, status = run("--format=gcc", *names, cwd=directory)
+    lines = text.splitlines()
+    assert status == 1 and lines, text
+    vim = shutil.which("vim")
+    if vim is None:
+        skipped.append("vim is not installed")
+    else:
+        with open(os.path.join(directory, "gcc.txt"), "w") as f:
+            f.write(text)
+        listed = subprocess.run(
+            [vim, "-u", "NONE", "-i", "NONE", "-N", "-es", "-c", "cgetfile gcc.txt",
+             "-c", "redir! > list.txt", "-c", "silent clist", "-c", "redir END", "-c", "qa!"],
+            cwd=directory, capture_output=True, timeout=60)
+        with open(os.path.join(directory, "list.txt")) as f:
+            entries = [l for l in f.read().splitlines() if l.strip()]
+        assert len(entries) == len(lines), (entries, lines)
+        for entry, line in zip(entries, lines):
+            name, number, column, rest = line.split(":", 3)
+            severity = rest.split(":", 1)[0].strip()
+            # ":clist" shows " 1 a.cfg:2 col 19: warning: message": the file, line and column
+            # are read as such, and the rest is the message.
+            expected = f" {name}:{number} col {column}"
+            assert expected in entry and severity in entry, (expected, entry)
+
+if skipped:
+    print("skipped in part: " + "; ".join(skipped))
+    sys.exit(77)
+print("the JSON parses, the SARIF holds to the schema, Vim reads the gcc lines")
