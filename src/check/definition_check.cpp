@@ -1,8 +1,8 @@
 #include "check/definition_check.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "check/check_memory.h"
 #include "check/definition_facts.h"
@@ -125,7 +125,9 @@ FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint
   if (!data.open()) return FileReading::cannotOpen;
   bool measured = data.regularFileSize(size);
   if (measured && !headWanted) return FileReading::ok;
-  std::array<uint8_t, 64 * 1024> block;
+  // On the heap, where the checker's memory reserve covers it: under a tight address-space
+  // limit the stack may not grow by a block's worth.
+  std::vector<uint8_t> block(measured ? kDataHead : size_t{64} * 1024);
   for (;;) {
     size_t wanted = measured
                         ? kDataHead - head.size()
