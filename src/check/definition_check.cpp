@@ -119,14 +119,13 @@ FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64
 // Bytes of the data file kept to see whether it reads as a definition.
 constexpr size_t kDataHead = 4096;
 
-// The data file's size: the system's for a regular file, else counted by reading, up to `bound`
-// bytes and one more to tell whether the file goes on. When `headWanted`, its first kDataHead
-// bytes are kept in `head`.
-FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint64_t& size,
-                         bool& atLeast, std::string& head) {
-  if (!data.open()) return FileReading::cannotOpen;
-  bool measured = data.regularFileSize(size);
-  if (measured && !headWanted) return FileReading::ok;
+// Reads on in `data`: with `measured`, only until `head` holds its first kDataHead bytes; else
+// to its end, counting `size`, up to `bound` bytes and one more to tell whether the file goes on.
+// Apart from readDataSize, so that its 64 KiB buffer takes no stack where nothing is read: a
+// stack that cannot grow, under an address-space limit, ends the program.
+[[gnu::noinline]] FileReading readDataBytes(ByteSource& data, uint64_t bound, bool measured,
+                                            bool headWanted, uint64_t& size, bool& atLeast,
+                                            std::string& head) {
   std::array<uint8_t, 64 * 1024> block;
   for (;;) {
     size_t wanted = measured
@@ -148,6 +147,16 @@ FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint
       return FileReading::ok;
     }
   }
+}
+
+// The data file's size: the system's for a regular file, else counted by reading (see
+// readDataBytes). When `headWanted`, its first kDataHead bytes are kept in `head`.
+FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint64_t& size,
+                         bool& atLeast, std::string& head) {
+  if (!data.open()) return FileReading::cannotOpen;
+  bool measured = data.regularFileSize(size);
+  if (measured && !headWanted) return FileReading::ok;
+  return readDataBytes(data, bound, measured, headWanted, size, atLeast, head);
 }
 
 // True when `head`, the start of the data file, holds text whose header line rowsplit would
