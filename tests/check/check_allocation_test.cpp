@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "check/check_program.h"
-#include "check/definition_check.h"
+#include "check/program/check_program.h"
+#include "check/reading/definition_check.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
 #include "support/failing_allocation.h"

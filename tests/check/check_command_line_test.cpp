@@ -1,6 +1,6 @@
 // The checker's command line, the language the locale asks for, and what the program says for
 // a wrong command line, for --help and for --version.
-#include "check/check_command_line.h"
+#include "check/program/check_command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/byte_sink.h"
-#include "check/check_program.h"
-#include "check/language.h"
+#include "check/program/check_program.h"
+#include "check/program/language.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

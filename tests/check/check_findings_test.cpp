@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/byte_sink.h"
-#include "check/check_program.h"
-#include "check/definition_check.h"
-#include "check/diagnostic_text.h"
+#include "check/program/check_program.h"
+#include "check/reading/definition_check.h"
+#include "check/report/diagnostic_text.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"

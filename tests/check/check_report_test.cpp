@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/byte_sink.h"
-#include "check/check_program.h"
-#include "check/definition_check.h"
-#include "check/diagnostic_list.h"
-#include "check/diagnostic_text.h"
-#include "check/shown_text.h"
+#include "check/findings/diagnostic_list.h"
+#include "check/program/check_program.h"
+#include "check/reading/definition_check.h"
+#include "check/report/diagnostic_text.h"
+#include "check/report/shown_text.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"

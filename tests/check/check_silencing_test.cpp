@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "check/check_program.h"
-#include "check/ignore_comment.h"
+#include "check/program/check_program.h"
+#include "check/reading/ignore_comment.h"
 #include "support/check_support.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"

@@ -1,6 +1,6 @@
 // The bounded list of findings: the most severe, and of one severity the first by place, are
 // kept, whatever order they come in, and every one is counted.
-#include "check/diagnostic_list.h"
+#include "check/findings/diagnostic_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Lines and columns worked out piece by piece must be those of the whole text, for a place in the
 // current piece, at its end, or in a token that began in an earlier piece, wherever the pieces
 // end.
-#include "check/line_index.h"
+#include "check/reading/line_index.h"
 
 #include <gtest/gtest.h>
 

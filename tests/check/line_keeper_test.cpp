@@ -1,6 +1,6 @@
 // What follows a place on its line, given once the line ends, however the text is cut into
 // pieces and whenever the wish comes within its line.
-#include "check/line_keeper.h"
+#include "check/reading/line_keeper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The message catalog: every finding has a code of its own and a text in both languages, whose
 // placeholders agree and name what the finding holds; every phrase is in both languages.
-#include "check/message_catalog.h"
+#include "check/report/message_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "check/diagnostic_text.h"
-#include "check/finding.h"
+#include "check/findings/finding.h"
+#include "check/report/diagnostic_text.h"
 
 namespace rowsplit {
 namespace {

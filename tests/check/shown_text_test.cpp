@@ -1,5 +1,5 @@
 // How texts from the definition file are shown.
-#include "check/shown_text.h"
+#include "check/report/shown_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The checker's lines as they reach the sink: UTF-8 as written, or code page 932 with "?" for
 // each character the page lacks.
-#include "check/text_output.h"
+#include "check/report/text_output.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "check/check_usage.h"
-#include "check/message_catalog.h"
+#include "check/program/check_usage.h"
+#include "check/report/message_catalog.h"
 #include "support/check_equivalence.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"

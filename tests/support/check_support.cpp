@@ -1,7 +1,7 @@
 #include "support/check_support.h"
 
 #include "base/byte_sink.h"
-#include "check/check_program.h"
+#include "check/program/check_program.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

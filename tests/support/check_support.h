@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/check_writer.h"
+#include "check/report/check_writer.h"
 
 namespace rowsplit::testing {
 

@@ -1,7 +1,0 @@
-#include "check/check_usage.h"
-
-namespace rowsplit {
-
-std::string versionLine() { return std::string("rowsplit-check ") + ROWSPLIT_VERSION; }
-
-}  // namespace rowsplit

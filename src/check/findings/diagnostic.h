@@ -1,0 +1,128 @@
+// One finding of the definition checker: what it found, where, and the numbers and bytes its
+// message names, each by name. The message itself is made only when the finding is shown
+// (check/report/diagnostic_text.h), so that a list of findings stays small.
+#ifndef ROWSPLIT_CHECK_FINDINGS_DIAGNOSTIC_H_
+#define ROWSPLIT_CHECK_FINDINGS_DIAGNOSTIC_H_
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "check/findings/finding.h"
+#include "check/reading/line_part.h"
+#include "check/reading/token_facts.h"
+#include "definitions/field_definition.h"
+#include "definitions/line_tokens.h"
+#include "platform/byte_source.h"
+
+namespace rowsplit {
+
+// What a finding's message names. Each finding sets the few that its row of the finding table
+// (check/findings/finding.h) lists; the others keep their defaults and mean nothing for it.
+struct FindingArguments {
+  // The field the line is about: the number its line gives, the first of a run of numbers.
+  int64_t field{};
+  // A second field: the earlier one of an overlap.
+  int64_t otherField{};
+  // The last number of a run of field numbers.
+  int64_t lastField{};
+  // The field count the header gives; and its id and reserved number, for the header as read.
+  int64_t fieldCount{};
+  int64_t id{};
+  int64_t reserved{};
+  // Lines with a number above the field count, which the finding's fault leaves defining
+  // nothing.
+  uint64_t hiddenLines{};
+  // The line of the other field of an overlap, or of the line that defined a number first.
+  uint64_t otherLine{};
+  // The line on which a header part stands.
+  uint64_t partLine{};
+  // For each part of a field line after its number (kFieldTokens), the line on which it
+  // stands when that is not the number's line, else 0.
+  std::array<uint64_t, kFieldTokens.size()> partLines{};
+  // The part of a line the finding is about.
+  LinePart part = LinePart::id;
+  // A number as rowsplit uses it, and as written before it was cut to 16 bits.
+  int64_t value{};
+  int64_t wholeValue{};
+  // True when the record size was read as a number (else it is what was left unread).
+  bool valueRead{};
+  // How many: bytes, sequences, options found.
+  int64_t count{};
+  // How many bytes a text has as written, and how many of them are kept.
+  int64_t byteCount{};
+  int64_t keptBytes{};
+  // A byte counted from 1: in the line where a long line is cut, in the option text.
+  int64_t byteNumber{};
+  // Bytes of the record, from first to last, and the record size.
+  int64_t firstByte{};
+  int64_t lastByte{};
+  int64_t recordSize{};
+  // The record of the data file, counted from 1.
+  int64_t record{};
+  // A field's kind (a keyword suggested for an unknown one: none when there is none), its
+  // display, bit position, length and option width.
+  FieldKind kind = FieldKind::none;
+  Display display = Display::none;
+  int64_t bitPosition{};
+  int64_t length{};
+  int64_t width{};
+  // True when the whole text is one line (for carriage returns that end no line), and when a
+  // line's number is a 0 that an 8 or 9 follows.
+  bool oneLine{};
+  bool zeroLed{};
+  // True for UTF-16 with the most significant byte first.
+  bool bigEndian{};
+  // Why a file could not be opened.
+  OpenFailure openFailure = OpenFailure::other;
+  // True when a zero byte ended the option text before the option the finding is about.
+  bool afterZeroByte{};
+  // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
+  // option text; and a second quote: the part of it kept, the option that decides, the width as
+  // written, the other field's name.
+  std::string text{};
+  std::string otherText{};
+};
+
+// The file a finding is about.
+enum class FileRole : uint8_t { definition, data };
+
+struct Diagnostic {
+  Finding finding = Finding::cannotOpen;
+  FileRole file = FileRole::definition;
+  // The line and the byte column it points to, from 1; line 0 for the file as a whole. The
+  // column after the last byte of what it points to (a token) is `endColumn`.
+  uint64_t line = 0;
+  uint64_t column = 0;
+  uint64_t endColumn = 0;
+  FindingArguments arguments;
+  // A note taken as a warning (see CheckOptions::strict).
+  bool raisedToWarning = false;
+
+  Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
+};
+
+// A finding about `file` as a whole.
+inline Diagnostic fileDiagnostic(Finding finding, FileRole file, FindingArguments arguments = {}) {
+  return {finding, file, 0, 0, 0, std::move(arguments)};
+}
+
+// A finding at a line and column of the definition file, pointing to `width` bytes.
+inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
+                               FindingArguments arguments = {}, uint64_t width = 1) {
+  return {finding, FileRole::definition, line, column, column + width, std::move(arguments)};
+}
+
+// A finding at where `token` stood, pointing to its bytes as written.
+inline Diagnostic diagnosticAt(Finding finding, const TokenFacts& token,
+                               FindingArguments arguments = {}) {
+  size_t width = !token.standing.empty() ? token.standing.size() : token.read.text().size();
+  return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments),
+                      std::max<size_t>(width, 1));
+}
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_FINDINGS_DIAGNOSTIC_H_

@@ -1,0 +1,70 @@
+#include "check/findings/diagnostic_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace rowsplit {
+
+bool DiagnosticList::before(const Entry& a, const Entry& b) {
+  const Diagnostic& x = a.diagnostic;
+  const Diagnostic& y = b.diagnostic;
+  return std::tie(x.file, x.line, x.column, a.order) < std::tie(y.file, y.line, y.column, b.order);
+}
+
+bool DiagnosticList::keptBefore(const Entry& a, const Entry& b) {
+  Severity x = a.diagnostic.severity();
+  Severity y = b.diagnostic.severity();
+  return x != y ? x < y : before(a, b);
+}
+
+void DiagnosticList::silenceOnLine(uint64_t line, const FindingSet& findings) {
+  if (!silencedLines_.empty() && silencedLines_.back().first == line) {
+    silencedLines_.back().second |= findings;
+  } else {
+    silencedLines_.emplace_back(line, findings);
+  }
+}
+
+void DiagnosticList::add(Diagnostic diagnostic) {
+  if (holds(options_.ignored, diagnostic.finding)) return;
+  if (diagnostic.file == FileRole::definition && diagnostic.line > 0) {
+    auto at = std::lower_bound(silencedLines_.begin(), silencedLines_.end(), diagnostic.line,
+                               [](const std::pair<uint64_t, FindingSet>& entry, uint64_t line) {
+                                 return entry.first < line;
+                               });
+    if (at != silencedLines_.end() && at->first == diagnostic.line &&
+        holds(at->second, diagnostic.finding)) {
+      return;
+    }
+  }
+  if (options_.strict && diagnostic.severity() == Severity::note) {
+    diagnostic.raisedToWarning = true;
+  }
+  ++counts_[static_cast<size_t>(diagnostic.severity())];
+  Entry entry{std::move(diagnostic), added_++};
+  if (heap_.size() < capacity_) {
+    heap_.push_back(std::move(entry));
+    std::push_heap(heap_.begin(), heap_.end(), keptBefore);
+    return;
+  }
+  ++dropped_;
+  if (heap_.empty() || !keptBefore(entry, heap_.front())) {
+    ++droppedCounts_[static_cast<size_t>(entry.diagnostic.severity())];
+    return;
+  }
+  std::pop_heap(heap_.begin(), heap_.end(), keptBefore);
+  ++droppedCounts_[static_cast<size_t>(heap_.back().diagnostic.severity())];
+  heap_.back() = std::move(entry);
+  std::push_heap(heap_.begin(), heap_.end(), keptBefore);
+}
+
+std::vector<Diagnostic> DiagnosticList::sorted() const {
+  std::vector<Entry> entries = heap_;
+  std::sort(entries.begin(), entries.end(), dropped_ > 0 ? keptBefore : before);
+  std::vector<Diagnostic> diagnostics;
+  diagnostics.reserve(entries.size());
+  for (Entry& entry : entries) diagnostics.push_back(std::move(entry.diagnostic));
+  return diagnostics;
+}
+
+}  // namespace rowsplit

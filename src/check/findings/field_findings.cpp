@@ -1,0 +1,327 @@
+#include "check/findings/field_findings.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "check/findings/kind_suggestion.h"
+#include "check/findings/number_findings.h"
+#include "check/findings/option_findings.h"
+#include "check/reading/line_part.h"
+#include "definitions/header_refusal.h"
+#include "definitions/line_tokens.h"
+#include "definitions/text_area.h"
+#include "fieldtext/field_bytes.h"
+#include "fieldtext/value_format.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr size_t kName = fieldToken(LinePart::name);
+constexpr size_t kKind = fieldToken(LinePart::kind);
+constexpr size_t kOffset = fieldToken(LinePart::offset);
+constexpr size_t kLength = fieldToken(LinePart::length);
+constexpr size_t kBitPosition = fieldToken(LinePart::bitPosition);
+constexpr size_t kOptions = fieldToken(LinePart::options);
+constexpr size_t kFieldCountToken = headerToken(LinePart::fieldCount);
+
+// A finding on field `number`'s line, at `token`.
+Diagnostic at(Finding finding, const TokenFacts& token, int16_t number,
+              FindingArguments arguments = {}) {
+  arguments.field = number;
+  return diagnosticAt(finding, token, std::move(arguments));
+}
+
+// True when the scan for field lines reads `token`, which stands first on its line, as that
+// line's number: it begins with a digit, or a sign and a digit.
+bool readAsLineNumber(std::string_view token) {
+  if (!token.empty() && (token.front() == '+' || token.front() == '-')) token.remove_prefix(1);
+  return !token.empty() && token.front() >= '0' && token.front() <= '9';
+}
+
+// True when part `index` of the line, or one before it, is the first word of a later line that
+// the scan reads as a field line too: a value is missing before it.
+bool fromNumberedLine(const FieldFacts& facts, size_t index) {
+  uint64_t previousLine = facts.number.at.line;
+  for (size_t i = 0; i <= index && i < facts.parts.size(); ++i) {
+    const TokenFacts& part = facts.parts[i];
+    if (!readFromText(part)) return false;
+    if (part.at.line != previousLine && kFieldTokens[i].kind != ReadKind::rest &&
+        readAsLineNumber(part.read.text())) {
+      return true;
+    }
+    previousLine = part.at.line;
+  }
+  return false;
+}
+
+// The place just after the last of `facts`' tokens that stand on the number's line: where a
+// value that the line lacks belongs.
+TextPosition endOfNumberLine(const FieldFacts& facts) {
+  const TokenFacts* last = &facts.number;
+  for (const TokenFacts& part : facts.parts) {
+    if (!readFromText(part) || part.at.line != facts.number.at.line) break;
+    if (kFieldTokens[static_cast<size_t>(&part - facts.parts.data())].kind == ReadKind::rest) break;
+    last = &part;
+  }
+  TextPosition end = last->at;
+  end.column += last->read.length();
+  end.offset += last->read.length();
+  return end;
+}
+
+// Parts of the line that stand on another line than its number. When the first of them is the
+// number of a line the scan reads as a field line too, a value is most likely missing: that is
+// told at the line that lacks it, with the place the value came from.
+void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
+  uint64_t numberLine = facts.number.at.line;
+  uint64_t previousLine = numberLine;
+  bool runsOn = false;
+  Diagnostic diagnostic = at(Finding::partsRunOn, facts.number, number);
+  for (size_t i = 0; i < facts.parts.size(); ++i) {
+    const TokenFacts& part = facts.parts[i];
+    if (!readFromText(part)) break;
+    if (part.at.line != numberLine) {
+      runsOn = true;
+      diagnostic.arguments.partLines[i] = part.at.line;
+      bool firstOnItsLine = part.at.line != previousLine;
+      if (firstOnItsLine && diagnostic.finding == Finding::partsRunOn &&
+          kFieldTokens[i].kind != ReadKind::rest && readAsLineNumber(part.read.text())) {
+        FindingArguments arguments = std::move(diagnostic.arguments);
+        arguments.part = fieldPart(i);
+        arguments.text = part.read.text();
+        arguments.partLine = part.at.line;
+        TextPosition end = endOfNumberLine(facts);
+        diagnostic =
+            diagnosticAt(Finding::partFromNumberedLine, end.line, end.column, std::move(arguments));
+        diagnostic.arguments.field = number;
+      }
+    }
+    previousLine = part.at.line;
+  }
+  if (!runsOn) return;
+  list.add(std::move(diagnostic));
+}
+
+// The first part not read as it stands; those after it fail unread.
+void addFirstUnread(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
+  size_t i = firstUnread(std::span<const TokenFacts>(facts.parts).first(kOptions));
+  if (i == std::string_view::npos) return;
+  const TokenFacts& part = facts.parts[i];
+  list.add(at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway,
+              part, number, {.part = fieldPart(i), .text = part.standing}));
+}
+
+void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
+                    DiagnosticList& list) {
+  const TokenFacts& name = facts.parts[kName];
+  size_t kept = textOf(entry.name).size();
+  if (readFromText(name) && !name.read.conditions().failed && name.read.length() > kept) {
+    list.add(at(Finding::nameCut, name, number,
+                {.byteCount = static_cast<int64_t>(name.read.length()),
+                 .keptBytes = static_cast<int64_t>(kept),
+                 .text = std::string(name.read.text()),
+                 .otherText = std::string(textOf(entry.name))}));
+  }
+  const TokenFacts& kind = facts.parts[kKind];
+  if (readFromText(kind) && !kind.read.conditions().failed && entry.kind == FieldKind::none) {
+    list.add(at(Finding::unknownKind, kind, number,
+                {.kind = suggestedKind(kind.read.text()), .text = std::string(kind.read.text())}));
+  }
+}
+
+// An integer whose length says more bytes than its kind reads: the kind decides, and a length
+// of another integer's size was most likely meant for that kind.
+void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
+                      DiagnosticList& list) {
+  const TokenFacts& length = facts.parts[kLength];
+  int bytes = 0;
+  switch (entry.kind) {
+    case FieldKind::INT8:
+      bytes = 1;
+      break;
+    case FieldKind::INT16:
+      bytes = 2;
+      break;
+    case FieldKind::INT32:
+      bytes = 4;
+      break;
+    default:
+      return;
+  }
+  if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
+  // A length that is the rest of an offset cut in two, or the number of the next field line,
+  // is told as that.
+  if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
+  list.add(
+      at(Finding::lengthBeyondKind, length, number, {.kind = entry.kind, .length = entry.length}));
+}
+
+// What the field shows, as the formatter makes it.
+void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, int recordSize,
+              DiagnosticList& list) {
+  const TokenFacts& kindToken = facts.parts[kKind];
+  ValueFormat format = valueFormat(entry);
+  // At `token` where it was read, else at the line's number.
+  auto add = [&](Finding finding, const TokenFacts& token, FindingArguments arguments = {}) {
+    list.add(at(finding, token.told ? token : facts.number, number, std::move(arguments)));
+  };
+  switch (entry.kind) {
+    case FieldKind::none:
+      break;  // an unknown kind word is told where it is read
+    case FieldKind::DOUBLE:
+    case FieldKind::LDOUBLE:
+    case FieldKind::BCD:
+      add(Finding::kindShowsNothing, kindToken, {.kind = entry.kind});
+      break;
+    case FieldKind::CHAR:
+      if (format.conversion == Conversion::nothing || format.width == 0) {
+        add(Finding::charLengthZero, facts.parts[kLength]);
+      }
+      break;
+    case FieldKind::BIT:
+      if (format.conversion == Conversion::nothing) {
+        add(Finding::bitShowsNothing,
+            entry.bitPosition > 7 ? facts.parts[kBitPosition] : facts.parts[kLength],
+            {.bitPosition = entry.bitPosition, .length = entry.length});
+      } else if (entry.length == 0) {
+        add(Finding::bitAlwaysZero, facts.parts[kLength]);
+      } else if (entry.length > 16) {
+        add(Finding::bitLow16Bits, facts.parts[kLength], {.length = entry.length});
+      }
+      break;
+    default:
+      if (format.conversion == Conversion::nothing) {
+        add(Finding::displayShowsNothing, kindToken,
+            {.kind = entry.kind, .display = entry.display});
+      }
+      break;
+  }
+  FieldBytes bytes = fieldBytes(entry);
+  if (recordSize >= 1 && bytes.count > 0 &&
+      int64_t{bytes.offset} + bytes.count > int64_t{recordSize}) {
+    add(Finding::pastRecordEnd, facts.parts[kOffset],
+        {.firstByte = bytes.offset,
+         .lastByte = int64_t{bytes.offset} + bytes.count - 1,
+         .recordSize = recordSize});
+  }
+}
+
+// Numbers from 1 to the field count without a line, a run of them at a time, told at the
+// header line's field count.
+void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
+                    const DefinitionFacts& facts, DiagnosticList& list) {
+  const TokenFacts& fieldCount = facts.header()[kFieldCountToken];
+  // A number whose line was commented out is left out on purpose: its note tells that.
+  auto unlisted = [&](int n) {
+    return table[static_cast<uint16_t>(n)].number == 0 &&
+           facts.commentedField(static_cast<int16_t>(n)) == nullptr;
+  };
+  for (int n = 1; n <= definition.fieldCount; ++n) {
+    if (!unlisted(n)) continue;
+    int last = n;
+    while (last < definition.fieldCount && unlisted(last + 1)) ++last;
+    list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last}));
+    n = last;
+  }
+}
+
+// Comment lines that would define a field were their comment mark taken away, for a field that
+// no other line defines: the way to leave a field out of the listing, told as a note that names
+// the field in place of the warning that no line defines it.
+void addCommentedFields(const RecordDefinition& definition, const FieldTable& table,
+                        const DefinitionFacts& facts, DiagnosticList& list) {
+  for (const CommentedField& commented : facts.commentedFields()) {
+    if (commented.number > definition.fieldCount ||
+        table[static_cast<uint16_t>(commented.number)].number != 0) {
+      continue;
+    }
+    list.add(diagnosticAt(Finding::commentedFieldLine, commented.at.line, commented.at.column,
+                          {.field = commented.number, .text = commented.name}));
+  }
+}
+
+// Fields whose bits meet: each is told once, beside the earlier field that reaches furthest
+// into it, at whichever of the two lines comes later.
+void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
+                 const DefinitionFacts& facts, DiagnosticList& list) {
+  struct Span {
+    uint64_t first;
+    uint64_t end;
+    int16_t number;
+  };
+  std::vector<Span> spans;
+  for (int n = 1; n <= definition.fieldCount; ++n) {
+    const FieldEntry& entry = table[static_cast<uint16_t>(n)];
+    if (entry.number == 0) continue;
+    FieldBytes bytes = fieldBytes(entry);
+    if (bytes.bitCount == 0) continue;
+    uint64_t first = 8 * uint64_t{bytes.offset} + bytes.firstBit;
+    spans.push_back({first, first + bytes.bitCount, static_cast<int16_t>(n)});
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return a.first != b.first ? a.first < b.first : a.number < b.number;
+  });
+  const Span* furthest = nullptr;
+  for (const Span& span : spans) {
+    if (furthest != nullptr && span.first < furthest->end) {
+      const FieldFacts* here = facts.field(span.number);
+      const FieldFacts* there = facts.field(furthest->number);
+      if (here != nullptr && there != nullptr) {
+        bool hereLater = here->number.at.line >= there->number.at.line;
+        const Span& later = hereLater ? span : *furthest;
+        const Span& earlier = hereLater ? *furthest : span;
+        const FieldFacts& laterFacts = hereLater ? *here : *there;
+        const FieldFacts& earlierFacts = hereLater ? *there : *here;
+        uint64_t shared = std::min(span.end, furthest->end);
+        list.add(at(
+            Finding::overlap, laterFacts.number, later.number,
+            {.otherField = earlier.number,
+             .otherLine = earlierFacts.number.at.line,
+             .firstByte = static_cast<int64_t>(span.first / 8),
+             .lastByte = static_cast<int64_t>((shared - 1) / 8),
+             .text = std::string(textOf(table[static_cast<uint16_t>(later.number)].name)),
+             .otherText = std::string(textOf(table[static_cast<uint16_t>(earlier.number)].name))}));
+      }
+    }
+    if (furthest == nullptr || span.end > furthest->end) furthest = &span;
+  }
+}
+
+}  // namespace
+
+void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
+                      const DefinitionFacts& facts, DiagnosticList& list) {
+  // Past the record's end means something only for a record size rowsplit uses.
+  int recordSize =
+      recordSizeRefusal(definition.recordSize) == HeaderRefusal::none ? definition.recordSize : 0;
+  ToldPlaces told;
+  for (int n = 1; n <= definition.fieldCount; ++n) {
+    auto number = static_cast<int16_t>(n);
+    const FieldEntry& entry = table[static_cast<uint16_t>(n)];
+    const FieldFacts* fieldFacts = facts.field(number);
+    if (entry.number == 0 || fieldFacts == nullptr) continue;
+    addNumberFindings(fieldFacts->number, NumberUse::signedNumber, LinePart::fieldNumber, list);
+    addRunOn(number, *fieldFacts, list);
+    addFirstUnread(number, *fieldFacts, list);
+    addNameAndKind(number, entry, *fieldFacts, list);
+    addIntegerLength(number, entry, *fieldFacts, list);
+    for (size_t i : {kOffset, kLength, kBitPosition}) {
+      const TokenFacts& part = fieldFacts->parts[i];
+      if (readFromText(part)) {
+        addNumberFindings(part, NumberUse::unsignedNumber, fieldPart(i), list);
+      }
+    }
+    const TokenFacts& options = fieldFacts->parts[kOptions];
+    if (readFromText(options) && !options.read.conditions().failed) {
+      addOptionFindings(number, *fieldFacts, told, list);
+    }
+    addShown(number, entry, *fieldFacts, recordSize, list);
+  }
+  addWithoutLine(definition, table, facts, list);
+  addCommentedFields(definition, table, facts, list);
+  addOverlaps(definition, table, facts, list);
+}
+
+}  // namespace rowsplit

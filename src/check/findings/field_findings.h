@@ -1,0 +1,21 @@
+// Findings on the fields as read, one field at a time from its line's tokens and its entry in
+// the field table, then across fields: numbers from 1 to the field count without a line, and
+// fields that read the same bytes.
+#ifndef ROWSPLIT_CHECK_FINDINGS_FIELD_FINDINGS_H_
+#define ROWSPLIT_CHECK_FINDINGS_FIELD_FINDINGS_H_
+
+#include "check/findings/diagnostic_list.h"
+#include "check/reading/definition_facts.h"
+#include "definitions/field_table.h"
+#include "definitions/record_definition.h"
+
+namespace rowsplit {
+
+// REQUIRES: `table` holds the entries 1 to definition.fieldCount as the pass filled them.
+// Fields that reach past the record are told only when the record size can be used.
+void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
+                      const DefinitionFacts& facts, DiagnosticList& list);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_FINDINGS_FIELD_FINDINGS_H_

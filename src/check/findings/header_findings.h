@@ -1,0 +1,18 @@
+// Findings on the header line as read: tokens that fail to read, a title that is cut, values
+// on another line than the first, numbers written in other forms, and the field count or
+// record size that rowsplit refuses.
+#ifndef ROWSPLIT_CHECK_FINDINGS_HEADER_FINDINGS_H_
+#define ROWSPLIT_CHECK_FINDINGS_HEADER_FINDINGS_H_
+
+#include "check/findings/diagnostic_list.h"
+#include "check/reading/definition_facts.h"
+#include "definitions/record_definition.h"
+
+namespace rowsplit {
+
+void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
+                       DiagnosticList& list);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_FINDINGS_HEADER_FINDINGS_H_

@@ -1,0 +1,59 @@
+#include "check/findings/number_findings.h"
+
+namespace rowsplit {
+
+int64_t numberAsUsed(const DefinitionRead& read, NumberUse use) {
+  return use == NumberUse::signedNumber ? int64_t{static_cast<int16_t>(read.value())}
+                                        : int64_t{read.value()};
+}
+
+std::string writtenNumber(const TokenFacts& number) {
+  std::string written(number.read.text());
+  if (!number.cutByDigit) return written;
+  // The sign and the digits that stood there; the digits after the cut are read on.
+  size_t end = 0;
+  const std::string& standing = number.standing;
+  while (end < standing.size() && ((standing[end] >= '0' && standing[end] <= '9') ||
+                                   (end == 0 && (standing[end] == '+' || standing[end] == '-')))) {
+    ++end;
+  }
+  return end > written.size() ? standing.substr(0, end) : written;
+}
+
+std::string meantNumber(std::string_view written) {
+  std::string meant;
+  if (!written.empty() && (written.front() == '-' || written.front() == '+')) {
+    if (written.front() == '-') meant += '-';
+    written.remove_prefix(1);
+  }
+  while (written.size() > 1 && written.front() == '0') written.remove_prefix(1);
+  meant += written;
+  return meant;
+}
+
+void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, DiagnosticList& list,
+                       FindingArguments arguments) {
+  const DefinitionRead& read = number.read;
+  if (!read.stored()) return;
+  auto whole = static_cast<int32_t>(read.wholeValue());
+  int64_t used = numberAsUsed(read, use);
+  auto add = [&](Finding finding) {
+    FindingArguments own = arguments;
+    own.part = part;
+    own.value = used;
+    own.wholeValue = whole;
+    own.keptBytes = static_cast<int64_t>(read.text().size());
+    own.text = writtenNumber(number);
+    list.add(diagnosticAt(finding, number, std::move(own)));
+  };
+  if (number.cutByDigit) {
+    add(Finding::zeroBeforeDigit);
+  } else if (read.base() == 8 && (whole >= 8 || whole <= -8)) {
+    // An octal number of one digit reads as its decimal form would.
+    add(Finding::octalNumber);
+  }
+  if (read.base() == 16) add(Finding::hexadecimalNumber);
+  if (whole != used) add(Finding::numberWraps);
+}
+
+}  // namespace rowsplit

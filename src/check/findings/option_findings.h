@@ -1,0 +1,25 @@
+// Findings on a field's option text: what looks like an option and is not seen as one, two
+// options of which one decides, a width that wraps or is cut.
+#ifndef ROWSPLIT_CHECK_FINDINGS_OPTION_FINDINGS_H_
+#define ROWSPLIT_CHECK_FINDINGS_OPTION_FINDINGS_H_
+
+#include "check/findings/diagnostic_list.h"
+#include "check/reading/definition_facts.h"
+
+#include <cstdint>
+#include <set>
+#include <utility>
+
+namespace rowsplit {
+
+// Places of the text already told of, so that an option text shared by fields whose lines
+// run on into the same line is told of once.
+using ToldPlaces = std::set<std::pair<uint64_t, uint64_t>>;
+
+// REQUIRES: field `number`'s option text was read (facts.parts[5]).
+void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told,
+                       DiagnosticList& list);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_FINDINGS_OPTION_FINDINGS_H_

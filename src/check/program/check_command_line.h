@@ -1,0 +1,50 @@
+// The checker's command line: rowsplit-check [OPTIONS] DEFINITIONFILE..., or --help, or
+// --version.
+#ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_COMMAND_LINE_H_
+#define ROWSPLIT_CHECK_PROGRAM_CHECK_COMMAND_LINE_H_
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "check/program/check_options.h"
+#include "check/program/language.h"
+#include "check/report/report_encoding.h"
+
+namespace rowsplit {
+
+// How the findings are written: the report, one line for each finding in the form of
+// compilers, a JSON document, or a SARIF 2.1.0 log.
+enum class OutputFormat { report, gcc, json, sarif };
+
+struct CheckCommandLine {
+  enum class Action { check, help, version, wrong };
+  Action action = Action::wrong;
+  // The names are views into the arguments, which live as long as the program. "-" names
+  // standard input.
+  std::vector<std::string_view> definitionFileNames;
+  // The data file, when --data= is given; an empty name is a file that cannot be opened.
+  std::optional<std::string_view> dataFileName;
+  CheckOptions options;
+  OutputFormat format = OutputFormat::report;
+  bool quiet = false;
+  std::optional<Language> language;
+  // The encoding --encoding names (the last one given); none without it.
+  std::optional<ReportEncoding> encoding;
+  // For a wrong command line: an option that does not exist, one whose value is wrong, or no
+  // definition file.
+  enum class Wrong { noFile, unknownOption, wrongValue };
+  Wrong wrong = Wrong::noFile;
+  std::string_view wrongArgument;
+};
+
+// "--help" or "--version" anywhere before "--" asks for that alone; "--" ends the options, so
+// that a file name may begin with "-". The options are -q (--quiet), --strict, --data=FILE,
+// --format=gcc|json|sarif, --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932 (see
+// reportEncodingNamed); any other argument beginning with "-" (but "-" itself) is wrong, as is
+// a command line without a definition file.
+CheckCommandLine readCheckCommandLine(int argc, const char* const* argv);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_PROGRAM_CHECK_COMMAND_LINE_H_

@@ -1,0 +1,26 @@
+// What a check is asked to leave out or to take harder: codes silenced for the whole run, and
+// notes taken as warnings.
+#ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_
+#define ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_
+
+#include <bitset>
+
+#include "check/findings/finding.h"
+
+namespace rowsplit {
+
+using FindingSet = std::bitset<kFindingCount>;
+
+inline void addTo(FindingSet& set, Finding finding) { set.set(static_cast<size_t>(finding)); }
+inline bool holds(const FindingSet& set, Finding finding) {
+  return set.test(static_cast<size_t>(finding));
+}
+
+struct CheckOptions {
+  FindingSet ignored{};
+  bool strict = false;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_

@@ -1,0 +1,133 @@
+#include "check/program/check_program.h"
+
+#include <algorithm>
+#include <string>
+
+#include "check/program/check_command_line.h"
+#include "check/program/check_memory.h"
+#include "check/program/check_usage.h"
+#include "check/reading/definition_check.h"
+#include "check/report/check_report.h"
+#include "check/report/message_catalog.h"
+#include "check/report/shown_text.h"
+#include "check/report/text_output.h"
+#include "platform/input_file.h"
+
+namespace rowsplit {
+
+namespace {
+
+// The name standard input is opened by, for "-".
+constexpr std::string_view kStandardInput = "/dev/stdin";
+
+int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, Language language,
+           int exitStatus) {
+  if (out.flush()) return exitStatus;
+  TextOutput error(errors, errorsEncoding);
+  error.line(phrase(Phrase::cannotWriteOutput, language));
+  return kCheckError;
+}
+
+int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors,
+                     ReportEncoding encoding) {
+  TextOutput text(errors, encoding);
+  if (command.wrong != CheckCommandLine::Wrong::noFile) {
+    Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
+                                                                         : Phrase::wrongValue;
+    text.line(filled(phrase(why, language),
+                     [&](std::string_view) { return std::string(command.wrongArgument); }));
+  }
+  text.line(helpLines(language)[0]);
+  text.line(phrase(Phrase::helpHint, language));
+  return kCheckError;
+}
+
+// The worse of two exit statuses.
+int worse(int a, int b) { return std::max(a, b); }
+
+// The check that has no memory to stand on: nothing is read.
+DefinitionCheck checkWithoutMemory() {
+  DefinitionCheck check;
+  check.definitionReading = FileReading::noMemory;
+  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
+  return check;
+}
+
+// The check of one definition, with memory set aside before it takes any, so that memory that
+// runs out while it reads still leaves enough to write the report.
+DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
+                                 const CheckOptions& options) {
+  if (!setMemoryAside()) return checkWithoutMemory();
+  return checkDefinition(definition, data, kCheckedBytes, options);
+}
+
+// The names as the report shows them: it is made in UTF-8, so a name of other bytes is shown,
+// not written as it is.
+struct ShownNames {
+  ShownNames(std::string_view definition, std::string_view data)
+      : definition(shownFileName(definition)), data(shownFileName(data)) {}
+  std::string definition;
+  std::string data;
+  ReportNames names() const { return {definition, data}; }
+};
+
+}  // namespace
+
+int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
+             ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
+             const ReportEncodings& encodings) {
+  DefinitionCheck check = checkWithReserve(definition, data, settings.options);
+  TextOutput text(out, encodings.out);
+  CheckWriter writer(settings, text);
+  writer.add(check, ShownNames(definitionName, dataName).names());
+  int exitStatus = exitStatusOf(check);
+  writer.finish(exitStatus);
+  return finish(text, errors, encodings.errors, settings.language, exitStatus);
+}
+
+int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, ByteSink& out,
+                    ByteSink& errors, const ReportStreams& streams) {
+  CheckCommandLine command = readCheckCommandLine(argc, argv);
+  Language language = command.language.value_or(localeLanguage);
+  ReportEncoding chosen = command.encoding.value_or(streams.systemEncoding);
+  bool machine = command.format == OutputFormat::json || command.format == OutputFormat::sarif;
+  ReportEncodings encodings{
+      .out = streams.outShowsCharacters || machine ? ReportEncoding::utf8 : chosen,
+      .errors = streams.errorsShowCharacters ? ReportEncoding::utf8 : chosen,
+  };
+  switch (command.action) {
+    case CheckCommandLine::Action::help: {
+      TextOutput text(out, encodings.out);
+      for (std::string_view line : helpLines(language)) text.line(line);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
+    case CheckCommandLine::Action::version: {
+      TextOutput text(out, encodings.out);
+      text.line(versionLine());
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
+    case CheckCommandLine::Action::wrong:
+      return wrongCommandLine(command, language, errors, encodings.errors);
+    case CheckCommandLine::Action::check:
+      break;
+  }
+  CheckSettings settings{language, command.format, command.quiet, command.options};
+  TextOutput text(out, encodings.out);
+  CheckWriter writer(settings, text);
+  int exitStatus = kCheckClean;
+  std::string_view dataName = command.dataFileName.value_or("");
+  for (std::string_view name : command.definitionFileNames) {
+    InputFile definition(name == "-" ? kStandardInput : name);
+    // Nothing is opened before the check asks for it; an empty name opens nothing.
+    InputFile data(dataName == "-" ? kStandardInput : dataName);
+    DefinitionCheck check =
+        checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
+    writer.add(check, ShownNames(name, dataName).names());
+    exitStatus = worse(exitStatus, exitStatusOf(check));
+    if (text.failed()) break;
+  }
+  writer.finish(exitStatus);
+  return finish(text, errors, encodings.errors, language, exitStatus);
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,72 @@
+// One check of a definition file, and of a data file beside it: the definition read by the very
+// pass rowsplit makes, with the checker's observers, and everything found on the way.
+#ifndef ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_
+#define ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "check/findings/diagnostic_list.h"
+#include "check/program/check_options.h"
+#include "check/reading/source_lines.h"
+#include "definitions/field_table.h"
+#include "definitions/header_refusal.h"
+#include "definitions/record_definition.h"
+#include "platform/byte_source.h"
+
+namespace rowsplit {
+
+enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory };
+
+struct DefinitionCheck {
+  FileReading definitionReading = FileReading::ok;
+  // The header line as rowsplit reads it, and what rowsplit refuses of it.
+  RecordDefinition definition;
+  HeaderRefusal refusal = HeaderRefusal::none;
+  // The field table as rowsplit fills it, when the field count can be used.
+  std::optional<FieldTable> table;
+  // The line that defines field number i, for i from 1 to the field count; 0 for none.
+  std::vector<uint64_t> definingLines;
+  // The definition holds bytes that no text has (see RawFacts::holdsBinaryBytes).
+  bool binaryDefinition = false;
+  FileReading dataReading = FileReading::notGiven;
+  uint64_t dataSize = 0;
+  // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
+  // that bound, and the file at least so long.
+  bool dataSizeAtLeast = false;
+  DiagnosticList diagnostics;
+  // The definition's lines, to show under the findings on them.
+  SourceLines sourceLines;
+};
+
+// Definition files are read to where rowsplit stops reading them, however far that is, and on
+// for the checker's findings up to this many bytes more; a file longer than any definition (a
+// data file given in its place, /dev/zero) is checked no further.
+inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
+
+// A data file that is no regular file (a pipe, a device) is measured by reading it, up to this
+// many bytes; a regular file's size is the system's.
+inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
+
+// Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
+// bytes more, and the size of `data` when it is not null, leaving out or raising findings as
+// `options` say. Neither source is opened yet. When memory runs out (check/program/check_memory.h),
+// the reading stops there, with a memory finding on the line it had come to.
+DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
+                                uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
+
+// Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
+// definition, a file cannot be read, memory ran out, the command line is wrong, the output cannot
+// be written).
+inline constexpr int kCheckClean = 0;
+inline constexpr int kCheckWarnings = 1;
+inline constexpr int kCheckError = 2;
+
+// The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
+// warnings, else kCheckClean.
+int exitStatusOf(const DefinitionCheck& check);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_

@@ -1,0 +1,303 @@
+#include "check/reading/definition_facts.h"
+
+#include "check/findings/number_findings.h"
+#include "check/reading/ignore_comment.h"
+#include "check/reading/line_part.h"
+#include "definitions/definition_reader.h"
+#include "definitions/header_refusal.h"
+#include "definitions/text_area.h"
+#include "text/shift_jis.h"
+
+namespace rowsplit {
+
+namespace {
+
+// Tags of the wishes for a line's rest: the field number (0 for the header line), then the
+// token's index, or kTail for what follows a field's option text; or, in the kinds above, an
+// entry of the written numbers or of the comment lines.
+constexpr uint64_t kTail = 0xFF;
+constexpr uint64_t kNoTag = UINT64_MAX;
+constexpr uint64_t kWrittenTag = uint64_t{1} << 40;
+constexpr uint64_t kCommentTag = uint64_t{2} << 40;
+constexpr uint64_t kKindMask = uint64_t{0xFF} << 40;
+constexpr uint64_t tagOf(int16_t number, uint64_t index) {
+  return static_cast<uint64_t>(static_cast<uint16_t>(number)) << 8 | index;
+}
+
+// The marks that make a line a comment, as a person writes them before a field line to leave
+// it out: "//" (or any run of slashes) and "#".
+size_t commentMarkLength(std::string_view line) {
+  size_t end = 0;
+  char mark = line.empty() ? '\0' : line.front();
+  if (mark != '/' && mark != '#') return 0;
+  while (end < line.size() && line[end] == mark) ++end;
+  return mark == '/' && end < 2 ? 0 : end;
+}
+
+// Bytes of a token quoted: as many as a word area keeps.
+constexpr size_t kQuoted = DefinitionRead::kKept;
+
+}  // namespace
+
+DefinitionFacts::DefinitionFacts(DiagnosticList& list)
+    : list_(list),
+      lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
+      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {
+  held_.reserve(kHeldCandidates);
+}
+
+void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
+  lines_.piece(offset, piece);
+  sourceLines_.piece(piece, lineEnded_);
+  index_.piece(offset, piece);
+  pieceOffset_ = offset;
+  piece_ = piece;
+}
+
+void DefinitionFacts::keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at,
+                                uint64_t tag) {
+  token.told = true;
+  token.at = at;
+  token.read = read;
+  token.standing.clear();
+  token.cutByDigit = false;
+  if (read.refusedToRead() || !read.started() || !read.stored()) return;
+  if (!read.zeroBeforeDecimalDigit() && read.base() != 8) return;
+  // The byte that ended the number was looked at, so it stands in the current piece.
+  uint64_t next = at.offset + read.length();
+  if (next < pieceOffset_ || next >= pieceOffset_ + piece_.size()) return;
+  char digit = piece_[next - pieceOffset_];
+  if (digit != '8' && digit != '9') return;
+  token.cutByDigit = true;
+  token.standing = std::string(read.text()) + digit;
+  if (tag != kNoTag) lines_.want(at.offset, tag);
+}
+
+void DefinitionFacts::quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read,
+                                    TextPosition at) {
+  if (!read.refusedToRead() && read.started() && read.conditions().failed) {
+    lines_.want(at.offset, tagOf(number, index));
+  }
+}
+
+void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
+  if ((tag & kKindMask) == kCommentTag) {
+    takeComment(rest);
+    return;
+  }
+  auto number = static_cast<int16_t>(static_cast<uint16_t>(tag >> 8));
+  uint64_t index = tag & 0xFF;
+  if (index == kTail) {
+    FieldFacts& facts = factsOf(number);
+    facts.tailKnown = true;
+    facts.tail = std::string(rest);
+    return;
+  }
+  size_t end = 0;
+  while (end < rest.size() && end < kQuoted &&
+         !isDefinitionWhitespace(static_cast<unsigned char>(rest[end]))) {
+    ++end;
+  }
+  std::string quoted(rest.substr(0, keptLength(rest.substr(0, end), kQuoted)));
+  if ((tag & kKindMask) == kWrittenTag) {
+    Written& written = writtenAt(static_cast<size_t>(tag & ~kKindMask));
+    written.number.standing = quoted;
+    written.known = true;
+    if (written.field != 0) factsOf(written.field).number.standing = std::move(quoted);
+    if (written.waiting) {
+      written.waiting->arguments.text = writtenNumber(written.number);
+      list_.add(std::move(*written.waiting));
+      written.waiting.reset();
+    }
+    // Lines held back until the field count is known may still ask for theirs.
+    while (headerKnown_ && !written_.empty() && written_.front().known) {
+      written_.pop_front();
+      ++writtenBase_;
+    }
+    return;
+  }
+  if (number == 0) {
+    header_[index].standing = std::move(quoted);
+  } else {
+    factsOf(number).parts[index].standing = std::move(quoted);
+  }
+}
+
+void DefinitionFacts::takeComment(std::string_view rest) {
+  TextPosition at = comments_.front();
+  comments_.pop_front();
+  // The line as rowsplit would read it without its comment mark: a number, then the parts of a
+  // field line, read by rowsplit's own reader.
+  size_t mark = commentMarkLength(rest);
+  std::string line(rest.substr(mark));
+  line += '\n';
+  DefinitionReader reader(line);
+  int16_t number = 0;
+  if (!reader.readNumber(number) || number < 1 ||
+      number >= static_cast<int>(FieldTable::kMaxElements)) {
+    return;
+  }
+  FieldEntry entry;
+  entry.readFieldTokens(reader, number);
+  if (reader.failed() || entry.kind == FieldKind::none) return;
+  uint32_t& first = commentedIndex_[static_cast<size_t>(number)];
+  if (first != 0) return;
+  commented_.push_back({at, number, std::string(textOf(entry.name))});
+  first = static_cast<uint32_t>(commented_.size());
+}
+
+const CommentedField* DefinitionFacts::commentedField(int16_t number) const {
+  if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;
+  uint32_t index = commentedIndex_[static_cast<size_t>(number)];
+  return index == 0 ? nullptr : &commented_[index - 1];
+}
+
+void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
+  keepToken(header_[index], read, at, tagOf(0, index));
+  quoteIfFailed(0, index, read, at);
+}
+
+void DefinitionFacts::headerRead(const RecordDefinition& definition) {
+  headerKnown_ = true;
+  fieldCount_ = definition.fieldCount;
+  fault_ = rowsplit::headerFault(header_, fieldCount_);
+  // A field count that is refused leaves every field line unread: nothing to say of them.
+  if (!fieldCountRefused(definition.fieldCount)) {
+    for (const Candidate& candidate : held_) judge(candidate);
+  }
+  held_.clear();
+}
+
+void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& number,
+                                    bool firstOfNumber) {
+  TextPosition at = index_.positionOf(offset);
+  Candidate candidate;
+  size_t next = writtenBase_ + written_.size();
+  keepToken(candidate.number, number, at, kWrittenTag | next);
+  if (candidate.number.cutByDigit) {
+    candidate.written = next;
+    written_.push_back({candidate.number, 0, false, std::nullopt});
+  }
+  if (!number.stored() && !number.refusedToRead() && number.started()) {
+    // A comment line: what it would define without its mark is known once it has ended.
+    size_t local = static_cast<size_t>(at.offset - pieceOffset_);
+    if (at.offset >= pieceOffset_ && local < piece_.size() &&
+        (piece_[local] == '/' || piece_[local] == '#')) {
+      lines_.want(at.offset, kCommentTag);
+      comments_.push_back(at);
+    }
+  }
+  candidate.first = firstOfNumber;
+  // A cut line goes on as if a new line began at its cut: a number standing there is read.
+  candidate.fromLinePiece =
+      lastCut_.line == at.line && lastCut_.line != 0 && at.offset >= lastCut_.offset;
+  if (number.stored() && firstOfNumber) {
+    auto n = static_cast<int16_t>(number.value());
+    if (n >= 1 && n < static_cast<int>(FieldTable::kMaxElements)) {
+      factsOf(n).number = candidate.number;
+      if (candidate.written != SIZE_MAX) writtenAt(candidate.written).field = n;
+    }
+  }
+  if (headerKnown_) {
+    judge(candidate);
+  } else if (held_.size() < kHeldCandidates) {
+    held_.push_back(std::move(candidate));
+  }
+}
+
+void DefinitionFacts::judge(const Candidate& candidate) {
+  const DefinitionRead& read = candidate.number.read;
+  // A line whose first token is no number is a comment, and says nothing.
+  if (!read.stored()) return;
+  auto n = static_cast<int16_t>(read.value());
+  bool inRange = n >= 1 && n <= fieldCount_;
+  const TokenFacts& at = candidate.number;
+  if (inRange && candidate.first) {
+    // How its number is written is told with the field's other parts.
+    if (candidate.fromLinePiece) {
+      list_.add(diagnosticAt(Finding::definedByLinePiece, at, {.field = n}));
+    }
+    return;
+  }
+  if (inRange) {
+    list_.add(diagnosticAt(Finding::numberDefinedAgain, at,
+                           {.field = n, .otherLine = factsOf(n).number.at.line}));
+    return;
+  }
+  // Lines above a field count that a fault of the header line made are told with the fault.
+  if (n >= 1 && fault_.fault != HeaderFault::none) {
+    ++hiddenLines_;
+    return;
+  }
+  Diagnostic diagnostic = diagnosticAt(Finding::lineDefinesNothing, at,
+                                       {.field = n,
+                                        .fieldCount = fieldCount_,
+                                        .zeroLed = candidate.number.cutByDigit,
+                                        .text = writtenNumber(candidate.number)});
+  if (candidate.written != SIZE_MAX) {
+    Written& written = writtenAt(candidate.written);
+    if (!written.known) {
+      written.waiting = std::move(diagnostic);
+      return;
+    }
+    diagnostic.arguments.text = writtenNumber(written.number);
+  }
+  list_.add(std::move(diagnostic));
+}
+
+void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+                                 uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
+  FieldFacts& facts = factsOf(number);
+  keepToken(facts.parts[index], read, at, tagOf(number, index));
+  quoteIfFailed(number, index, read, at);
+  // An option text that took all its bytes may be followed by options that are never seen.
+  if (kFieldTokens[index].kind == ReadKind::rest && read.length() == DefinitionRead::kKept) {
+    lines_.want(at.offset + read.length(), tagOf(number, kTail));
+  }
+}
+
+void DefinitionFacts::longLine(uint64_t offset) {
+  TextPosition at = index_.positionOf(offset);
+  lastCut_ = at;
+  if (at.line == longLineReported_) return;
+  longLineReported_ = at.line;
+  list_.add(diagnosticAt(Finding::longLine, at.line, at.column,
+                         {.byteNumber = static_cast<int64_t>(at.column)}));
+}
+
+void DefinitionFacts::finish() {
+  lines_.finish();
+  sourceLines_.finish(lineEnded_);
+}
+
+void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
+  std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
+  if (!codes) return;
+  FindingSet silenced;
+  for (const IgnoredCode& code : *codes) {
+    std::optional<Finding> finding = findingOfCode(code.code);
+    if (finding) {
+      addTo(silenced, *finding);
+    } else {
+      list_.add(diagnosticAt(Finding::unknownIgnoredCode, line, code.at + 1,
+                             {.text = std::string(code.code)}, code.code.size()));
+    }
+  }
+  list_.silenceOnLine(line + 1, silenced);
+}
+
+const FieldFacts* DefinitionFacts::field(int16_t number) const {
+  if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;
+  const FieldFacts* facts = fields_[static_cast<size_t>(number)].get();
+  return facts != nullptr && facts->number.told ? facts : nullptr;
+}
+
+FieldFacts& DefinitionFacts::factsOf(int16_t number) {
+  std::unique_ptr<FieldFacts>& facts = fields_[static_cast<uint16_t>(number)];
+  if (facts == nullptr) facts = std::make_unique<FieldFacts>();
+  return *facts;
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,148 @@
+// What the checker keeps of one pass over a definition file, as its observer: the header
+// line's tokens, and for each field number its first line and the tokens of that line, all
+// bounded by the field count. Findings on the lines the scan passes over (a number out of
+// range, defined again, a line too long) are added to the list as the lines go by, once the
+// field count is known.
+#ifndef ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
+#define ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/findings/diagnostic_list.h"
+#include "check/findings/header_fault.h"
+#include "check/reading/line_index.h"
+#include "check/reading/line_keeper.h"
+#include "check/reading/source_lines.h"
+#include "check/reading/token_facts.h"
+#include "definitions/definition_observer.h"
+#include "definitions/field_table.h"
+#include "definitions/line_tokens.h"
+
+namespace rowsplit {
+
+// A comment line that would define a field were its comment mark taken away: where the mark
+// stands, and the field's number and name.
+struct CommentedField {
+  TextPosition at;
+  int16_t number = 0;
+  std::string name;
+};
+
+// A field number's first line and the tokens read from it.
+struct FieldFacts {
+  TokenFacts number;
+  std::array<TokenFacts, kFieldTokens.size()> parts;
+  // The bytes after the option text up to its line's end, when the option text took all its
+  // 49 bytes.
+  bool tailKnown = false;
+  std::string tail;
+};
+
+class DefinitionFacts final : public DefinitionObserver {
+ public:
+  // Candidate lines held back until the field count is known; more than these, all inside a
+  // header line's enormous token, are passed over.
+  static constexpr size_t kHeldCandidates = 256;
+
+  explicit DefinitionFacts(DiagnosticList& list);
+
+  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
+  void headerRead(const RecordDefinition& definition) override;
+  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override;
+  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override;
+  void longLine(uint64_t at) override;
+  void textPiece(uint64_t offset, std::string_view piece) override;
+
+  // The offset in the text just after the last piece told.
+  uint64_t textEnd() const { return pieceOffset_ + piece_.size(); }
+
+  // The text has been told to its end.
+  void finish();
+
+  // The lines of the text, as kept to be shown; what is left behind is empty.
+  SourceLines takeSourceLines() { return std::move(sourceLines_); }
+  // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
+  TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
+
+  const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
+  // The header line's fault, once it has been read, and how many lines with a number above the
+  // field count it hides (see check/findings/header_fault.h).
+  HeaderFaultAt headerFault() const { return fault_; }
+  uint64_t hiddenLines() const { return hiddenLines_; }
+  // The first comment line that would define field `number`, or null.
+  const CommentedField* commentedField(int16_t number) const;
+  // Every such first line, in file order.
+  const std::vector<CommentedField>& commentedFields() const { return commented_; }
+  // The facts of field `number`'s first line, or null when no line carried it.
+  const FieldFacts* field(int16_t number) const;
+
+ private:
+  struct Candidate {
+    TokenFacts number;
+    bool first;
+    bool fromLinePiece;
+    // Of a number cut short by a digit: its entry in written_.
+    size_t written = SIZE_MAX;
+  };
+  // The written form of a line's number cut short by a digit, known once its line has ended;
+  // the field whose first line it is (0 for none); and a finding that quotes it, held until
+  // then.
+  struct Written {
+    TokenFacts number;
+    int16_t field = 0;
+    bool known = false;
+    std::optional<Diagnostic> waiting;
+  };
+  Written& writtenAt(size_t index) { return written_[index - writtenBase_]; }
+  void judge(const Candidate& candidate);
+  // Keeps `read` as `token`; for a number cut short by a digit, asks for its line's bytes under
+  // `tag`.
+  void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at, uint64_t tag);
+  void takeComment(std::string_view rest);
+  // Asks for the bytes where token `index` of field `number`'s line (of the header line for
+  // number 0) stood, when it failed to read.
+  void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
+  void takeLineRest(uint64_t tag, std::string_view rest);
+  // Line `line` has ended: a comment that silences findings on the next line is taken.
+  void takeSourceLine(uint64_t line, std::string_view bytes);
+  FieldFacts& factsOf(int16_t number);
+
+  DiagnosticList& list_;
+  std::array<TokenFacts, kHeaderTokens.size()> header_;
+  bool headerKnown_ = false;
+  int fieldCount_ = 0;
+  std::vector<Candidate> held_;
+  std::array<std::unique_ptr<FieldFacts>, FieldTable::kMaxElements> fields_;
+  // The current piece of the text.
+  uint64_t pieceOffset_ = 0;
+  std::string_view piece_;
+  // The last line reported too long, and where its last cut came.
+  uint64_t longLineReported_ = 0;
+  TextPosition lastCut_;
+  LineKeeper lines_;
+  HeaderFaultAt fault_;
+  uint64_t hiddenLines_ = 0;
+  // Entries from writtenBase_ on; those before have been told and dropped, so that the entries
+  // kept are those of the lines not yet ended.
+  std::deque<Written> written_;
+  size_t writtenBase_ = 0;
+  // Comment lines asked for and not yet ended, where they stand; the first that would define
+  // each number.
+  std::deque<TextPosition> comments_;
+  std::vector<CommentedField> commented_;
+  std::array<uint32_t, FieldTable::kMaxElements> commentedIndex_{};
+  SourceLines sourceLines_;
+  SourceLines::LineEnded lineEnded_;
+  LineIndex index_;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_

@@ -1,0 +1,172 @@
+#include "check/reading/raw_facts.h"
+
+#include "definitions/definition_read.h"
+#include "text/utf8.h"
+
+namespace rowsplit {
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 0x0D;
+constexpr unsigned char kLineFeed = 0x0A;
+constexpr unsigned char kCtrlZ = 0x1A;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A byte that is ASCII text and ends no line: it only moves the column on.
+bool isPlain(unsigned char byte) {
+  return byte < 0x80 && byte != kCarriageReturn && byte != kLineFeed && byte != 0;
+}
+
+}  // namespace
+
+void RawFacts::textBytes(std::string_view raw) {
+  for (size_t j = 0; j < raw.size() && rawSeen_ < kUtf16Sampled; ++j, ++rawSeen_) {
+    auto byte = static_cast<unsigned char>(raw[j]);
+    if (rawSeen_ < 2) firstTwo_ = static_cast<uint16_t>(firstTwo_ << 8 | byte);
+    if (byte == 0) ++zerosAt_[rawSeen_ % 2];
+  }
+  size_t i = 0;
+  for (; i < raw.size() && rawOffset_ < kByteOrderMark.size(); ++i) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (byte == static_cast<unsigned char>(kByteOrderMark[rawOffset_])) {
+      byteOrderMark_ = ++rawOffset_ == kByteOrderMark.size();
+    } else {
+      rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
+    }
+    takeTextByte(byte);
+  }
+  // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
+  while (i < raw.size()) {
+    auto byte = static_cast<unsigned char>(raw[i]);
+    if (!isPlain(byte) && byte != 0) {
+      takeTextByte(byte);
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < raw.size() && static_cast<unsigned char>(raw[end]) == byte && byte == 0) ++end;
+    while (byte != 0 && end < raw.size() && isPlain(static_cast<unsigned char>(raw[end]))) ++end;
+    takeRun(byte == 0, end - i);
+    i = end;
+  }
+}
+
+void RawFacts::takeRun(bool zeros, size_t length) {
+  // As takeTextByte for each byte of the run: no carriage return, no line feed, no byte that
+  // goes on a UTF-8 sequence.
+  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (utf8Pending_ > 0) {
+    utf8Valid_ = false;
+    utf8Pending_ = 0;
+  }
+  if (zeros) {
+    zeroBytes_.add(at_);
+    zeroBytes_.count += length - 1;
+  }
+  at_.column += length;
+}
+
+void RawFacts::takeTextByte(unsigned char byte) {
+  if (byte == kCarriageReturn) {
+    if (!inCarriageReturns_) carriageReturnsAt_ = at_;
+    inCarriageReturns_ = true;
+    return;
+  }
+  if (inCarriageReturns_ && byte != kLineFeed) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (byte == 0) zeroBytes_.add(at_);
+  takeUtf8(byte);
+  if (byte == kLineFeed) {
+    ++lineFeeds_;
+    ++at_.line;
+    at_.column = 1;
+  } else {
+    ++at_.column;
+  }
+}
+
+void RawFacts::takeUtf8(unsigned char byte) {
+  if (utf8Pending_ > 0) {
+    if (isUtf8ContinuationByte(byte)) {
+      // The byte-order mark is a sequence of its own, told apart.
+      bool mark = byteOrderMark_ && utf8StartedAt_.line == 1 && utf8StartedAt_.column == 1;
+      if (--utf8Pending_ == 0 && !mark) utf8Sequences_.add(utf8StartedAt_);
+      return;
+    }
+    utf8Valid_ = false;
+    utf8Pending_ = 0;
+  }
+  if (byte < 0x80) return;
+  // Lead bytes of two to four bytes; overlong and surrogate forms are not told apart, which a
+  // Shift-JIS text would meet long before.
+  size_t length = utf8SequenceLength(byte);
+  if (length == 1) {
+    utf8Valid_ = false;
+    return;
+  }
+  utf8Pending_ = static_cast<unsigned>(length - 1);
+  utf8StartedAt_ = at_;
+}
+
+void RawFacts::bytesAfterEnd(std::string_view raw) {
+  for (char c : raw) {
+    auto byte = static_cast<unsigned char>(c);
+    if (!ctrlZ_) {
+      ctrlZ_ = true;
+      ctrlZAt_ = at_;
+      continue;
+    }
+    ++afterCtrlZ_;
+    if (byte != kCtrlZ && !isDefinitionWhitespace(byte)) ++textAfterCtrlZ_;
+  }
+}
+
+bool RawFacts::isUtf16(bool& bigEndian) const {
+  uint64_t pairs = rawSeen_ / 2;
+  bool littleEndian = firstTwo_ == 0xFFFE && rawSeen_ >= 2;
+  bigEndian = firstTwo_ == 0xFEFF && rawSeen_ >= 2;
+  if (!littleEndian && !bigEndian && pairs >= 2) {
+    littleEndian = zerosAt_[1] * 10 >= pairs * 9 && zerosAt_[0] * 10 <= pairs;
+    bigEndian = zerosAt_[0] * 10 >= pairs * 9 && zerosAt_[1] * 10 <= pairs;
+  }
+  return littleEndian || bigEndian;
+}
+
+bool RawFacts::holdsBinaryBytes() const {
+  bool bigEndian = false;
+  // A Ctrl-Z with more than blanks after it ends the text of a binary file as often as not.
+  return (zeroBytes_.count > 0 && !isUtf16(bigEndian)) || textAfterCtrlZ_ > 0;
+}
+
+void RawFacts::report(DiagnosticList& list) {
+  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  inCarriageReturns_ = false;
+  if (utf8Pending_ > 0) utf8Valid_ = false;
+  utf8Pending_ = 0;
+  auto add = [&](Finding finding, Place at, FindingArguments arguments = {}) {
+    list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
+  };
+  auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
+  // The zero bytes of UTF-16, and its carriage returns that zero bytes part from their line
+  // feeds, are its encoding and are not told of their own.
+  bool bigEndian = false;
+  bool utf16 = isUtf16(bigEndian);
+  if (utf16) add(Finding::utf16Text, Place{}, {.bigEndian = bigEndian});
+  if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
+  if (utf8Valid_ && utf8Sequences_.count > 0) {
+    add(Finding::utf8Text, utf8Sequences_.first, {.count = count(utf8Sequences_)});
+  }
+  // In UTF-16 a line feed follows a carriage return only after a zero byte.
+  if (carriageReturnsAlone_.count > 0 && !utf16) {
+    add(Finding::carriageReturnAlone, carriageReturnsAlone_.first,
+        {.count = count(carriageReturnsAlone_), .oneLine = lineFeeds_ == 0});
+  }
+  if (zeroBytes_.count > 0 && !utf16)
+    add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
+  if (ctrlZ_ && textAfterCtrlZ_ > 0) {
+    add(Finding::textAfterCtrlZ, ctrlZAt_, {.byteCount = static_cast<int64_t>(afterCtrlZ_)});
+  }
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,82 @@
+// What the definition file's bytes tell before they are read as text: a UTF-8 byte-order mark,
+// UTF-8 text where Shift-JIS is expected, carriage returns that end no line, zero bytes, and a
+// Ctrl-Z with text after it. Places are given as the readers see the text: lines ended by line
+// feeds, columns in bytes without the carriage returns.
+#ifndef ROWSPLIT_CHECK_READING_RAW_FACTS_H_
+#define ROWSPLIT_CHECK_READING_RAW_FACTS_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "check/findings/diagnostic_list.h"
+#include "definitions/definition_file.h"
+
+namespace rowsplit {
+
+class RawFacts final : public RawBytesObserver {
+ public:
+  void textBytes(std::string_view raw) override;
+  void bytesAfterEnd(std::string_view raw) override;
+
+  // Adds what was found to `list`, once every byte has been told.
+  void report(DiagnosticList& list);
+
+  // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a
+  // Ctrl-Z: a binary file, such as a data file given in the definition's place.
+  bool holdsBinaryBytes() const;
+
+ private:
+  struct Place {
+    uint64_t line = 1;
+    uint64_t column = 1;
+  };
+  struct Count {
+    uint64_t count = 0;
+    Place first;
+    void add(Place at) {
+      if (count++ == 0) first = at;
+    }
+  };
+
+  void takeTextByte(unsigned char byte);
+  // A run of `length` zero bytes, or of ASCII bytes that end no line.
+  void takeRun(bool zeros, size_t length);
+  void takeUtf8(unsigned char byte);
+  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it;
+  // `bigEndian` tells which.
+  bool isUtf16(bool& bigEndian) const;
+
+  Place at_;  // of the next byte of text
+  // Bytes of the file matched against a byte-order mark, up to its 3.
+  uint64_t rawOffset_ = 0;
+  uint64_t lineFeeds_ = 0;
+  // Carriage returns since the last other byte, and where the first of them stood.
+  bool inCarriageReturns_ = false;
+  Place carriageReturnsAt_;
+  Count carriageReturnsAlone_;
+  Count zeroBytes_;
+  bool byteOrderMark_ = false;
+  // UTF-16: its byte-order marks (FF FE, FE FF), and the zero bytes at even and at odd offsets
+  // among the first kUtf16Sampled bytes of the file.
+  static constexpr uint64_t kUtf16Sampled = 512;
+  uint64_t rawSeen_ = 0;
+  uint16_t firstTwo_ = 0;
+  std::array<uint64_t, 2> zerosAt_{};
+  // UTF-8: bytes still expected of the current sequence, where it began, whether every byte
+  // from 0x80 up has been part of a whole sequence, and the sequences met.
+  unsigned utf8Pending_ = 0;
+  Place utf8StartedAt_;
+  bool utf8Valid_ = true;
+  Count utf8Sequences_;
+  // The Ctrl-Z that ended the text, and the bytes after it other than blanks, line ends and
+  // further Ctrl-Z bytes.
+  bool ctrlZ_ = false;
+  Place ctrlZAt_;
+  uint64_t afterCtrlZ_ = 0;
+  uint64_t textAfterCtrlZ_ = 0;
+};
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_READING_RAW_FACTS_H_

@@ -1,0 +1,42 @@
+// The checker's report of one check: the header line as read and what rowsplit makes of it,
+// the table of fields 1 to the field count as rowsplit uses them, the data file's size
+// against the record size, the findings in file order with the lines they are on, and their
+// count.
+#ifndef ROWSPLIT_CHECK_REPORT_CHECK_REPORT_H_
+#define ROWSPLIT_CHECK_REPORT_CHECK_REPORT_H_
+
+#include <string>
+#include <string_view>
+
+#include "check/program/language.h"
+#include "check/reading/definition_check.h"
+#include "check/report/text_output.h"
+
+namespace rowsplit {
+
+struct ReportNames {
+  std::string_view definition;
+  std::string_view data;  // empty when no data file was given
+};
+
+// What rowsplit does with the definition: lists by it, or writes `message` (in UTF-8) and ends
+// with `exitCode`. Not known when the check ran out of memory.
+struct RowsplitVerdict {
+  bool known = true;
+  bool lists = false;
+  int exitCode = 0;
+  std::string message;
+};
+RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view definitionName);
+
+// The whole report, in `language`.
+void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,
+                 TextOutput& out);
+
+// Its last part alone: the findings, each with the definition's line it is on, and their count.
+void printFindings(const DefinitionCheck& check, const ReportNames& names, Language language,
+                   TextOutput& out);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_REPORT_CHECK_REPORT_H_

@@ -1,0 +1,63 @@
+#include "check/report/check_writer.h"
+
+#include <string>
+#include <vector>
+
+#include "check/report/diagnostic_text.h"
+#include "check/report/joined.h"
+#include "check/report/json_text.h"
+#include "check/report/machine_report.h"
+
+namespace rowsplit {
+
+std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Language language) {
+  return diagnosticLine(diagnostic, names.definition, names.data,
+                        severityWord(diagnostic.severity(), Language::en), language);
+}
+
+void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
+  size_t index = files_++;
+  switch (settings_.format) {
+    case OutputFormat::report:
+      if (index > 0) out_.line("");
+      if (settings_.quiet) {
+        printFindings(check, names, settings_.language, out_);
+      } else {
+        printReport(check, names, settings_.language, out_);
+      }
+      return;
+    case OutputFormat::gcc:
+      for (const Diagnostic& diagnostic : check.diagnostics.sorted()) {
+        out_.line(gccLine(diagnostic, names, settings_.language));
+      }
+      return;
+    case OutputFormat::json:
+      if (index == 0) out_.line("{\"files\": [");
+      out_.line(jsonFile(check, names, settings_.language, index == 0));
+      return;
+    case OutputFormat::sarif:
+      if (index == 0) out_.line(sarifStart(settings_.language));
+      for (const std::string& result : sarifResults(check, names, settings_.language)) {
+        out_.line(results_++ == 0 ? result : joined({",", result}));
+      }
+      return;
+  }
+}
+
+void CheckWriter::finish(int exitStatus) {
+  switch (settings_.format) {
+    case OutputFormat::report:
+    case OutputFormat::gcc:
+      return;
+    case OutputFormat::json:
+      if (files_ == 0) out_.line("{\"files\": [");
+      out_.line(joined({"], \"exitStatus\": ", jsonNumber(static_cast<int64_t>(exitStatus)), "}"}));
+      return;
+    case OutputFormat::sarif:
+      if (files_ == 0) out_.line(sarifStart(settings_.language));
+      out_.line(sarifEnd());
+      return;
+  }
+}
+
+}  // namespace rowsplit

@@ -1,0 +1,50 @@
+// The checker's output for the files of one run, in the format asked for: the report of each
+// file (or its findings alone), a line for each finding in the form of compilers, one JSON
+// document, or one SARIF 2.1.0 log. Every format is a view of the same checks.
+#ifndef ROWSPLIT_CHECK_REPORT_CHECK_WRITER_H_
+#define ROWSPLIT_CHECK_REPORT_CHECK_WRITER_H_
+
+#include <cstddef>
+#include <string>
+
+#include "check/program/check_command_line.h"
+#include "check/program/check_options.h"
+#include "check/program/language.h"
+#include "check/reading/definition_check.h"
+#include "check/report/check_report.h"
+#include "check/report/text_output.h"
+
+namespace rowsplit {
+
+struct CheckSettings {
+  Language language = Language::ja;
+  OutputFormat format = OutputFormat::report;
+  // The findings and their count alone, in the report format.
+  bool quiet = false;
+  CheckOptions options{};
+};
+
+class CheckWriter {
+ public:
+  CheckWriter(const CheckSettings& settings, TextOutput& out) : settings_(settings), out_(out) {}
+
+  // Writes what is to be written of one more file's check.
+  void add(const DefinitionCheck& check, const ReportNames& names);
+
+  // Ends the output; `exitStatus` is the run's, the worst of the files'.
+  void finish(int exitStatus);
+
+ private:
+  CheckSettings settings_;
+  TextOutput& out_;
+  size_t files_ = 0;
+  size_t results_ = 0;
+};
+
+// `diagnostic` as a line in the form compilers write, "FILE:LINE:COLUMN: warning: ... [CODE]",
+// with the severity in English whatever the language of the message.
+std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Language language);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_REPORT_CHECK_WRITER_H_

@@ -1,0 +1,33 @@
+// The checks of a run as data for tools: a JSON document of each file's header as read,
+// rowsplit's verdict, the field table and the findings; and a SARIF 2.1.0 log of the findings,
+// for code-scanning services. Columns are byte columns from 1 in JSON; SARIF counts characters.
+#ifndef ROWSPLIT_CHECK_REPORT_MACHINE_REPORT_H_
+#define ROWSPLIT_CHECK_REPORT_MACHINE_REPORT_H_
+
+#include <string>
+#include <vector>
+
+#include "check/program/language.h"
+#include "check/reading/definition_check.h"
+#include "check/report/check_report.h"
+
+namespace rowsplit {
+
+// One file's object of the JSON document's "files" array, with a comma before it unless it is
+// the first.
+std::string jsonFile(const DefinitionCheck& check, const ReportNames& names, Language language,
+                     bool first);
+
+// The SARIF log up to its first result: the tool and its rules (one for each code).
+std::string sarifStart(Language language);
+
+// The results of one file's findings, one JSON object each.
+std::vector<std::string> sarifResults(const DefinitionCheck& check, const ReportNames& names,
+                                      Language language);
+
+// The rest of the log after the last result.
+std::string sarifEnd();
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_REPORT_MACHINE_REPORT_H_

@@ -1,0 +1,32 @@
+// The definition file's own texts (a title, a name, a piece of a line) as the checker shows them
+// in its UTF-8 output: Shift-JIS (code page 932) turned into UTF-8, with "\xNN" for a byte that
+// is no character and for a control character, and "\\" for a backslash, so that what is shown
+// always tells the bytes it stands for.
+#ifndef ROWSPLIT_CHECK_REPORT_SHOWN_TEXT_H_
+#define ROWSPLIT_CHECK_REPORT_SHOWN_TEXT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rowsplit {
+
+// Appends `shiftJis` as shown to `out`. A lead byte that no trail byte of its code follows is
+// shown as "\xNN", and the byte after it is shown by itself.
+void appendShownText(std::string& out, std::string_view shiftJis);
+
+std::string shownText(std::string_view shiftJis);
+
+// A file name as the report shows it: the name is the program's own spelling of it (bytes on
+// POSIX systems, UTF-8 on Windows), shown as it is where it is UTF-8, with "\xNN" for each byte
+// that is not part of a UTF-8 character and for a control character. Backslashes stay as they
+// are, as a Windows path has them.
+std::string shownFileName(std::string_view name);
+
+// The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
+// one for any other, half-width katakana included.
+size_t displayColumns(std::string_view utf8);
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_REPORT_SHOWN_TEXT_H_
