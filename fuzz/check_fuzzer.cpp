@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.lookedUpFields = 24;
   options.listedRecordSize = 512;
   options.changedBytes = 32;
+  // Every record of a 2-byte record is 65536 lines, which a definition of thousands of fields
+  // makes a listing of a gigabyte; every 1-byte record, 256 lines, stays small.
+  options.everyRecordUpTo = 1;
   std::string_view raw(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::string failure = rowsplit::testing::equivalenceFailure(raw, options);
   if (failure.empty()) return 0;
