@@ -201,7 +201,7 @@ TEST(CheckFindings, TellTheHeaderLineAsRead) {
         "あ」は 39 バイトで、最初の 37 バイトの「" + std::string(37, 'T') +
         "」だけが使われます。 [RC203]"},
        1},
-      {"a header line that runs on, told at its first line with the lines it hides",
+      {"a header line that runs on, reported at its first line with the lines it hides",
        "1 T\n8 0 1\n1 A CHAR 0 4 0\n",
        {"t.cfg:1:4: 警告: ヘッダ行のレコードサイズが 2 行目にあります。フィールド行を探すときは 1 "
         "行目だけをヘッダ行として読み飛ばすので、2 行目もフィールド行として調べられます。rowsplit "
@@ -219,7 +219,7 @@ TEST(CheckFindings, TellTheHeaderLineAsRead) {
        1,
        {},
        {"RC204 -> 2"}},
-      {"a field count of 0 with field lines, told once",
+      {"a field count of 0 with field lines, reported once",
        "1 T 8 0 0\n1 A CHAR 0 4 0\n2 B INT8 4 1 0\n",
        {"t.cfg:1:9: 警告: フィールドの数が 0 なので、rowsplit はどのフィールドも一覧に出しません。"
         "フィールド行 2 行は何も定義しません。 [RC208]"},
@@ -252,7 +252,7 @@ TEST(CheckFindings, TellTheHeaderLineAsRead) {
        {"t.cfg:1:5: エラー: レコードサイズ 21845 は rowsplit が使えない値です (1 から 21844 "
         "まで)。 [RC207]"},
        2},
-      {"both refused, each told",
+      {"both refused, each reported",
        "1 T 30000 0 3000\n",
        {"t.cfg:1:5: エラー: レコードサイズ 30000 は rowsplit が使えない値です (1 から 21844 "
         "まで)。 [RC207]",
@@ -408,7 +408,7 @@ TEST(CheckFindings, TellTheParts) {
        {"t.cfg:2:1: 注意: フィールド 1 の行は次の行に続いています: 型 (3 行目)、オフセット (3 行"
         "目)、長さ (3 行目)、ビット位置 (3 行目)、オプション (3 行目)。 [RC501]"},
        0},
-      {"a part taken from the next field line, told at the line that lacks it",
+      {"a part taken from the next field line, reported at the line that lacks it",
        "1 T 8 0 2\n1 A CHAR 0 4\n2 B INT8 4 1 0\n",
        {"t.cfg:2:13: 警告: フィールド 1 の行は次の行に続いています: ビット位置 (3 "
         "行目)、オプション "
@@ -417,7 +417,7 @@ TEST(CheckFindings, TellTheParts) {
        1,
        {},
        {"RC502 -> 3"}},
-      {"two parts missing, the place of the first one told",
+      {"two parts missing, the place of the first one reported",
        "1 T 8 0 2\n1 A INT8 0\n\n2 B INT8 4 1 0\n",
        {"t.cfg:2:11: 警告: フィールド 1 の行は次の行に続いています: 長さ (4 行目)、ビット位置 (4 行"
         "目)。長さは 4 行目の最初の語「2」で、この行もフィールド行として調べられます (値が 1 つ"
@@ -695,7 +695,7 @@ TEST(CheckFindings, MixedFindingsComeInFileOrder) {
   for (const Case& c : cases) expectFindings(c);
 }
 
-// Files that cannot be read, told as errors of the file as a whole.
+// Files that cannot be read, reported as errors of the file as a whole.
 TEST(CheckFindings, TellADefinitionAndADataFileGivenTheWrongWayRound) {
   const std::string hint =
       "t.cfg: 警告: 定義ファイルとデータファイルが逆ではありませんか。定義ファイルにはバイナリの"

@@ -254,7 +254,7 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
   struct Case {
     const char* name;
     std::string definition;
-    uint64_t checkedBytes;  // told in the finding; 0 for no cut
+    uint64_t checkedBytes;  // named in the finding; 0 for no cut
   };
   const std::string comments(100, '/');
   const Case cases[] = {

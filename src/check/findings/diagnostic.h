@@ -118,7 +118,7 @@ inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
 // A finding at where `token` stood, pointing to its bytes as written.
 inline Diagnostic diagnosticAt(Finding finding, const TokenFacts& token,
                                FindingArguments arguments = {}) {
-  size_t width = !token.standing.empty() ? token.standing.size() : token.read.text().size();
+  size_t width = !token.asWritten.empty() ? token.asWritten.size() : token.read.text().size();
   return diagnosticAt(finding, token.at.line, token.at.column, std::move(arguments),
                       std::max<size_t>(width, 1));
 }

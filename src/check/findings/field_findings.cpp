@@ -73,7 +73,7 @@ TextPosition endOfNumberLine(const FieldFacts& facts) {
 
 // Parts of the line that stand on another line than its number. When the first of them is the
 // number of a line the scan reads as a field line too, a value is most likely missing: that is
-// told at the line that lacks it, with the place the value came from.
+// reported at the line that lacks it, with the place the value came from.
 void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   uint64_t numberLine = facts.number.at.line;
   uint64_t previousLine = numberLine;
@@ -110,7 +110,7 @@ void addFirstUnread(int16_t number, const FieldFacts& facts, DiagnosticList& lis
   if (i == std::string_view::npos) return;
   const TokenFacts& part = facts.parts[i];
   list.add(at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway,
-              part, number, {.part = fieldPart(i), .text = part.standing}));
+              part, number, {.part = fieldPart(i), .text = part.asWritten}));
 }
 
 void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
@@ -152,7 +152,7 @@ void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts&
   }
   if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
   // A length that is the rest of an offset cut in two, or the number of the next field line,
-  // is told as that.
+  // is reported as that.
   if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
   list.add(
       at(Finding::lengthBeyondKind, length, number, {.kind = entry.kind, .length = entry.length}));
@@ -165,11 +165,11 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
   ValueFormat format = valueFormat(entry);
   // At `token` where it was read, else at the line's number.
   auto add = [&](Finding finding, const TokenFacts& token, FindingArguments arguments = {}) {
-    list.add(at(finding, token.told ? token : facts.number, number, std::move(arguments)));
+    list.add(at(finding, token.seen ? token : facts.number, number, std::move(arguments)));
   };
   switch (entry.kind) {
     case FieldKind::none:
-      break;  // an unknown kind word is told where it is read
+      break;  // an unknown kind word is reported where it is read
     case FieldKind::DOUBLE:
     case FieldKind::LDOUBLE:
     case FieldKind::BCD:
@@ -208,7 +208,7 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
   }
 }
 
-// Numbers from 1 to the field count without a line, a run of them at a time, told at the
+// Numbers from 1 to the field count without a line, a run of them at a time, reported at the
 // header line's field count.
 void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
                     const DefinitionFacts& facts, DiagnosticList& list) {
@@ -228,7 +228,7 @@ void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
 }
 
 // Comment lines that would define a field were their comment mark taken away, for a field that
-// no other line defines: the way to leave a field out of the listing, told as a note that names
+// no other line defines: the way to leave a field out of the listing, reported as a note that names
 // the field in place of the warning that no line defines it.
 void addCommentedFields(const RecordDefinition& definition, const FieldTable& table,
                         const DefinitionFacts& facts, DiagnosticList& list) {
@@ -242,7 +242,7 @@ void addCommentedFields(const RecordDefinition& definition, const FieldTable& ta
   }
 }
 
-// Fields whose bits meet: each is told once, beside the earlier field that reaches furthest
+// Fields whose bits meet: each is reported once, beside the earlier field that reaches furthest
 // into it, at whichever of the two lines comes later.
 void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
                  const DefinitionFacts& facts, DiagnosticList& list) {
@@ -296,7 +296,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
   // Past the record's end means something only for a record size rowsplit uses.
   int recordSize =
       recordSizeRefusal(definition.recordSize) == HeaderRefusal::none ? definition.recordSize : 0;
-  ToldPlaces told;
+  ReportedPlaces reported;
   for (int n = 1; n <= definition.fieldCount; ++n) {
     auto number = static_cast<int16_t>(n);
     const FieldEntry& entry = table[static_cast<uint16_t>(n)];
@@ -315,7 +315,7 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     }
     const TokenFacts& options = fieldFacts->parts[kOptions];
     if (readFromText(options) && !options.read.conditions().failed) {
-      addOptionFindings(number, *fieldFacts, told, list);
+      addOptionFindings(number, *fieldFacts, reported, list);
     }
     addShown(number, entry, *fieldFacts, recordSize, list);
   }

@@ -12,7 +12,7 @@
 namespace rowsplit {
 
 // REQUIRES: `table` holds the entries 1 to definition.fieldCount as the pass filled them.
-// Fields that reach past the record are told only when the record size can be used.
+// Fields that reach past the record are reported only when the record size can be used.
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
                       const DefinitionFacts& facts, DiagnosticList& list);
 

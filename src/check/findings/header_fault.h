@@ -1,7 +1,7 @@
 // Why the header line's field count may not be what its first line seems to give: the first of
 // its tokens that does not read, a number that an 8 or a 9 cuts short, a token read from a later
 // line, or a field count of 0. Field lines that such a count leaves out say nothing of their
-// own: they are told once, with the fault, as the lines it hides.
+// own: they are reported once, with the fault, as the lines it hides.
 #ifndef ROWSPLIT_CHECK_FINDINGS_HEADER_FAULT_H_
 #define ROWSPLIT_CHECK_FINDINGS_HEADER_FAULT_H_
 

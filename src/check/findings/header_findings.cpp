@@ -38,11 +38,11 @@ void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
     return;
   }
   arguments.part = headerPart(i);
-  arguments.text = token.standing;
+  arguments.text = token.asWritten;
   list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)));
 }
 
-// The first token read from a later line than the first, told at the end of the first line,
+// The first token read from a later line than the first, reported at the end of the first line,
 // where the value it stands for is missing, with the place it was read from.
 void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
                FindingArguments arguments, DiagnosticList& list) {

@@ -8,16 +8,17 @@ int64_t numberAsUsed(const DefinitionRead& read, NumberUse use) {
 }
 
 std::string writtenNumber(const TokenFacts& number) {
-  std::string written(number.read.text());
-  if (!number.cutByDigit) return written;
+  std::string asRead(number.read.text());
+  if (!number.cutByDigit) return asRead;
   // The sign and the digits that stood there; the digits after the cut are read on.
   size_t end = 0;
-  const std::string& standing = number.standing;
-  while (end < standing.size() && ((standing[end] >= '0' && standing[end] <= '9') ||
-                                   (end == 0 && (standing[end] == '+' || standing[end] == '-')))) {
+  const std::string& asWritten = number.asWritten;
+  while (end < asWritten.size() &&
+         ((asWritten[end] >= '0' && asWritten[end] <= '9') ||
+          (end == 0 && (asWritten[end] == '+' || asWritten[end] == '-')))) {
     ++end;
   }
-  return end > written.size() ? standing.substr(0, end) : written;
+  return end > asRead.size() ? asWritten.substr(0, end) : asRead;
 }
 
 std::string meantNumber(std::string_view written) {

@@ -39,7 +39,7 @@ bool wraps(const OptionWidth& width) {
 
 }  // namespace
 
-void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told,
+void addOptionFindings(int16_t number, const FieldFacts& facts, ReportedPlaces& reported,
                        DiagnosticList& list) {
   const TokenFacts& options = facts.parts[kOptions];
   std::string_view kept = options.read.text();
@@ -56,14 +56,14 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
     return diagnosticAt(what, options.at.line, options.at.column + at, std::move(arguments), 2);
   };
 
-  // What looks like an option is told once for its place, whichever fields' texts hold it.
-  auto firstTold = [&](const Diagnostic& diagnostic) {
-    return told.emplace(diagnostic.line, diagnostic.column).second;
+  // What looks like an option is reported once for its place, whichever fields' texts hold it.
+  auto notYetReported = [&](const Diagnostic& diagnostic) {
+    return reported.emplace(diagnostic.line, diagnostic.column).second;
   };
   if (search.lowerCaseAt != npos) {
     Diagnostic diagnostic = finding(Finding::lowerCaseOption, search.lowerCaseAt,
                                     {.text = text.substr(search.lowerCaseAt, 2)});
-    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
+    if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.beyondAt != npos) {
     Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt,
@@ -71,7 +71,7 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
                                      .byteNumber = static_cast<int64_t>(search.beyondAt + 1),
                                      .afterZeroByte = endsAtZeroByte,
                                      .text = text.substr(search.beyondAt, 2)});
-    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
+    if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   for (const OptionLookAlike& alike : findOptionLookAlikes(text)) {
     std::string meant;
@@ -79,7 +79,7 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told
     Diagnostic diagnostic =
         finding(Finding::optionLookAlike, alike.at,
                 {.text = text.substr(alike.at, alike.length), .otherText = std::move(meant)});
-    if (firstTold(diagnostic)) list.add(std::move(diagnostic));
+    if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.deciding == npos) return;
 

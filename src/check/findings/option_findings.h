@@ -12,12 +12,12 @@
 
 namespace rowsplit {
 
-// Places of the text already told of, so that an option text shared by fields whose lines
-// run on into the same line is told of once.
-using ToldPlaces = std::set<std::pair<uint64_t, uint64_t>>;
+// Places (line, column) of the text already reported, so that an option text shared by fields
+// whose lines run on into the same line is reported once.
+using ReportedPlaces = std::set<std::pair<uint64_t, uint64_t>>;
 
 // REQUIRES: field `number`'s option text was read (facts.parts[5]).
-void addOptionFindings(int16_t number, const FieldFacts& facts, ToldPlaces& told,
+void addOptionFindings(int16_t number, const FieldFacts& facts, ReportedPlaces& reported,
                        DiagnosticList& list);
 
 }  // namespace rowsplit

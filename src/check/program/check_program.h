@@ -32,7 +32,7 @@ struct ReportEncodings {
 };
 
 // The program on its arguments, with the files they name, speaking `localeLanguage` unless the
-// command line asks for another. A wrong command line is told on `errors`, as is an output
+// command line asks for another. A wrong command line is reported on `errors`, as is an output
 // that refuses to be written. JSON and SARIF are UTF-8 whatever the encoding chosen.
 int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, ByteSink& out,
                     ByteSink& errors, const ReportStreams& streams = {});

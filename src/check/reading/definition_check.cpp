@@ -33,27 +33,27 @@ FileReading readingOf(DefinitionLoad::Status status) {
   return FileReading::ok;
 }
 
-// Tells the facts all the pass tells, and keeps in `line` the line of the latest place told
-// before memory ran out: the line that the memory error names.
+// Passes on to the facts all that the pass reports, and keeps in `line` the line of the latest
+// place reported before memory ran out: the line that the memory error names.
 class PlaceWatch final : public DefinitionObserver {
  public:
   PlaceWatch(DefinitionFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
 
   void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override {
     facts_.headerToken(index, read, at);
-    told(at);
+    notePlace(at);
   }
   void headerRead(const RecordDefinition& definition) override { facts_.headerRead(definition); }
   void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override {
-    told(at);
+    notePlace(at);
     facts_.candidateLine(at, number, firstOfNumber);
   }
   void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override {
-    told(at);
+    notePlace(at);
     facts_.fieldToken(number, index, read, at);
   }
   void longLine(uint64_t at) override {
-    told(at);
+    notePlace(at);
     facts_.longLine(at);
   }
   void textPiece(uint64_t offset, std::string_view piece) override {
@@ -61,7 +61,7 @@ class PlaceWatch final : public DefinitionObserver {
   }
 
  private:
-  void told(uint64_t at) {
+  void notePlace(uint64_t at) {
     if (!memoryRanOut()) line_ = facts_.positionOf(at).line;
   }
 
@@ -88,8 +88,8 @@ FileReading readDefinition(LimitedSource& source, DefinitionCheck& check, uint64
     if (reading != FileReading::ok) return reading;
   }
   DefinitionFile& file = load.file();
-  // The rest of the text, which a refused field count leaves unread, still tells its bytes;
-  // and what follows a Ctrl-Z is read for the raw facts alone.
+  // The rest of the text, which a refused field count leaves unread, still goes to the facts
+  // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone.
   for (std::string_view piece; !(piece = file.next()).empty();) {
     facts.textPiece(facts.textEnd(), piece);
   }

@@ -12,7 +12,7 @@ namespace rowsplit {
 
 namespace {
 
-// Tags of the wishes for a line's rest: the field number (0 for the header line), then the
+// Tags of the requests for a line's rest: the field number (0 for the header line), then the
 // token's index, or kTail for what follows a field's option text; or, in the kinds above, an
 // entry of the written numbers or of the comment lines.
 constexpr uint64_t kTail = 0xFF;
@@ -56,10 +56,10 @@ void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
 
 void DefinitionFacts::keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at,
                                 uint64_t tag) {
-  token.told = true;
+  token.seen = true;
   token.at = at;
   token.read = read;
-  token.standing.clear();
+  token.asWritten.clear();
   token.cutByDigit = false;
   if (read.refusedToRead() || !read.started() || !read.stored()) return;
   if (!read.zeroBeforeDecimalDigit() && read.base() != 8) return;
@@ -69,14 +69,14 @@ void DefinitionFacts::keepToken(TokenFacts& token, const DefinitionRead& read, T
   char digit = piece_[next - pieceOffset_];
   if (digit != '8' && digit != '9') return;
   token.cutByDigit = true;
-  token.standing = std::string(read.text()) + digit;
-  if (tag != kNoTag) lines_.want(at.offset, tag);
+  token.asWritten = std::string(read.text()) + digit;
+  if (tag != kNoTag) lines_.requestRest(at.offset, tag);
 }
 
 void DefinitionFacts::quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read,
                                     TextPosition at) {
   if (!read.refusedToRead() && read.started() && read.conditions().failed) {
-    lines_.want(at.offset, tagOf(number, index));
+    lines_.requestRest(at.offset, tagOf(number, index));
   }
 }
 
@@ -101,9 +101,9 @@ void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
   std::string quoted(rest.substr(0, keptLength(rest.substr(0, end), kQuoted)));
   if ((tag & kKindMask) == kWrittenTag) {
     Written& written = writtenAt(static_cast<size_t>(tag & ~kKindMask));
-    written.number.standing = quoted;
+    written.number.asWritten = quoted;
     written.known = true;
-    if (written.field != 0) factsOf(written.field).number.standing = std::move(quoted);
+    if (written.field != 0) factsOf(written.field).number.asWritten = std::move(quoted);
     if (written.waiting) {
       written.waiting->arguments.text = writtenNumber(written.number);
       list_.add(std::move(*written.waiting));
@@ -117,9 +117,9 @@ void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
     return;
   }
   if (number == 0) {
-    header_[index].standing = std::move(quoted);
+    header_[index].asWritten = std::move(quoted);
   } else {
-    factsOf(number).parts[index].standing = std::move(quoted);
+    factsOf(number).parts[index].asWritten = std::move(quoted);
   }
 }
 
@@ -164,7 +164,7 @@ void DefinitionFacts::headerRead(const RecordDefinition& definition) {
   fault_ = rowsplit::headerFault(header_, fieldCount_);
   // A field count that is refused leaves every field line unread: nothing to say of them.
   if (!fieldCountRefused(definition.fieldCount)) {
-    for (const Candidate& candidate : held_) judge(candidate);
+    for (const Candidate& candidate : held_) addCandidateFindings(candidate);
   }
   held_.clear();
 }
@@ -184,7 +184,7 @@ void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& numbe
     size_t local = static_cast<size_t>(at.offset - pieceOffset_);
     if (at.offset >= pieceOffset_ && local < piece_.size() &&
         (piece_[local] == '/' || piece_[local] == '#')) {
-      lines_.want(at.offset, kCommentTag);
+      lines_.requestRest(at.offset, kCommentTag);
       comments_.push_back(at);
     }
   }
@@ -200,13 +200,13 @@ void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& numbe
     }
   }
   if (headerKnown_) {
-    judge(candidate);
+    addCandidateFindings(candidate);
   } else if (held_.size() < kHeldCandidates) {
     held_.push_back(std::move(candidate));
   }
 }
 
-void DefinitionFacts::judge(const Candidate& candidate) {
+void DefinitionFacts::addCandidateFindings(const Candidate& candidate) {
   const DefinitionRead& read = candidate.number.read;
   // A line whose first token is no number is a comment, and says nothing.
   if (!read.stored()) return;
@@ -214,7 +214,7 @@ void DefinitionFacts::judge(const Candidate& candidate) {
   bool inRange = n >= 1 && n <= fieldCount_;
   const TokenFacts& at = candidate.number;
   if (inRange && candidate.first) {
-    // How its number is written is told with the field's other parts.
+    // Findings on how its number is written come with the field's other parts.
     if (candidate.fromLinePiece) {
       list_.add(diagnosticAt(Finding::definedByLinePiece, at, {.field = n}));
     }
@@ -225,7 +225,7 @@ void DefinitionFacts::judge(const Candidate& candidate) {
                            {.field = n, .otherLine = factsOf(n).number.at.line}));
     return;
   }
-  // Lines above a field count that a fault of the header line made are told with the fault.
+  // Lines above a field count that a fault of the header line made are reported with the fault.
   if (n >= 1 && fault_.fault != HeaderFault::none) {
     ++hiddenLines_;
     return;
@@ -254,7 +254,7 @@ void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionR
   quoteIfFailed(number, index, read, at);
   // An option text that took all its bytes may be followed by options that are never seen.
   if (kFieldTokens[index].kind == ReadKind::rest && read.length() == DefinitionRead::kKept) {
-    lines_.want(at.offset + read.length(), tagOf(number, kTail));
+    lines_.requestRest(at.offset + read.length(), tagOf(number, kTail));
   }
 }
 
@@ -291,7 +291,7 @@ void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
 const FieldFacts* DefinitionFacts::field(int16_t number) const {
   if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;
   const FieldFacts* facts = fields_[static_cast<size_t>(number)].get();
-  return facts != nullptr && facts->number.told ? facts : nullptr;
+  return facts != nullptr && facts->number.seen ? facts : nullptr;
 }
 
 FieldFacts& DefinitionFacts::factsOf(int16_t number) {

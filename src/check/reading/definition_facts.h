@@ -60,15 +60,15 @@ class DefinitionFacts final : public DefinitionObserver {
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
 
-  // The offset in the text just after the last piece told.
+  // The offset in the text just after the last piece passed in.
   uint64_t textEnd() const { return pieceOffset_ + piece_.size(); }
 
-  // The text has been told to its end.
+  // The text has been passed in to its end.
   void finish();
 
   // The lines of the text, as kept to be shown; what is left behind is empty.
   SourceLines takeSourceLines() { return std::move(sourceLines_); }
-  // The line and column of `offset`, a place the pass has told (see DefinitionObserver).
+  // The line and column of `offset`, a place the pass has reported (see DefinitionObserver).
   TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
@@ -101,7 +101,10 @@ class DefinitionFacts final : public DefinitionObserver {
     std::optional<Diagnostic> waiting;
   };
   Written& writtenAt(size_t index) { return written_[index - writtenBase_]; }
-  void judge(const Candidate& candidate);
+  // Once the field count is known: what `candidate`'s number makes of its line (a field's
+  // first line, a number defined again, a line hidden by the header's fault, a line that
+  // defines nothing), added as its findings.
+  void addCandidateFindings(const Candidate& candidate);
   // Keeps `read` as `token`; for a number cut short by a digit, asks for its line's bytes under
   // `tag`.
   void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at, uint64_t tag);
@@ -129,7 +132,7 @@ class DefinitionFacts final : public DefinitionObserver {
   LineKeeper lines_;
   HeaderFaultAt fault_;
   uint64_t hiddenLines_ = 0;
-  // Entries from writtenBase_ on; those before have been told and dropped, so that the entries
+  // Entries from writtenBase_ on; those before are known and have been dropped, so that the entries
   // kept are those of the lines not yet ended.
   std::deque<Written> written_;
   size_t writtenBase_ = 0;

@@ -1,5 +1,5 @@
 // Lines and columns of places in the definition text, worked out from the pieces of the text as
-// a pass over the file tells them: rowsplit's pass names places by their offsets alone.
+// a pass over the file passes them on: rowsplit's pass names places by their offsets alone.
 #ifndef ROWSPLIT_CHECK_READING_LINE_INDEX_H_
 #define ROWSPLIT_CHECK_READING_LINE_INDEX_H_
 

@@ -10,7 +10,7 @@ void LineKeeper::piece(uint64_t offset, std::string_view text) {
   piece_.assign(text);
 }
 
-void LineKeeper::want(uint64_t from, uint64_t tag) { wishes_.push_back({from, tag}); }
+void LineKeeper::requestRest(uint64_t from, uint64_t tag) { requests_.push_back({from, tag}); }
 
 void LineKeeper::finish() {
   takePiece();
@@ -18,7 +18,7 @@ void LineKeeper::finish() {
 }
 
 void LineKeeper::takePiece() {
-  // Every line is kept, as far as kLineKept goes: a wish for a line may come only once part of
+  // Every line is kept, as far as kLineKept goes: a request for a line may come only once part of
   // it has gone by in an earlier piece.
   size_t i = 0;
   while (i < piece_.size()) {
@@ -35,19 +35,19 @@ void LineKeeper::takePiece() {
 }
 
 void LineKeeper::endLine(uint64_t end) {
-  // The pieces are taken in only when the next one comes, so wishes for later lines of the
+  // The pieces are taken in only when the next one comes, so requests for later lines of the
   // same piece wait for their own line's end.
   std::string_view line = line_;
   size_t kept = 0;
-  for (const Wish& wish : wishes_) {
-    if (wish.from > end) {
-      wishes_[kept++] = wish;
+  for (const Request& request : requests_) {
+    if (request.from > end) {
+      requests_[kept++] = request;
       continue;
     }
-    size_t from = static_cast<size_t>(std::min<uint64_t>(wish.from - lineStart_, line.size()));
-    given_(wish.tag, line.substr(from));
+    size_t from = static_cast<size_t>(std::min<uint64_t>(request.from - lineStart_, line.size()));
+    deliver_(request.tag, line.substr(from));
   }
-  wishes_.resize(kept);
+  requests_.resize(kept);
   line_.clear();
 }
 

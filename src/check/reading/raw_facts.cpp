@@ -149,7 +149,7 @@ void RawFacts::report(DiagnosticList& list) {
   };
   auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
   // The zero bytes of UTF-16, and its carriage returns that zero bytes part from their line
-  // feeds, are its encoding and are not told of their own.
+  // feeds, are its encoding and are not reported on their own.
   bool bigEndian = false;
   bool utf16 = isUtf16(bigEndian);
   if (utf16) add(Finding::utf16Text, Place{}, {.bigEndian = bigEndian});

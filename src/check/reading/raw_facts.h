@@ -19,7 +19,7 @@ class RawFacts final : public RawBytesObserver {
   void textBytes(std::string_view raw) override;
   void bytesAfterEnd(std::string_view raw) override;
 
-  // Adds what was found to `list`, once every byte has been told.
+  // Adds what was found to `list`, once every byte has been passed in.
   void report(DiagnosticList& list);
 
   // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a

@@ -15,13 +15,14 @@
 namespace rowsplit {
 
 struct TokenFacts {
-  bool told = false;
+  // Set once the pass has reported a read in this token's place, even one that read nothing.
+  bool seen = false;
   TextPosition at;
   DefinitionRead read;
   // The bytes that stood at `at` up to the next whitespace, at most 49, for a token that failed
   // to read and for a number cut short by a digit; until the line has ended, for such a number,
   // its text and the digit that cut it.
-  std::string standing;
+  std::string asWritten;
   // A number that a leading 0 made octal, or 0, and that an 8 or a 9 cut short: the digits from
   // there on are read as the next token ("08" reads as 0 and 8, "018" as 1 and 8).
   bool cutByDigit = false;
@@ -30,7 +31,7 @@ struct TokenFacts {
 // True when `token` is read from where it stood: not a read refused because an earlier one
 // failed, nor one that met the end of the file first.
 inline bool readFromText(const TokenFacts& token) {
-  return token.told && !token.read.refusedToRead() && token.read.started();
+  return token.seen && !token.read.refusedToRead() && token.read.started();
 }
 
 // Index of the first of `tokens` whose read did not take it as it should (a number not stored,
