@@ -12,21 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expected_texts.h"
 #include "support/process.h"
 #include "support/program_case.h"
+#include "support/run_names.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
 namespace {
 
-using testing::File;
-using testing::ProcessOptions;
-using testing::ProcessResult;
-using testing::sameBytes;
-using testing::TemporaryDirectory;
-
 // 漢字 as a title and 名前 as a name: the report shows them in its own encoding.
-const File kDefinition{"j.cfg", testing::toShiftJis("1 漢字 4 0 1\n1 名前 CHAR 0 4 0 /C\n")};
+const File kDefinition{"j.cfg", testing::toShiftJis(testing::kJapaneseDefinition)};
 
 // The checker in Japanese, whose report these cases read.
 ProcessResult check(const std::vector<std::string>& arguments, const std::string& directory) {

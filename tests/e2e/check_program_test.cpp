@@ -21,16 +21,12 @@
 #include "support/expected_texts.h"
 #include "support/process.h"
 #include "support/program_case.h"
+#include "support/run_names.h"
 
 namespace rowsplit {
 namespace {
 
-using testing::File;
-using testing::ProcessOptions;
-using testing::ProcessResult;
 using testing::runProcess;
-using testing::sameBytes;
-using testing::TemporaryDirectory;
 using testing::writeRepeated;
 
 struct CheckCase {

@@ -12,16 +12,11 @@
 #include "support/expected_texts.h"
 #include "support/process.h"
 #include "support/program_case.h"
+#include "support/run_names.h"
 #include "support/shift_jis_text.h"
 
 namespace rowsplit {
 namespace {
-
-using testing::File;
-using testing::ProcessOptions;
-using testing::ProcessResult;
-using testing::sameBytes;
-using testing::TemporaryDirectory;
 
 // `bytes` read as CP932 by iconv, in UTF-8.
 std::string iconvUtf8(const std::string& bytes) {
@@ -62,8 +57,7 @@ const Surroundings kSurroundings[] = {
 const File kSampleDefinition{"a.cfg", std::string(testing::kSampleDefinition)};
 const File kSampleData{"a.dat", std::string(testing::kSampleData)};
 // 漢字 as a title, 名前 as a name, 漢字 as the value.
-const File kJapaneseDefinition{"j.cfg",
-                               testing::toShiftJis("1 漢字 4 0 1\n1 名前 CHAR 0 4 0 /C\n")};
+const File kJapaneseDefinition{"j.cfg", testing::toShiftJis(testing::kJapaneseDefinition)};
 const File kJapaneseData{"j.dat", testing::toShiftJis("漢字")};
 
 struct Scene {

@@ -58,6 +58,10 @@ inline constexpr std::string_view kSampleCsvListing =
     "   3,\"C003\", 00007,\"01\"\n"
     "警告:レコード 3 は、8バイトのはずが7バイトしかありませんでした。\n";
 
+// A definition in Japanese, to be written in Shift-JIS: the title 漢字, records of 4 bytes and
+// one CHAR field, 名前, of all 4.
+inline constexpr std::string_view kJapaneseDefinition = "1 漢字 4 0 1\n1 名前 CHAR 0 4 0 /C\n";
+
 inline constexpr std::string_view kTooManyFieldsMessage =
     "フィールド定義数が多すぎるために、メモリ不足が発生し動作できません。"
     "空きメモリを増やすか、不要なフィールド定義をコンフィグレーションファイルから削除して下さい。"
