@@ -24,8 +24,8 @@ int digitValue(unsigned char c, uint32_t base) {
 
 void DefinitionRead::restart(ReadKind kind, size_t capacity) {
   kind_ = kind;
-  conditions_ = {};
-  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = false;
+  conditions_ = 0;
+  refused_ = negative_ = sawLineFeed_ = skippedLineFeed_ = zeroBeforeDecimalDigit_ = false;
   base_ = 10;
   keptLength_ = 0;
   value_ = 0;
@@ -47,7 +47,7 @@ void DefinitionRead::restart(ReadKind kind, size_t capacity) {
 
 DefinitionRead DefinitionRead::refused(ReadKind kind) {
   DefinitionRead read(kind);
-  read.conditions_.failed = true;
+  read.conditions_ = kFailed;
   read.refused_ = true;
   read.state_ = State::complete;
   return read;
@@ -57,6 +57,7 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
   size_t taken = 0;
   if (whitespace && state_ == State::skipping) {
     skipped_ += run;
+    if (run > 0 && std::memchr(text.data(), '\n', run) != nullptr) skippedLineFeed_ = true;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
     keep(text.data(), run);
@@ -75,8 +76,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   auto taken = [&] { return static_cast<size_t>(at - begin); };
   switch (state_) {
     case State::skipping:
-      at = findWhitespaceClass(at, end, false);
-      skipped_ += taken();
+      at = skipWhitespace(at, end);
       if (at == end) return taken();
       if (*at == '+' || *at == '-') {
         negative_ = *at == '-';
@@ -93,7 +93,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
       }
       if (*at != '0') {
         // Nothing but the sign has been taken.
-        conditions_.failed = true;
+        conditions_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -119,7 +119,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
     case State::hexPrefix:
       if (at == end) return taken();
       if (digitValue(static_cast<unsigned char>(*at), 16) < 0) {
-        conditions_.failed = true;
+        conditions_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -169,8 +169,7 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   const char* const end = begin + text.size();
   const char* at = begin;
   if (state_ == State::skipping) {
-    at = findWhitespaceClass(at, end, false);
-    skipped_ += static_cast<size_t>(at - begin);
+    at = skipWhitespace(at, end);
     if (at == end) return text.size();
     state_ = State::word;
   }
@@ -214,6 +213,7 @@ size_t DefinitionRead::feedRest(std::string_view text) {
   keptLength_ = static_cast<uint8_t>(kept);
   length_ += taken;
   // The line feed stays unread.
+  if (taken < size) sawLineFeed_ = true;
   if (taken < size || length_ == limit_) state_ = State::complete;
   return taken;
 }
@@ -224,23 +224,23 @@ void DefinitionRead::finish() {
       return;
     case State::skipping:
     case State::first:
-      conditions_.endOfFile = conditions_.failed = true;
+      conditions_ |= kEndOfFile | kFailed;
       break;
     case State::hexPrefix:
       // "0x" cut off by the end of the file.
-      conditions_.endOfFile = conditions_.broken = true;
+      conditions_ |= kEndOfFile | kBroken;
       break;
     case State::zero:
     case State::digits:
       // The end of the file ends the digits and sets nothing.
       break;
     case State::word:
-      conditions_.endOfFile = true;
+      conditions_ |= kEndOfFile;
       break;
     case State::line:
     case State::rest:
-      conditions_.endOfFile = true;
-      if (length_ == 0) conditions_.failed = true;
+      conditions_ |= kEndOfFile;
+      if (length_ == 0) conditions_ |= kFailed;
       break;
   }
   if (kind_ == ReadKind::number) {

@@ -26,6 +26,19 @@ inline constexpr auto kDefinitionWhitespace = [] {
   return table;
 }();
 
+// The whitespace bytes by class, for loops that skip whitespace and must know whether a line
+// feed was among it: 0 for other bytes, kWhitespaceByte for whitespace, kWhitespaceByte |
+// kLineFeedByte for 0x0A.
+inline constexpr uint8_t kWhitespaceByte = 1;
+inline constexpr uint8_t kLineFeedByte = 2;
+inline constexpr auto kWhitespaceClass = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c)) ? kWhitespaceByte : 0;
+  table['\n'] |= kLineFeedByte;
+  return table;
+}();
+
 // The first byte in [at, end) that is whitespace (or, with `whitespace` false, that is not), or
 // end.
 inline const char* findWhitespaceClass(const char* at, const char* end, bool whitespace) {
@@ -130,10 +143,16 @@ class DefinitionRead {
   bool refusedToRead() const { return refused_; }
 
   // What the complete read did.
-  ReadConditions conditions() const { return conditions_; }
+  ReadConditions conditions() const {
+    return {.endOfFile = (conditions_ & kEndOfFile) != 0,
+            .failed = (conditions_ & kFailed) != 0,
+            .broken = (conditions_ & kBroken) != 0};
+  }
+  // The complete read set a condition: every later read of its line fails without reading.
+  bool setCondition() const { return conditions_ != 0; }
   // A number read: whether its low 16 bits are to be stored, and those bits.
   bool stored() const {
-    return kind_ == ReadKind::number && !conditions_.failed && !conditions_.broken;
+    return kind_ == ReadKind::number && (conditions_ & (kFailed | kBroken)) == 0;
   }
   uint16_t value() const { return static_cast<uint16_t>(value_); }
   // A number read: the whole value it built, modulo 2^32, before its low 16 bits are taken; the
@@ -150,7 +169,12 @@ class DefinitionRead {
   uint64_t skipped() const { return skipped_; }
   uint64_t length() const { return length_; }
   // A line read that stopped at its capacity, with no line feed among the bytes it took.
-  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !conditions_.any(); }
+  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && conditions_ == 0; }
+  // A rest read that stopped at its line's line feed, which is the next byte.
+  bool stoppedAtLineFeed() const { return kind_ == ReadKind::rest && sawLineFeed_; }
+  // The whitespace skipped before a word or a number held a line feed: the token stands on a
+  // later line than the read began on.
+  bool skippedLineFeed() const { return skippedLineFeed_; }
 
  private:
   enum class State : uint8_t {
@@ -165,6 +189,20 @@ class DefinitionRead {
     complete,
   };
 
+  // Skips the whitespace in [at, end) before a token, counting it and noting a line feed among
+  // it; returns where it ends.
+  const char* skipWhitespace(const char* at, const char* end) {
+    const char* from = at;
+    uint8_t seen = 0;
+    uint8_t kind;
+    while (at != end && (kind = kWhitespaceClass[static_cast<unsigned char>(*at)]) != 0) {
+      seen |= kind;
+      ++at;
+    }
+    skipped_ += static_cast<uint64_t>(at - from);
+    if ((seen & kLineFeedByte) != 0) skippedLineFeed_ = true;
+    return at;
+  }
   size_t feedNumber(std::string_view text);
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
@@ -176,13 +214,20 @@ class DefinitionRead {
   void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
-  // Every member but kept_ is set by restart().
+  // The conditions as bits, so that they are set and gathered in one step.
+  static constexpr uint8_t kEndOfFile = 1;
+  static constexpr uint8_t kFailed = 2;
+  static constexpr uint8_t kBroken = 4;
+
+  // Every member but kept_ is set by restart(). The small ones come first, together, so that
+  // a restart clears them in few stores.
   ReadKind kind_;
   State state_;
-  ReadConditions conditions_;
+  uint8_t conditions_;
   bool refused_;
   bool negative_;
-  bool sawLineFeed_;
+  bool sawLineFeed_;  // a line read took its line feed; a rest read stopped at one
+  bool skippedLineFeed_;
   bool zeroBeforeDecimalDigit_;
   uint8_t base_;
   uint8_t keptLength_;

@@ -24,6 +24,7 @@ bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piec
   group.first = group.last = number;
   nextMember_[number] = kNoMember;
   advance(group, piece, kAsFarAsThePieceGoes);
+  lineEnd_ = group.done ? group.reader.lineEnd() : 0;
   if (group.done) return true;
   // Only a line whose parts run on past this piece waits among the others.
   if (groupCount_ == groupCapacity_) {
@@ -65,7 +66,7 @@ bool FieldLineReaders::advance(Group& group, TextPiece& piece, bool oneRead) {
   return completed;
 }
 
-void FieldLineReaders::take(const Group& group) {
+inline void FieldLineReaders::take(const Group& group) {
   const LineTokenReader& reader = group.reader;
   for (uint16_t number = group.first; number != kNoMember; number = nextMember_[number]) {
     entries_[number].takeFieldToken(reader.step(), reader.read());

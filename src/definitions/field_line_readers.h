@@ -51,6 +51,10 @@ class FieldLineReaders {
   // reads them as far as the piece goes. False when the reader has to wait for the next piece
   // and no memory could be had for it.
   bool begin(uint16_t number, uint64_t position, TextPiece& piece);
+  // Where the line of the reader begun last ends, the offset just past its line feed, when that
+  // reader read all its parts within the piece, on that line, and stopped at its line feed;
+  // otherwise 0. The scan for numbered lines goes on from there without reading the line again.
+  uint64_t lineEnd() const { return lineEnd_; }
 
   // One round over `piece`: every group that is not done takes at most one read, then groups
   // that meet are joined. True when a read was completed.
@@ -77,13 +81,14 @@ class FieldLineReaders {
   // read the reads that then fail without reading; true when a read was completed.
   bool advance(Group& group, TextPiece& piece, bool oneRead);
   // Gives the group's complete read to every member.
-  void take(const Group& group);
+  [[gnu::always_inline]] inline void take(const Group& group);
   // Joins the groups that meet, and drops the groups that are done.
   void joinGroups();
 
   DefinitionObserver* observer_;
   FieldEntry* entries_ = nullptr;
   Group beginning_;
+  uint64_t lineEnd_ = 0;
   OwnedArray<Group> groups_;
   size_t groupCount_ = 0;
   size_t groupCapacity_ = 0;
