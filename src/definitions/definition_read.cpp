@@ -76,7 +76,36 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   auto taken = [&] { return static_cast<size_t>(at - begin); };
   switch (state_) {
     case State::skipping:
+      // Most numbers are a few decimal digits after a blank, whole in the text: they are read
+      // straight through. Anything else goes on by the states below, from where this stopped.
       at = skipWhitespace(at, end);
+      if (at != end && *at == '0' && at + 1 != end &&
+          kDefinitionWhitespace[static_cast<unsigned char>(at[1])]) {
+        // A lone 0, the most common number of all.
+        kept_[0] = '0';
+        keptLength_ = 1;
+        length_ = 1;
+        state_ = State::complete;
+        return taken() + 1;
+      }
+      if (at != end && static_cast<unsigned char>(*at - '1') < 9) {
+        const char* digits = at;
+        uint32_t value = 0;
+        unsigned digit;
+        size_t count = 0;
+        while (at != end && count < kKept && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
+          value = value * 10 + digit;
+          kept_[count++] = *at++;
+        }
+        if (at != end && count < kKept) {
+          keptLength_ = static_cast<uint8_t>(count);
+          length_ = count;
+          value_ = value;
+          state_ = State::complete;
+          return taken();
+        }
+        at = digits;
+      }
       if (at == end) return taken();
       if (*at == '+' || *at == '-') {
         negative_ = *at == '-';
