@@ -28,6 +28,8 @@ struct Outcome {
   uint32_t wholeValue;
   unsigned base;
   bool zeroBeforeDecimalDigit;
+  bool skippedLineFeed;
+  bool stoppedAtLineFeed;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -36,7 +38,9 @@ void PrintTo(const Outcome& o, std::ostream* os) {
       << o.conditions.failed << " broken " << o.conditions.broken << ", stored " << o.stored
       << " value " << o.value << ", text " << ::testing::PrintToString(o.text) << ", skipped "
       << o.skipped << " length " << o.length << " cut " << o.cutShort << ", whole " << o.wholeValue
-      << " base " << o.base << " zero before digit " << o.zeroBeforeDecimalDigit << "}";
+      << " base " << o.base << " zero before digit " << o.zeroBeforeDecimalDigit
+      << ", skipped line feed " << o.skippedLineFeed << " stopped at line feed "
+      << o.stoppedAtLineFeed << "}";
 }
 
 // Runs a read of `kind` over `text`, cut after each offset in `cuts`, then at the end of the
@@ -70,7 +74,9 @@ Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
           read.cutShort(),
           read.wholeValue(),
           read.base(),
-          read.zeroBeforeDecimalDigit()};
+          read.zeroBeforeDecimalDigit(),
+          read.skippedLineFeed(),
+          read.stoppedAtLineFeed()};
 }
 
 TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
@@ -85,6 +91,12 @@ TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
       {ReadKind::number, 0, "-0x1fz"},
       {ReadKind::number, 0, "0x"},
       {ReadKind::number, 0, "0"},
+      {ReadKind::number, 0, "0 1"},
+      {ReadKind::number, 0, " 0\n"},
+      {ReadKind::number, 0, "7 x"},
+      {ReadKind::number, 0, std::string(48, '9') + " "},
+      {ReadKind::number, 0, std::string(49, '9') + " "},
+      {ReadKind::number, 0, std::string(50, '9') + " "},
       {ReadKind::number, 0, "0777"},
       {ReadKind::number, 0, "0128"},
       {ReadKind::number, 0, "08"},
