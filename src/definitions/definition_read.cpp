@@ -25,7 +25,8 @@ int digitValue(unsigned char c, uint32_t base) {
 void DefinitionRead::restart(ReadKind kind, size_t capacity) {
   kind_ = kind;
   conditions_ = 0;
-  refused_ = negative_ = sawLineFeed_ = skippedLineFeed_ = zeroBeforeDecimalDigit_ = false;
+  refused_ = negative_ = sawLineFeed_ = skippedLineFeed_ = zeroBeforeDecimalDigit_ = keptZeroByte_ =
+      false;
   base_ = 10;
   keptLength_ = 0;
   value_ = 0;
@@ -61,6 +62,7 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
     taken = run;
   } else if (!whitespace && state_ == State::word) {
     keep(text.data(), run);
+    if (std::memchr(text.data(), '\0', run) != nullptr) keptZeroByte_ = true;
     taken = run;
   }
   return taken + feed(std::string_view(text.data() + taken, text.size() - taken));
@@ -205,10 +207,16 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   // The word's bytes, kept as they are looked at.
   const char* wordEnd = at;
   size_t kept = keptLength_;
-  while (wordEnd != end && !kDefinitionWhitespace[static_cast<unsigned char>(*wordEnd)]) {
+  uint8_t seen = 0;
+  uint8_t kind;
+  while (wordEnd != end &&
+         ((kind = kWordByteClass[static_cast<unsigned char>(*wordEnd)]) & kWhitespaceByte) == 0) {
+    seen |= kind;
     if (kept < kKept) kept_[kept++] = *wordEnd;
     ++wordEnd;
   }
+  // A zero byte beyond the kept ones is of no account, but marking it is harmless.
+  if (seen != 0) keptZeroByte_ = true;
   keptLength_ = static_cast<uint8_t>(kept);
   length_ += static_cast<uint64_t>(wordEnd - at);
   if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's

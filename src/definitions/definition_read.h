@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/shift_jis.h"
+
 namespace rowsplit {
 
 // Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
@@ -36,6 +38,17 @@ inline constexpr auto kWhitespaceClass = [] {
   for (unsigned c = 0; c < 256; ++c)
     table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c)) ? kWhitespaceByte : 0;
   table['\n'] |= kLineFeedByte;
+  return table;
+}();
+
+// The bytes of a word by class, for the loop that takes a word's bytes and must know whether a
+// zero byte was among them: kWhitespaceByte ends the word, kZeroByte marks 0x00.
+inline constexpr uint8_t kZeroByte = 4;
+inline constexpr auto kWordByteClass = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c)) ? kWhitespaceByte : 0;
+  table[0] = kZeroByte;
   return table;
 }();
 
@@ -106,6 +119,9 @@ class DefinitionRead {
   // format says so) or reached its capacity; until then it takes the whole of `text` and waits
   // for more.
   size_t feed(std::string_view text) {
+    // A read fed for the first time, the most common case, skips whitespace before its token.
+    if (state_ == State::skipping)
+      return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
     switch (state_) {
       case State::complete:
         return 0;
@@ -164,6 +180,10 @@ class DefinitionRead {
   // The first kKept bytes of the token (of the digits and sign of a number; of the stored bytes
   // of a rest read; nothing of a line read).
   std::string_view text() const { return std::string_view(kept_.data(), keptLength_); }
+  // A word read: text() up to its first zero byte, what a zero-terminated area stores of it.
+  std::string_view textBeforeZeroByte() const {
+    return keptZeroByte_ ? untilZeroByte(text()) : text();
+  }
   // Whitespace bytes skipped before the token, and bytes of the token itself (of a line read,
   // every byte it consumed, its line feed included).
   uint64_t skipped() const { return skipped_; }
@@ -229,6 +249,7 @@ class DefinitionRead {
   bool sawLineFeed_;  // a line read took its line feed; a rest read stopped at one
   bool skippedLineFeed_;
   bool zeroBeforeDecimalDigit_;
+  bool keptZeroByte_;  // a word read kept a zero byte
   uint8_t base_;
   uint8_t keptLength_;
   uint32_t value_;
