@@ -131,8 +131,7 @@ class DefinitionRead {
         return feedRest(text);
       case State::word:
         return feedWord(text);
-      case State::skipping:
-        return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
+      case State::skipping:  // taken above
       case State::first:
       case State::zero:
       case State::hexPrefix:
