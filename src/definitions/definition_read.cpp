@@ -69,6 +69,48 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
+  if (state_ != State::skipping) return feedNumberStates(text);
+  // Most numbers are a lone 0 or a few decimal digits after a blank, whole in the text: they are
+  // read here at once. Anything else goes on by the states, from the token's first byte.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = skipWhitespace(begin, end);
+  auto taken = [&] { return static_cast<size_t>(at - begin); };
+  if (at == end) return taken();
+  if (*at == '0' && at + 1 != end && kDefinitionWhitespace[static_cast<unsigned char>(at[1])]) {
+    kept_[0] = '0';
+    keptLength_ = 1;
+    length_ = 1;
+    state_ = State::complete;
+    return taken() + 1;
+  }
+  if (static_cast<unsigned char>(*at - '1') < 9) {
+    const char* digits = at;
+    uint32_t value = 0;
+    unsigned digit;
+    size_t count = 0;
+    while (at != end && count < kKept && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
+      value = value * 10 + digit;
+      kept_[count++] = *at++;
+    }
+    if (at != end && count < kKept) {
+      keptLength_ = static_cast<uint8_t>(count);
+      length_ = count;
+      value_ = value;
+      state_ = State::complete;
+      return taken();
+    }
+    at = digits;
+  }
+  if (*at == '+' || *at == '-') {
+    negative_ = *at == '-';
+    keep(at++, 1);
+  }
+  state_ = State::first;
+  return taken() + feedNumberStates(std::string_view(at, static_cast<size_t>(end - at)));
+}
+
+size_t DefinitionRead::feedNumberStates(std::string_view text) {
   // Each state falls through to the next as soon as its byte is there, and every way into the
   // digits breaks out of the switch to them: a number that stands whole in the text is read
   // straight through.
@@ -77,44 +119,6 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   const char* at = begin;
   auto taken = [&] { return static_cast<size_t>(at - begin); };
   switch (state_) {
-    case State::skipping:
-      // Most numbers are a few decimal digits after a blank, whole in the text: they are read
-      // straight through. Anything else goes on by the states below, from where this stopped.
-      at = skipWhitespace(at, end);
-      if (at != end && *at == '0' && at + 1 != end &&
-          kDefinitionWhitespace[static_cast<unsigned char>(at[1])]) {
-        // A lone 0, the most common number of all.
-        kept_[0] = '0';
-        keptLength_ = 1;
-        length_ = 1;
-        state_ = State::complete;
-        return taken() + 1;
-      }
-      if (at != end && static_cast<unsigned char>(*at - '1') < 9) {
-        const char* digits = at;
-        uint32_t value = 0;
-        unsigned digit;
-        size_t count = 0;
-        while (at != end && count < kKept && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
-          value = value * 10 + digit;
-          kept_[count++] = *at++;
-        }
-        if (at != end && count < kKept) {
-          keptLength_ = static_cast<uint8_t>(count);
-          length_ = count;
-          value_ = value;
-          state_ = State::complete;
-          return taken();
-        }
-        at = digits;
-      }
-      if (at == end) return taken();
-      if (*at == '+' || *at == '-') {
-        negative_ = *at == '-';
-        keep(at++, 1);
-      }
-      state_ = State::first;
-      [[fallthrough]];
     case State::first:
       if (at == end) return taken();
       if (*at >= '1' && *at <= '9') {

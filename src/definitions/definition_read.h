@@ -223,6 +223,8 @@ class DefinitionRead {
     return at;
   }
   size_t feedNumber(std::string_view text);
+  // A number's read from its first digit on (state first and after), by its states.
+  size_t feedNumberStates(std::string_view text);
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
