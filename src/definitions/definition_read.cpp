@@ -211,16 +211,18 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   // The word's bytes, kept as they are looked at.
   const char* wordEnd = at;
   size_t kept = keptLength_;
-  uint8_t seen = 0;
-  uint8_t kind;
-  while (wordEnd != end &&
-         ((kind = kWordByteClass[static_cast<unsigned char>(*wordEnd)]) & kWhitespaceByte) == 0) {
-    seen |= kind;
-    if (kept < kKept) kept_[kept++] = *wordEnd;
-    ++wordEnd;
+  for (;;) {
+    const char* keepEnd =
+        wordEnd + std::min<size_t>(static_cast<size_t>(end - wordEnd), kKept - kept);
+    while (wordEnd != keepEnd && !kWordStop[static_cast<unsigned char>(*wordEnd)]) {
+      kept_[kept++] = *wordEnd++;
+    }
+    if (wordEnd == keepEnd || *wordEnd != '\0') break;
+    keptZeroByte_ = true;
+    kept_[kept++] = *wordEnd++;
   }
-  // A zero byte beyond the kept ones is of no account, but marking it is harmless.
-  if (seen != 0) keptZeroByte_ = true;
+  // Past the room, the rest of the word is passed over.
+  wordEnd = findWhitespaceClass(wordEnd, end, true);
   keptLength_ = static_cast<uint8_t>(kept);
   length_ += static_cast<uint64_t>(wordEnd - at);
   if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's

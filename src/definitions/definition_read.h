@@ -41,14 +41,11 @@ inline constexpr auto kWhitespaceClass = [] {
   return table;
 }();
 
-// The bytes of a word by class, for the loop that takes a word's bytes and must know whether a
-// zero byte was among them: kWhitespaceByte ends the word, kZeroByte marks 0x00.
-inline constexpr uint8_t kZeroByte = 4;
-inline constexpr auto kWordByteClass = [] {
-  std::array<uint8_t, 256> table{};
-  for (unsigned c = 0; c < 256; ++c)
-    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c)) ? kWhitespaceByte : 0;
-  table[0] = kZeroByte;
+// The bytes that stop the loop over a word's kept bytes: whitespace, which ends the word, and
+// the zero byte, which the areas that store a word stop at.
+inline constexpr auto kWordStop = [] {
+  std::array<bool, 256> table = kDefinitionWhitespace;
+  table[0] = true;
   return table;
 }();
 
