@@ -78,9 +78,16 @@ class FieldLineReaders {
   };
 
   // Advances `group` by one read (with `oneRead`) or as far as the piece goes, taking with each
-  // read the reads that then fail without reading; true when a read was completed.
+  // read the reads that then fail without reading; true when a read was completed. Made for a
+  // pass with an observer and for one without, so that a pass without pays nothing for it.
+  bool advance(Group& group, TextPiece& piece, bool oneRead) {
+    return observer_ != nullptr ? advance<true>(group, piece, oneRead)
+                                : advance<false>(group, piece, oneRead);
+  }
+  template <bool kObserved>
   bool advance(Group& group, TextPiece& piece, bool oneRead);
   // Gives the group's complete read to every member.
+  template <bool kObserved>
   [[gnu::always_inline]] inline void take(const Group& group);
   // Joins the groups that meet, and drops the groups that are done.
   void joinGroups();
