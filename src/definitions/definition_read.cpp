@@ -24,9 +24,8 @@ int digitValue(unsigned char c, uint32_t base) {
 
 void DefinitionRead::restart(ReadKind kind, size_t capacity) {
   kind_ = kind;
-  conditions_ = 0;
-  refused_ = negative_ = sawLineFeed_ = skippedLineFeed_ = zeroBeforeDecimalDigit_ = keptZeroByte_ =
-      false;
+  marks_ = 0;
+  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = keptZeroByte_ = false;
   base_ = 10;
   keptLength_ = 0;
   value_ = 0;
@@ -48,7 +47,7 @@ void DefinitionRead::restart(ReadKind kind, size_t capacity) {
 
 DefinitionRead DefinitionRead::refused(ReadKind kind) {
   DefinitionRead read(kind);
-  read.conditions_ = kFailed;
+  read.marks_ = kFailed;
   read.refused_ = true;
   read.state_ = State::complete;
   return read;
@@ -58,7 +57,7 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
   size_t taken = 0;
   if (whitespace && state_ == State::skipping) {
     skipped_ += run;
-    if (run > 0 && std::memchr(text.data(), '\n', run) != nullptr) skippedLineFeed_ = true;
+    if (run > 0 && std::memchr(text.data(), '\n', run) != nullptr) marks_ |= kSkippedLineFeedMark;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
     keep(text.data(), run);
@@ -128,7 +127,7 @@ size_t DefinitionRead::feedNumberStates(std::string_view text) {
       }
       if (*at != '0') {
         // Nothing but the sign has been taken.
-        conditions_ |= kFailed;
+        marks_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -154,7 +153,7 @@ size_t DefinitionRead::feedNumberStates(std::string_view text) {
     case State::hexPrefix:
       if (at == end) return taken();
       if (digitValue(static_cast<unsigned char>(*at), 16) < 0) {
-        conditions_ |= kFailed;
+        marks_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -267,23 +266,23 @@ void DefinitionRead::finish() {
       return;
     case State::skipping:
     case State::first:
-      conditions_ |= kEndOfFile | kFailed;
+      marks_ |= kEndOfFile | kFailed;
       break;
     case State::hexPrefix:
       // "0x" cut off by the end of the file.
-      conditions_ |= kEndOfFile | kBroken;
+      marks_ |= kEndOfFile | kBroken;
       break;
     case State::zero:
     case State::digits:
       // The end of the file ends the digits and sets nothing.
       break;
     case State::word:
-      conditions_ |= kEndOfFile;
+      marks_ |= kEndOfFile;
       break;
     case State::line:
     case State::rest:
-      conditions_ |= kEndOfFile;
-      if (length_ == 0) conditions_ |= kFailed;
+      marks_ |= kEndOfFile;
+      if (length_ == 0) marks_ |= kFailed;
       break;
   }
   if (kind_ == ReadKind::number) {

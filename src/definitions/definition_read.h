@@ -156,16 +156,21 @@ class DefinitionRead {
 
   // What the complete read did.
   ReadConditions conditions() const {
-    return {.endOfFile = (conditions_ & kEndOfFile) != 0,
-            .failed = (conditions_ & kFailed) != 0,
-            .broken = (conditions_ & kBroken) != 0};
+    return {.endOfFile = (marks_ & kEndOfFile) != 0,
+            .failed = (marks_ & kFailed) != 0,
+            .broken = (marks_ & kBroken) != 0};
   }
   // The complete read set a condition: every later read of its line fails without reading.
-  bool setCondition() const { return conditions_ != 0; }
+  bool setCondition() const { return (marks_ & kConditionMarks) != 0; }
+  // What a line's reader keeps of each complete read, as bits that combine with |: whether it
+  // set a condition (kConditionMarks), and whether it skipped a line feed before its token
+  // (kSkippedLineFeedMark).
+  using Marks = uint8_t;
+  static constexpr Marks kConditionMarks = 7;
+  static constexpr Marks kSkippedLineFeedMark = 8;
+  Marks marks() const { return marks_; }
   // A number read: whether its low 16 bits are to be stored, and those bits.
-  bool stored() const {
-    return kind_ == ReadKind::number && (conditions_ & (kFailed | kBroken)) == 0;
-  }
+  bool stored() const { return kind_ == ReadKind::number && (marks_ & (kFailed | kBroken)) == 0; }
   uint16_t value() const { return static_cast<uint16_t>(value_); }
   // A number read: the whole value it built, modulo 2^32, before its low 16 bits are taken; the
   // base of its digits (8 after a leading 0, 16 after 0x, otherwise 10); and whether it is a 0
@@ -185,12 +190,12 @@ class DefinitionRead {
   uint64_t skipped() const { return skipped_; }
   uint64_t length() const { return length_; }
   // A line read that stopped at its capacity, with no line feed among the bytes it took.
-  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && conditions_ == 0; }
+  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !setCondition(); }
   // A rest read that stopped at its line's line feed, which is the next byte.
   bool stoppedAtLineFeed() const { return kind_ == ReadKind::rest && sawLineFeed_; }
   // The whitespace skipped before a word or a number held a line feed: the token stands on a
   // later line than the read began on.
-  bool skippedLineFeed() const { return skippedLineFeed_; }
+  bool skippedLineFeed() const { return (marks_ & kSkippedLineFeedMark) != 0; }
 
  private:
   enum class State : uint8_t {
@@ -216,7 +221,7 @@ class DefinitionRead {
       ++at;
     }
     skipped_ += static_cast<uint64_t>(at - from);
-    if ((seen & kLineFeedByte) != 0) skippedLineFeed_ = true;
+    if ((seen & kLineFeedByte) != 0) marks_ |= kSkippedLineFeedMark;
     return at;
   }
   size_t feedNumber(std::string_view text);
@@ -232,7 +237,7 @@ class DefinitionRead {
   void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
-  // The conditions as bits, so that they are set and gathered in one step.
+  // The conditions as bits of marks_, so that they are set and gathered in one step.
   static constexpr uint8_t kEndOfFile = 1;
   static constexpr uint8_t kFailed = 2;
   static constexpr uint8_t kBroken = 4;
@@ -241,11 +246,10 @@ class DefinitionRead {
   // a restart clears them in few stores.
   ReadKind kind_;
   State state_;
-  uint8_t conditions_;
+  Marks marks_;  // the conditions and kSkippedLineFeedMark
   bool refused_;
   bool negative_;
   bool sawLineFeed_;  // a line read took its line feed; a rest read stopped at one
-  bool skippedLineFeed_;
   bool zeroBeforeDecimalDigit_;
   bool keptZeroByte_;  // a word read kept a zero byte
   uint8_t base_;

@@ -27,7 +27,7 @@ class LineTokenReader {
   void begin(std::span<const LineToken> tokens, uint64_t position) {
     tokens_ = tokens;
     step_ = 0;
-    conditionSet_ = leftLine_ = false;
+    marks_ = 0;
     position_ = position;
     beginRead();
   }
@@ -42,8 +42,7 @@ class LineTokenReader {
 
   // Goes on to the next token's read, after the current one is complete.
   void next() {
-    conditionSet_ |= read_.setCondition();
-    leftLine_ |= read_.skippedLineFeed();
+    marks_ |= read_.marks();
     ++step_;
     beginRead();
   }
@@ -61,7 +60,11 @@ class LineTokenReader {
   uint64_t position() const { return position_; }
   // Once done(): when every token was read on the line the reader began on, and the last read
   // stopped at that line's line feed, the offset just past the line feed; otherwise 0.
-  uint64_t lineEnd() const { return !leftLine_ && read_.stoppedAtLineFeed() ? position_ + 1 : 0; }
+  uint64_t lineEnd() const {
+    return (marks_ & DefinitionRead::kSkippedLineFeedMark) == 0 && read_.stoppedAtLineFeed()
+               ? position_ + 1
+               : 0;
+  }
   // Where the current read found its token's first byte, or where it stands if it took none.
   uint64_t tokenStart() const { return read_.started() ? readStart_ + read_.skipped() : position_; }
 
@@ -70,7 +73,7 @@ class LineTokenReader {
     if (done()) return;
     readStart_ = position_;
     const LineToken& token = tokens_[step_];
-    if (conditionSet_) {
+    if ((marks_ & DefinitionRead::kConditionMarks) != 0) {
       read_ = DefinitionRead::refused(token.kind);
       unfed_ = false;
       return;
@@ -82,8 +85,8 @@ class LineTokenReader {
   std::span<const LineToken> tokens_;
   size_t step_ = 0;
   bool unfed_ = false;
-  bool leftLine_ = false;      // a read skipped a line feed before its token
-  bool conditionSet_ = false;  // a read of the line set a condition
+  // What the line's reads did: whether one set a condition or skipped a line feed.
+  DefinitionRead::Marks marks_ = 0;
   uint64_t position_ = 0;
   uint64_t readStart_ = 0;
   DefinitionRead read_;
