@@ -115,6 +115,8 @@ DefinitionPass::Status DefinitionPass::beginFieldLine(uint16_t number) {
   if (definition_ != nullptr) --unfound_;
   // The line's parts are read from the byte after its number.
   if (!fieldReaders_.begin(number, scan_.position(), piece_)) return Status::noMemory;
+  // Most lines' parts are read to their line feed at once: the scan need not read them again.
+  if (fieldReaders_.lineEnd() != 0) scan_.lineEndsAt(fieldReaders_.lineEnd());
   return Status::ok;
 }
 

@@ -24,8 +24,8 @@ int digitValue(unsigned char c, uint32_t base) {
 
 void DefinitionRead::restart(ReadKind kind, size_t capacity) {
   kind_ = kind;
-  conditions_ = {};
-  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = false;
+  marks_ = 0;
+  refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = keptZeroByte_ = false;
   base_ = 10;
   keptLength_ = 0;
   value_ = 0;
@@ -47,7 +47,7 @@ void DefinitionRead::restart(ReadKind kind, size_t capacity) {
 
 DefinitionRead DefinitionRead::refused(ReadKind kind) {
   DefinitionRead read(kind);
-  read.conditions_.failed = true;
+  read.marks_ = kFailed;
   read.refused_ = true;
   read.state_ = State::complete;
   return read;
@@ -57,15 +57,59 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
   size_t taken = 0;
   if (whitespace && state_ == State::skipping) {
     skipped_ += run;
+    if (run > 0 && std::memchr(text.data(), '\n', run) != nullptr) marks_ |= kSkippedLineFeedMark;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
     keep(text.data(), run);
+    if (std::memchr(text.data(), '\0', run) != nullptr) keptZeroByte_ = true;
     taken = run;
   }
   return taken + feed(std::string_view(text.data() + taken, text.size() - taken));
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
+  if (state_ != State::skipping) return feedNumberStates(text);
+  // Most numbers are a lone 0 or a few decimal digits after a blank, whole in the text: they are
+  // read here at once. Anything else goes on by the states, from the token's first byte.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = skipWhitespace(begin, end);
+  auto taken = [&] { return static_cast<size_t>(at - begin); };
+  if (at == end) return taken();
+  if (*at == '0' && at + 1 != end && kDefinitionWhitespace[static_cast<unsigned char>(at[1])]) {
+    kept_[0] = '0';
+    keptLength_ = 1;
+    length_ = 1;
+    state_ = State::complete;
+    return taken() + 1;
+  }
+  if (static_cast<unsigned char>(*at - '1') < 9) {
+    const char* digits = at;
+    uint32_t value = 0;
+    unsigned digit;
+    size_t count = 0;
+    while (at != end && count < kKept && (digit = static_cast<unsigned char>(*at) - '0') < 10) {
+      value = value * 10 + digit;
+      kept_[count++] = *at++;
+    }
+    if (at != end && count < kKept) {
+      keptLength_ = static_cast<uint8_t>(count);
+      length_ = count;
+      value_ = value;
+      state_ = State::complete;
+      return taken();
+    }
+    at = digits;
+  }
+  if (*at == '+' || *at == '-') {
+    negative_ = *at == '-';
+    keep(at++, 1);
+  }
+  state_ = State::first;
+  return taken() + feedNumberStates(std::string_view(at, static_cast<size_t>(end - at)));
+}
+
+size_t DefinitionRead::feedNumberStates(std::string_view text) {
   // Each state falls through to the next as soon as its byte is there, and every way into the
   // digits breaks out of the switch to them: a number that stands whole in the text is read
   // straight through.
@@ -74,16 +118,6 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   const char* at = begin;
   auto taken = [&] { return static_cast<size_t>(at - begin); };
   switch (state_) {
-    case State::skipping:
-      at = findWhitespaceClass(at, end, false);
-      skipped_ += taken();
-      if (at == end) return taken();
-      if (*at == '+' || *at == '-') {
-        negative_ = *at == '-';
-        keep(at++, 1);
-      }
-      state_ = State::first;
-      [[fallthrough]];
     case State::first:
       if (at == end) return taken();
       if (*at >= '1' && *at <= '9') {
@@ -93,7 +127,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
       }
       if (*at != '0') {
         // Nothing but the sign has been taken.
-        conditions_.failed = true;
+        marks_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -119,7 +153,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
     case State::hexPrefix:
       if (at == end) return taken();
       if (digitValue(static_cast<unsigned char>(*at), 16) < 0) {
-        conditions_.failed = true;
+        marks_ |= kFailed;
         completeNumber();
         return taken();
       }
@@ -169,18 +203,25 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   const char* const end = begin + text.size();
   const char* at = begin;
   if (state_ == State::skipping) {
-    at = findWhitespaceClass(at, end, false);
-    skipped_ += static_cast<size_t>(at - begin);
+    at = skipWhitespace(at, end);
     if (at == end) return text.size();
     state_ = State::word;
   }
   // The word's bytes, kept as they are looked at.
   const char* wordEnd = at;
   size_t kept = keptLength_;
-  while (wordEnd != end && !kDefinitionWhitespace[static_cast<unsigned char>(*wordEnd)]) {
-    if (kept < kKept) kept_[kept++] = *wordEnd;
-    ++wordEnd;
+  for (;;) {
+    const char* keepEnd =
+        wordEnd + std::min<size_t>(static_cast<size_t>(end - wordEnd), kKept - kept);
+    while (wordEnd != keepEnd && !kWordStop[static_cast<unsigned char>(*wordEnd)]) {
+      kept_[kept++] = *wordEnd++;
+    }
+    if (wordEnd == keepEnd || *wordEnd != '\0') break;
+    keptZeroByte_ = true;
+    kept_[kept++] = *wordEnd++;
   }
+  // Past the room, the rest of the word is passed over.
+  wordEnd = findWhitespaceClass(wordEnd, end, true);
   keptLength_ = static_cast<uint8_t>(kept);
   length_ += static_cast<uint64_t>(wordEnd - at);
   if (wordEnd != end) state_ = State::complete;  // the whitespace is the next read's
@@ -214,6 +255,7 @@ size_t DefinitionRead::feedRest(std::string_view text) {
   keptLength_ = static_cast<uint8_t>(kept);
   length_ += taken;
   // The line feed stays unread.
+  if (taken < size) sawLineFeed_ = true;
   if (taken < size || length_ == limit_) state_ = State::complete;
   return taken;
 }
@@ -224,23 +266,23 @@ void DefinitionRead::finish() {
       return;
     case State::skipping:
     case State::first:
-      conditions_.endOfFile = conditions_.failed = true;
+      marks_ |= kEndOfFile | kFailed;
       break;
     case State::hexPrefix:
       // "0x" cut off by the end of the file.
-      conditions_.endOfFile = conditions_.broken = true;
+      marks_ |= kEndOfFile | kBroken;
       break;
     case State::zero:
     case State::digits:
       // The end of the file ends the digits and sets nothing.
       break;
     case State::word:
-      conditions_.endOfFile = true;
+      marks_ |= kEndOfFile;
       break;
     case State::line:
     case State::rest:
-      conditions_.endOfFile = true;
-      if (length_ == 0) conditions_.failed = true;
+      marks_ |= kEndOfFile;
+      if (length_ == 0) marks_ |= kFailed;
       break;
   }
   if (kind_ == ReadKind::number) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/shift_jis.h"
+
 namespace rowsplit {
 
 // Whitespace of the definition file: 0x09 to 0x0D and the blank. Bytes from 0x80 up never are,
@@ -23,6 +25,27 @@ inline constexpr auto kDefinitionWhitespace = [] {
   std::array<bool, 256> table{};
   for (unsigned c = 0; c < 256; ++c)
     table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c));
+  return table;
+}();
+
+// The whitespace bytes by class, for loops that skip whitespace and must know whether a line
+// feed was among it: 0 for other bytes, kWhitespaceByte for whitespace, kWhitespaceByte |
+// kLineFeedByte for 0x0A.
+inline constexpr uint8_t kWhitespaceByte = 1;
+inline constexpr uint8_t kLineFeedByte = 2;
+inline constexpr auto kWhitespaceClass = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned c = 0; c < 256; ++c)
+    table[c] = isDefinitionWhitespace(static_cast<unsigned char>(c)) ? kWhitespaceByte : 0;
+  table['\n'] |= kLineFeedByte;
+  return table;
+}();
+
+// The bytes that stop the loop over a word's kept bytes: whitespace, which ends the word, and
+// the zero byte, which the areas that store a word stop at.
+inline constexpr auto kWordStop = [] {
+  std::array<bool, 256> table = kDefinitionWhitespace;
+  table[0] = true;
   return table;
 }();
 
@@ -93,6 +116,9 @@ class DefinitionRead {
   // format says so) or reached its capacity; until then it takes the whole of `text` and waits
   // for more.
   size_t feed(std::string_view text) {
+    // A read fed for the first time, the most common case, skips whitespace before its token.
+    if (state_ == State::skipping)
+      return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
     switch (state_) {
       case State::complete:
         return 0;
@@ -102,8 +128,7 @@ class DefinitionRead {
         return feedRest(text);
       case State::word:
         return feedWord(text);
-      case State::skipping:
-        return kind_ == ReadKind::word ? feedWord(text) : feedNumber(text);
+      case State::skipping:  // taken above
       case State::first:
       case State::zero:
       case State::hexPrefix:
@@ -130,11 +155,22 @@ class DefinitionRead {
   bool refusedToRead() const { return refused_; }
 
   // What the complete read did.
-  ReadConditions conditions() const { return conditions_; }
-  // A number read: whether its low 16 bits are to be stored, and those bits.
-  bool stored() const {
-    return kind_ == ReadKind::number && !conditions_.failed && !conditions_.broken;
+  ReadConditions conditions() const {
+    return {.endOfFile = (marks_ & kEndOfFile) != 0,
+            .failed = (marks_ & kFailed) != 0,
+            .broken = (marks_ & kBroken) != 0};
   }
+  // The complete read set a condition: every later read of its line fails without reading.
+  bool setCondition() const { return (marks_ & kConditionMarks) != 0; }
+  // What a line's reader keeps of each complete read, as bits that combine with |: whether it
+  // set a condition (kConditionMarks), and whether it skipped a line feed before its token
+  // (kSkippedLineFeedMark).
+  using Marks = uint8_t;
+  static constexpr Marks kConditionMarks = 7;
+  static constexpr Marks kSkippedLineFeedMark = 8;
+  Marks marks() const { return marks_; }
+  // A number read: whether its low 16 bits are to be stored, and those bits.
+  bool stored() const { return kind_ == ReadKind::number && (marks_ & (kFailed | kBroken)) == 0; }
   uint16_t value() const { return static_cast<uint16_t>(value_); }
   // A number read: the whole value it built, modulo 2^32, before its low 16 bits are taken; the
   // base of its digits (8 after a leading 0, 16 after 0x, otherwise 10); and whether it is a 0
@@ -145,12 +181,21 @@ class DefinitionRead {
   // The first kKept bytes of the token (of the digits and sign of a number; of the stored bytes
   // of a rest read; nothing of a line read).
   std::string_view text() const { return std::string_view(kept_.data(), keptLength_); }
+  // A word read: text() up to its first zero byte, what a zero-terminated area stores of it.
+  std::string_view textBeforeZeroByte() const {
+    return keptZeroByte_ ? untilZeroByte(text()) : text();
+  }
   // Whitespace bytes skipped before the token, and bytes of the token itself (of a line read,
   // every byte it consumed, its line feed included).
   uint64_t skipped() const { return skipped_; }
   uint64_t length() const { return length_; }
   // A line read that stopped at its capacity, with no line feed among the bytes it took.
-  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !conditions_.any(); }
+  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !setCondition(); }
+  // A rest read that stopped at its line's line feed, which is the next byte.
+  bool stoppedAtLineFeed() const { return kind_ == ReadKind::rest && sawLineFeed_; }
+  // The whitespace skipped before a word or a number held a line feed: the token stands on a
+  // later line than the read began on.
+  bool skippedLineFeed() const { return (marks_ & kSkippedLineFeedMark) != 0; }
 
  private:
   enum class State : uint8_t {
@@ -165,7 +210,23 @@ class DefinitionRead {
     complete,
   };
 
+  // Skips the whitespace in [at, end) before a token, counting it and noting a line feed among
+  // it; returns where it ends.
+  const char* skipWhitespace(const char* at, const char* end) {
+    const char* from = at;
+    uint8_t seen = 0;
+    uint8_t kind;
+    while (at != end && (kind = kWhitespaceClass[static_cast<unsigned char>(*at)]) != 0) {
+      seen |= kind;
+      ++at;
+    }
+    skipped_ += static_cast<uint64_t>(at - from);
+    if ((seen & kLineFeedByte) != 0) marks_ |= kSkippedLineFeedMark;
+    return at;
+  }
   size_t feedNumber(std::string_view text);
+  // A number's read from its first digit on (state first and after), by its states.
+  size_t feedNumberStates(std::string_view text);
   size_t feedWord(std::string_view text);
   size_t feedLine(std::string_view text);
   size_t feedRest(std::string_view text);
@@ -176,14 +237,21 @@ class DefinitionRead {
   void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
-  // Every member but kept_ is set by restart().
+  // The conditions as bits of marks_, so that they are set and gathered in one step.
+  static constexpr uint8_t kEndOfFile = 1;
+  static constexpr uint8_t kFailed = 2;
+  static constexpr uint8_t kBroken = 4;
+
+  // Every member but kept_ is set by restart(). The small ones come first, together, so that
+  // a restart clears them in few stores.
   ReadKind kind_;
   State state_;
-  ReadConditions conditions_;
+  Marks marks_;  // the conditions and kSkippedLineFeedMark
   bool refused_;
   bool negative_;
-  bool sawLineFeed_;
+  bool sawLineFeed_;  // a line read took its line feed; a rest read stopped at one
   bool zeroBeforeDecimalDigit_;
+  bool keptZeroByte_;  // a word read kept a zero byte
   uint8_t base_;
   uint8_t keptLength_;
   uint32_t value_;

@@ -26,6 +26,14 @@ constexpr std::array<std::pair<std::string_view, FieldKind>, 9> kKindKeywords = 
     {"BCD", FieldKind::BCD},
 }};
 
+// The kind a word that holds no zero byte names.
+FieldKind kindOfWord(std::string_view word) {
+  for (const auto& [keyword, keywordKind] : kKindKeywords) {
+    if (word == keyword) return keywordKind;
+  }
+  return FieldKind::none;
+}
+
 }  // namespace
 
 std::string_view kindKeyword(FieldKind kind) {
@@ -66,10 +74,10 @@ void FieldDefinition::takeFieldToken(size_t index, const DefinitionRead& read) {
   // A read keeps the first 49 bytes of its token, what the word area holds of a word.
   switch (index) {
     case 0:
-      storeText(name, read.text());
+      storeWord(name, read.textBeforeZeroByte());
       break;
     case 1:
-      lookupKind(read.text());
+      kind = kindOfWord(read.textBeforeZeroByte());
       break;
     case 2:
       if (read.stored()) offset = read.value();
@@ -86,13 +94,7 @@ void FieldDefinition::takeFieldToken(size_t index, const DefinitionRead& read) {
   }
 }
 
-FieldKind kindOfKeyword(std::string_view word) {
-  word = untilZeroByte(word);
-  for (const auto& [keyword, keywordKind] : kKindKeywords) {
-    if (word == keyword) return keywordKind;
-  }
-  return FieldKind::none;
-}
+FieldKind kindOfKeyword(std::string_view word) { return kindOfWord(untilZeroByte(word)); }
 
 FieldKind FieldDefinition::lookupKind(std::string_view word) {
   kind = kindOfKeyword(word);

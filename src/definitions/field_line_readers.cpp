@@ -24,6 +24,7 @@ bool FieldLineReaders::begin(uint16_t number, uint64_t position, TextPiece& piec
   group.first = group.last = number;
   nextMember_[number] = kNoMember;
   advance(group, piece, kAsFarAsThePieceGoes);
+  lineEnd_ = group.done ? group.reader.lineEnd() : 0;
   if (group.done) return true;
   // Only a line whose parts run on past this piece waits among the others.
   if (groupCount_ == groupCapacity_) {
@@ -47,13 +48,14 @@ bool FieldLineReaders::readRound(TextPiece& piece) {
   return progressed;
 }
 
+template <bool kObserved>
 bool FieldLineReaders::advance(Group& group, TextPiece& piece, bool oneRead) {
   LineTokenReader& reader = group.reader;
   bool completed = false;
   while (reader.readOn(piece)) {
     completed = true;
     do {
-      take(group);
+      take<kObserved>(group);
       reader.next();
     } while (!reader.done() && reader.refusing());
     if (reader.done()) {
@@ -65,15 +67,19 @@ bool FieldLineReaders::advance(Group& group, TextPiece& piece, bool oneRead) {
   return completed;
 }
 
-void FieldLineReaders::take(const Group& group) {
+template <bool kObserved>
+inline void FieldLineReaders::take(const Group& group) {
   const LineTokenReader& reader = group.reader;
-  for (uint16_t number = group.first; number != kNoMember; number = nextMember_[number]) {
+  // A group that reads has at least one member.
+  uint16_t number = group.first;
+  do {
     entries_[number].takeFieldToken(reader.step(), reader.read());
-    if (observer_ != nullptr) {
+    if constexpr (kObserved) {
       observer_->fieldToken(static_cast<int16_t>(number), reader.step(), reader.read(),
                             reader.tokenStart());
     }
-  }
+    number = nextMember_[number];
+  } while (number != kNoMember);
 }
 
 void FieldLineReaders::joinGroups() {

@@ -51,6 +51,10 @@ class FieldLineReaders {
   // reads them as far as the piece goes. False when the reader has to wait for the next piece
   // and no memory could be had for it.
   bool begin(uint16_t number, uint64_t position, TextPiece& piece);
+  // Where the line of the reader begun last ends, the offset just past its line feed, when that
+  // reader read all its parts within the piece, on that line, and stopped at its line feed;
+  // otherwise 0. The scan for numbered lines goes on from there without reading the line again.
+  uint64_t lineEnd() const { return lineEnd_; }
 
   // One round over `piece`: every group that is not done takes at most one read, then groups
   // that meet are joined. True when a read was completed.
@@ -74,16 +78,24 @@ class FieldLineReaders {
   };
 
   // Advances `group` by one read (with `oneRead`) or as far as the piece goes, taking with each
-  // read the reads that then fail without reading; true when a read was completed.
+  // read the reads that then fail without reading; true when a read was completed. Made for a
+  // pass with an observer and for one without, so that a pass without pays nothing for it.
+  bool advance(Group& group, TextPiece& piece, bool oneRead) {
+    return observer_ != nullptr ? advance<true>(group, piece, oneRead)
+                                : advance<false>(group, piece, oneRead);
+  }
+  template <bool kObserved>
   bool advance(Group& group, TextPiece& piece, bool oneRead);
   // Gives the group's complete read to every member.
-  void take(const Group& group);
+  template <bool kObserved>
+  [[gnu::always_inline]] inline void take(const Group& group);
   // Joins the groups that meet, and drops the groups that are done.
   void joinGroups();
 
   DefinitionObserver* observer_;
   FieldEntry* entries_ = nullptr;
   Group beginning_;
+  uint64_t lineEnd_ = 0;
   OwnedArray<Group> groups_;
   size_t groupCount_ = 0;
   size_t groupCapacity_ = 0;

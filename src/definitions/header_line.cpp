@@ -19,7 +19,7 @@ void RecordDefinition::takeHeaderToken(size_t index, const DefinitionRead& read)
       break;
     case 1:
       // A word is always stored, empty after a failure.
-      storeText(title, read.text());
+      storeWord(title, read.textBeforeZeroByte());
       break;
     case 2:
       if (read.stored()) recordSize = static_cast<int16_t>(read.value());

@@ -27,7 +27,7 @@ class LineTokenReader {
   void begin(std::span<const LineToken> tokens, uint64_t position) {
     tokens_ = tokens;
     step_ = 0;
-    conditions_ = {};
+    marks_ = 0;
     position_ = position;
     beginRead();
   }
@@ -42,7 +42,7 @@ class LineTokenReader {
 
   // Goes on to the next token's read, after the current one is complete.
   void next() {
-    conditions_.add(read_.conditions());
+    marks_ |= read_.marks();
     ++step_;
     beginRead();
   }
@@ -58,6 +58,13 @@ class LineTokenReader {
   bool unfed() const { return unfed_; }
   // Offset of the next byte the reader takes.
   uint64_t position() const { return position_; }
+  // Once done(): when every token was read on the line the reader began on, and the last read
+  // stopped at that line's line feed, the offset just past the line feed; otherwise 0.
+  uint64_t lineEnd() const {
+    return (marks_ & DefinitionRead::kSkippedLineFeedMark) == 0 && read_.stoppedAtLineFeed()
+               ? position_ + 1
+               : 0;
+  }
   // Where the current read found its token's first byte, or where it stands if it took none.
   uint64_t tokenStart() const { return read_.started() ? readStart_ + read_.skipped() : position_; }
 
@@ -66,8 +73,7 @@ class LineTokenReader {
     if (done()) return;
     readStart_ = position_;
     const LineToken& token = tokens_[step_];
-    if (conditions_.any()) {
-      conditions_.failed = true;
+    if ((marks_ & DefinitionRead::kConditionMarks) != 0) {
       read_ = DefinitionRead::refused(token.kind);
       unfed_ = false;
       return;
@@ -79,7 +85,8 @@ class LineTokenReader {
   std::span<const LineToken> tokens_;
   size_t step_ = 0;
   bool unfed_ = false;
-  ReadConditions conditions_;
+  // What the line's reads did: whether one set a condition or skipped a line feed.
+  DefinitionRead::Marks marks_ = 0;
   uint64_t position_ = 0;
   uint64_t readStart_ = 0;
   DefinitionRead read_;

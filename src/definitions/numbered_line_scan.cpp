@@ -12,6 +12,14 @@ void NumberedLineScan::begin(Step step, ReadKind kind, size_t capacity) {
   readStart_ = position_;
 }
 
+void NumberedLineScan::lineEndsAt(uint64_t end) {
+  // The rest of the line is read into a line area: at most kLineArea - 1 bytes, the line feed
+  // among them.
+  if (step_ != Step::numberFound || end <= position_ || end - position_ > kLineArea - 1) return;
+  position_ = end;
+  begin(Step::number, ReadKind::number);
+}
+
 bool NumberedLineScan::findLine(TextPiece& piece, DefinitionObserver* observer) {
   for (;;) {
     switch (step_) {

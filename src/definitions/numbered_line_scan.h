@@ -29,6 +29,11 @@ class NumberedLineScan {
   // line. The next call goes on with the rest of the line.
   bool findLine(TextPiece& piece, DefinitionObserver* observer);
 
+  // The line whose first token findLine() has just found ends at `end`, just past its line feed,
+  // as a reader of the line's parts has found. When the scan's read of the rest of the line would
+  // stop at that line feed, the scan goes on from `end` without reading the line again.
+  void lineEndsAt(uint64_t end);
+
   // Ends the scan: nothing it would read from here on counts.
   void stop() { step_ = Step::ended; }
   // The scan has ended: stopped, or at a line that met the end of the text.

@@ -12,14 +12,19 @@
 
 namespace rowsplit {
 
+// Stores `word`, which holds no zero byte, into `area` as storeText does.
+template <size_t N>
+void storeWord(std::array<char, N>& area, std::string_view word) {
+  size_t kept = keptLength(word, N - 1);
+  area.fill('\0');
+  std::copy_n(word.begin(), kept, area.begin());
+}
+
 // Stores `word` into `area` with a terminating zero byte: the word up to its first zero byte, at
 // most N - 1 bytes of it, one fewer where a double-byte character would be cut in two.
 template <size_t N>
 void storeText(std::array<char, N>& area, std::string_view word) {
-  word = untilZeroByte(word);
-  size_t kept = keptLength(word, N - 1);
-  area.fill('\0');
-  std::copy_n(word.begin(), kept, area.begin());
+  storeWord(area, untilZeroByte(word));
 }
 
 // The text stored in `area`, up to its terminating zero byte.

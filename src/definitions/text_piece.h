@@ -32,10 +32,10 @@ class TextPiece {
   // from the piece, moving `position` past what it takes; at the end of the text, finishes it.
   // True when the read is complete.
   bool feed(DefinitionRead& read, uint64_t& position) {
-    if (read.complete()) return true;
+    // (A complete read takes nothing: the readers never feed one, and need not ask first.)
     auto offset = static_cast<size_t>(position - start_);
     if (offset < text_.size()) position += offset == 0 ? feedAtStart(read) : feedFrom(read, offset);
-    if (!read.complete() && atEnd()) read.finish();
+    if (atEnd() && !read.complete()) read.finish();
     return read.complete();
   }
 

@@ -17,9 +17,12 @@ constexpr bool isShiftJisLeadByte(unsigned char c) {
 // no character for a lead byte followed by 0x7F, which the showing of characters leaves out.)
 constexpr bool isShiftJisTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 
-// `text` up to, not including, its first zero byte.
+// `text` up to, not including, its first zero byte. The texts are short (a token's kept bytes, a
+// name area): a loop costs less than a call of memchr.
 constexpr std::string_view untilZeroByte(std::string_view text) {
-  return text.substr(0, text.find('\0'));
+  size_t length = 0;
+  while (length < text.size() && text[length] != '\0') ++length;
+  return std::string_view(text.data(), length);
 }
 
 // How many bytes of `text` (which holds no zero byte) fit in `limit` bytes without cutting a

@@ -96,6 +96,8 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
        "1 T 8 0 5\n5 E INT8 0 1 0\n2 B CHAR 0 2 0 /C\n//1 X\n\n2 DUP INT8 0 1 0\n"
        "1 A INT16 0 2 0 /U3 /X\n3 C INT32 0 4 0 /S\n5 DUP INT8 0 1 0\n"},
       {"tokens running on", "1 T 8 0 3\n1 A INT8 0 1\n2 B INT16 1 2 0 /X\n3\nC\nBIT 0 1 7 /U1\n"},
+      // Field 1's parts are the whole of the next line, which is field 2's line as well.
+      {"parts on the next line", "1 T 8 0 2\n1\n2 B 4 5 6\n"},
       {"number forms",
        "1 T 8 0 9\n0x3 H CHAR 0 1 0\n03 O CHAR\n010 E INT8 0 1 0\n08 Z\n"
        "65539 W\n-3 N\n0 Z\n3FOO CHAR 0 1 0\n9"},
@@ -108,6 +110,14 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
       // Field 1's reader reads "2B" as its name where the scan, cut inside the blanks, finds
       // number 2: from "C" on the two readers stand at one place in one step.
       {"readers that meet", "1 T 8 0 2\n1" + std::string(300, ' ') + "2B C 0 1 0 /X\n"},
+      // The rest of a field line fills the scan's 254-byte line area to the line feed, to one
+      // byte short of it, and past it, where the cut leaves "9" to be read as a number.
+      {"line area filled to its line feed",
+       "1 T 8 0 9\n1 A" + std::string(240, ' ') + " INT8 0 1 0\n9 NINE INT8 0 1 0\n"},
+      {"line area one byte short",
+       "1 T 8 0 9\n1 A" + std::string(241, ' ') + " INT8 0 1 0\n9 NINE INT8 0 1 0\n"},
+      {"line area cut before a number",
+       "1 T 8 0 9\n1 A" + std::string(242, ' ') + " INT8 0 1 9 0\n9 LATE INT8 0 1 0\n"},
       {"failed tokens", "1 T 8 0 4\n1 A INT8 x 1 0\n2 B INT8 0 - 1\n3 C\n4 D CHAR 0 1 0x"},
       {"Ctrl-Z and CR LF", "1 T 8 0 3\r\n1 A CHAR 0 1 0 /C\r\n2 B\rC INT8 0 1 0\x1A\n3 C\n"},
       {"no field lines", "1 T 8 0 3\n"},

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/shift_jis.h"
+
 namespace rowsplit {
 namespace {
 
@@ -28,6 +30,9 @@ struct Outcome {
   uint32_t wholeValue;
   unsigned base;
   bool zeroBeforeDecimalDigit;
+  bool skippedLineFeed;
+  bool stoppedAtLineFeed;
+  std::string textBeforeZeroByte;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -36,7 +41,10 @@ void PrintTo(const Outcome& o, std::ostream* os) {
       << o.conditions.failed << " broken " << o.conditions.broken << ", stored " << o.stored
       << " value " << o.value << ", text " << ::testing::PrintToString(o.text) << ", skipped "
       << o.skipped << " length " << o.length << " cut " << o.cutShort << ", whole " << o.wholeValue
-      << " base " << o.base << " zero before digit " << o.zeroBeforeDecimalDigit << "}";
+      << " base " << o.base << " zero before digit " << o.zeroBeforeDecimalDigit
+      << ", skipped line feed " << o.skippedLineFeed << " stopped at line feed "
+      << o.stoppedAtLineFeed << ", before zero " << ::testing::PrintToString(o.textBeforeZeroByte)
+      << "}";
 }
 
 // Runs a read of `kind` over `text`, cut after each offset in `cuts`, then at the end of the
@@ -60,6 +68,9 @@ Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
   }
   if (!read.complete()) read.finish();
   EXPECT_TRUE(read.complete());
+  if (kind == ReadKind::word) {
+    EXPECT_EQ(read.textBeforeZeroByte(), untilZeroByte(read.text()));
+  }
   return {taken,
           read.conditions(),
           read.stored(),
@@ -70,7 +81,10 @@ Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
           read.cutShort(),
           read.wholeValue(),
           read.base(),
-          read.zeroBeforeDecimalDigit()};
+          read.zeroBeforeDecimalDigit(),
+          read.skippedLineFeed(),
+          read.stoppedAtLineFeed(),
+          kind == ReadKind::word ? std::string(read.textBeforeZeroByte()) : std::string()};
 }
 
 TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
@@ -85,6 +99,12 @@ TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
       {ReadKind::number, 0, "-0x1fz"},
       {ReadKind::number, 0, "0x"},
       {ReadKind::number, 0, "0"},
+      {ReadKind::number, 0, "0 1"},
+      {ReadKind::number, 0, " 0\n"},
+      {ReadKind::number, 0, "7 x"},
+      {ReadKind::number, 0, std::string(48, '9') + " "},
+      {ReadKind::number, 0, std::string(49, '9') + " "},
+      {ReadKind::number, 0, std::string(50, '9') + " "},
       {ReadKind::number, 0, "0777"},
       {ReadKind::number, 0, "0128"},
       {ReadKind::number, 0, "08"},
@@ -98,6 +118,9 @@ TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
       {ReadKind::word, 0, " \n NAME next"},
       {ReadKind::word, 0, "  " + longWord + " x"},
       {ReadKind::word, 0, "AB\0CD EF"s},
+      {ReadKind::word, 0, std::string(48, 'N') + "\0x y"s},
+      {ReadKind::word, 0, std::string(49, 'N') + "\0x y"s},
+      {ReadKind::word, 0, "\0"s + std::string(60, 'N') + " y"},
       {ReadKind::word, 0, "\x83\x41\x83\x42"},
       {ReadKind::word, 0, "\n\n"},
       {ReadKind::word, 0, "tail"},
