@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "base/dos_output.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
@@ -189,6 +190,48 @@ TEST(FieldNames, NameBytesPassUnchanged) {
   Fields text(3, {{1, "A,\"B"}, {2, kanji}, {3, ""}}, false);
   EXPECT_EQ(printFieldNames(text.definition).bytes,
             dosOutput("field:A,\"B 数量  \n" + kRule + "\n"));
+}
+
+// A sink that keeps each write apart, to see where a line was cut.
+class WriteListSink final : public ByteSink {
+ public:
+  bool write(const char* data, size_t size) override {
+    writes.emplace_back(data, size);
+    return true;
+  }
+  std::vector<std::string> writes;
+};
+
+TEST(FieldNames, ReachTheSinkAsWritesOfEachPieceWouldInEveryBufferSize) {
+  // Names of every length the name area keeps, so that a line of them outgrows the small
+  // buffers and is cut wherever a buffer fills: before, inside and after a name's piece.
+  const std::vector<Fields::Entry> entries = {{1, "A"},     {2, "BC"},   {0, "GONE"}, {4, ""},
+                                              {5, "DEFGH"}, {6, "IJKL"}, {7, "MNO"}};
+  for (bool csv : {false, true}) {
+    for (size_t capacity = 2; capacity <= 48; ++capacity) {
+      SCOPED_TRACE(::testing::Message() << "csv " << csv << " capacity " << capacity);
+      Fields fields(7, entries, csv);
+      WriteListSink printed;
+      DosOutput out(printed, capacity);
+      EXPECT_EQ(fields.definition.printFieldNames(out), 6);
+      // The same line made of one write per piece.
+      WriteListSink expected;
+      DosOutput reference(expected, capacity);
+      reference.write(csv ? "\"field:\"" : "field:");
+      for (const Fields::Entry& entry : entries) {
+        if (entry.number == 0) continue;
+        reference.write(csv ? ",\"" : "");
+        reference.write(entry.name);
+        reference.write(csv ? "\"" : " ");
+      }
+      reference.endLine();
+      if (!csv) {
+        reference.write(kRule);
+        reference.endLine();
+      }
+      EXPECT_EQ(printed.writes, expected.writes);
+    }
+  }
 }
 
 // An element class larger than FieldEntry: a table of them can be reached only through an
