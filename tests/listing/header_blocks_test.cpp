@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -230,6 +231,30 @@ TEST(FieldNames, ReachTheSinkAsWritesOfEachPieceWouldInEveryBufferSize) {
         reference.endLine();
       }
       EXPECT_EQ(printed.writes, expected.writes);
+    }
+  }
+}
+
+TEST(FieldNames, ANameEndsAtItsFirstZeroByte) {
+  // Areas as a program may leave them: bytes after the first zero byte, and an area that holds
+  // no zero byte at all, whose six bytes are the name.
+  struct Case {
+    std::array<char, FieldDefinition::kNameArea> area;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {{'A', '\0', 'X', 'Y', '\0', 'Z'}, "A"},    {{'\0', 'X', 'Y', 'Z', 'W', 'V'}, ""},
+      {{'A', 'B', 'C', 'D', 'E', '\0'}, "ABCDE"}, {{'A', 'B', 'C', 'D', 'E', 'F'}, "ABCDEF"},
+      {{'A', 'B', 'C', 'D', '\0', 'F'}, "ABCD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    for (bool csv : {false, true}) {
+      Fields fields(1, {{1, ""}}, csv);
+      fields.table[1].name = c.area;
+      std::string line = csv ? "\"field:\",\"" + std::string(c.name) + "\"\n"
+                             : "field:" + std::string(c.name) + " \n" + kRule + "\n";
+      EXPECT_EQ(printFieldNames(fields.definition).bytes, dosOutput(line));
     }
   }
 }
