@@ -26,22 +26,30 @@ using OwnedArray = std::unique_ptr<T[], FreeMemory>;
 // linked with that one instead.
 void* allocateBytes(size_t size);
 
+// Memory for `count` elements, none of them constructed yet: the caller constructs each one in
+// place (placement new) before it is used, so that an element made from other values is written
+// once. Null when the memory cannot be had (or when count is 0).
+template <typename T>
+OwnedArray<T> allocateStorage(size_t count) {
+  static_assert(std::is_trivially_destructible_v<T>, "free() destroys nothing");
+  if (count == 0 || count > SIZE_MAX / sizeof(T)) return nullptr;
+  return OwnedArray<T>(static_cast<T*>(allocateBytes(count * sizeof(T))));
+}
+
 // `count` elements, each default-initialized (by T's constructor, or left as they are for plain
 // bytes, so that memory never written is never touched); null when the memory cannot be had (or
 // when count is 0).
 template <typename T>
 OwnedArray<T> allocateArray(size_t count) {
-  static_assert(std::is_trivially_destructible_v<T>, "free() destroys nothing");
-  if (count == 0 || count > SIZE_MAX / sizeof(T)) return nullptr;
-  void* memory = allocateBytes(count * sizeof(T));
-  if (memory == nullptr) return nullptr;
-  T* elements = static_cast<T*>(memory);
+  OwnedArray<T> elements = allocateStorage<T>(count);
   // malloc's memory holds plain bytes as they are; only other types need their constructor
   // run, and an instrumented build would otherwise loop over every byte.
   if constexpr (!std::is_trivially_default_constructible_v<T>) {
-    for (size_t i = 0; i < count; ++i) ::new (static_cast<void*>(elements + i)) T;
+    if (elements != nullptr) {
+      for (size_t i = 0; i < count; ++i) ::new (static_cast<void*>(elements.get() + i)) T;
+    }
   }
-  return OwnedArray<T>(elements);
+  return elements;
 }
 
 }  // namespace rowsplit

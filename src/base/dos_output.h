@@ -61,6 +61,10 @@ class DosOutput {
 
   size_t capacity() const { return capacity_; }
 
+  // The bytes that fit after what is collected: a reserve() of no more than these hands nothing
+  // to the sink, so that text placed there and committed leaves the output as write() would.
+  size_t spare() const { return capacity_ - size_; }
+
   // Grows the buffer to hold at least `capacity` bytes, keeping what is collected. False, with
   // the buffer as it was, when the memory cannot be had.
   bool ensureCapacity(size_t capacity);

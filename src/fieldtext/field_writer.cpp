@@ -38,6 +38,14 @@ bool hasShape(const FieldDefinition& field, const FieldDefinition& shape) {
           (field.length == shape.length && field.bitPosition == shape.bitPosition));
 }
 
+// True when the prepared fields `field` and `other` have one format, room and table: everything
+// but their number, name and offset is the same.
+bool showsAlike(const FieldDefinition& field, const FieldDefinition& other) {
+  return field.kind == other.kind && field.display == other.display && field.width == other.width &&
+         field.csv == other.csv && field.length == other.length &&
+         field.bitPosition == other.bitPosition;
+}
+
 }  // namespace
 
 const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char separator) {
@@ -93,5 +101,34 @@ FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSi
   ROWSPLIT_ASSERT(recordSize <= UINT32_MAX);
   if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
 }
+
+FieldWriter FieldWriter::after(const FieldWriter& before, FieldDefinition& field,
+                               ByteTextTables& tables) {
+  if (!showsAlike(prepared(field), *before.field_)) {
+    return FieldWriter(field, before.separator_, before.recordSize_, tables);
+  }
+  // The same table as `before`'s, which tableFor would find; a field without one (beyond the
+  // record, or no table to be had) asks for its own as the constructor does.
+  const ByteTexts* texts = nullptr;
+  if (field.offset < before.recordSize_) {
+    if (before.texts_ != nullptr) {
+      texts = before.texts_;
+    } else if (showsOneByte(field)) {
+      texts = tables.tableFor(field, before.separator_);
+    }
+  }
+  return FieldWriter(before, field, texts);
+}
+
+FieldWriter::FieldWriter(const FieldWriter& before, FieldDefinition& field, const ByteTexts* texts)
+    : field_(&field),
+      format_(before.format_),
+      quoted_(before.quoted_),
+      texts_(texts),
+      offset_(field.offset),
+      room_(before.room_),
+      separator_(before.separator_),
+      mayHoldLineFeeds_(before.mayHoldLineFeeds_),
+      recordSize_(before.recordSize_) {}
 
 }  // namespace rowsplit

@@ -61,6 +61,14 @@ class FieldWriter {
   // record. REQUIRES: `field` and `tables` outlive the writer.
   FieldWriter(FieldDefinition& field, char separator, size_t recordSize, ByteTextTables& tables);
 
+  // The writer that the constructor above makes of `field` with `before`'s separator and record
+  // size, where `before` was made with `tables`. A field that is shown as `before`'s is (the same
+  // kind, display, width, length, bit position and CSV flag, as most fields of a wide definition
+  // are) takes over its format, room and table instead of working them out anew.
+  // REQUIRES: `field`, `before`'s field and `tables` outlive the writer.
+  static FieldWriter after(const FieldWriter& before, FieldDefinition& field,
+                           ByteTextTables& tables);
+
   // The most bytes write() needs at its `out`.
   size_t room() const { return room_; }
 
@@ -81,6 +89,9 @@ class FieldWriter {
   }
 
  private:
+  // `before` moved to `field`, shown as before's field is, with `texts` as its table.
+  FieldWriter(const FieldWriter& before, FieldDefinition& field, const ByteTexts* texts);
+
   FieldDefinition* field_ = nullptr;
   ValueFormat format_;
   bool quoted_ = false;

@@ -42,6 +42,7 @@ class RecordLine {
 
  private:
   ByteTextTables tables_;
+  // One writer per listed field, in their order, each made in its place.
   OwnedArray<FieldWriter> writers_;
   size_t writerCount_ = 0;
   RecordNumberText number_;

@@ -156,6 +156,30 @@ TEST(DosOutput, PutGoesOutAsAOneByteWriteWould) {
   }
 }
 
+TEST(DosOutput, ReservingNoMoreThanTheSpareBytesHandsNothingOver) {
+  StringSink sink;
+  DosOutput out(sink, 16);
+  EXPECT_EQ(out.spare(), 16u);
+  out.write("abc");
+  out.keepLine();  // kept lines stay in the buffer until room is needed
+  out.write("de");
+  EXPECT_EQ(out.spare(), 16u - 5u - 2u);
+  char* at = out.reserve(out.spare());
+  EXPECT_EQ(sink.writeCount, 0u);
+  std::memcpy(at, "fghijklmn", 9);
+  out.commitVerbatim(at + 9);
+  EXPECT_EQ(out.spare(), 0u);
+  EXPECT_EQ(sink.writeCount, 0u);
+  // One byte more than is spare: the kept line goes ahead, and the current one moves up.
+  at = out.reserve(1);
+  EXPECT_EQ(sink.bytes, "abc\r\n");
+  EXPECT_EQ(out.spare(), 16u - 11u);
+  *at = 'o';
+  out.commitVerbatim(at + 1);
+  out.endLine();
+  EXPECT_EQ(sink.bytes, "abc\r\ndefghijklmno\r\n");
+}
+
 TEST(DosOutput, ReserveHandsTheCollectedPartOfAnOverlongLineOver) {
   StringSink sink;
   DosOutput out(sink, 8);

@@ -21,11 +21,14 @@ std::string formatted(FieldDefinition field, char separator, const Bytes& record
 }
 
 // What `writer` writes for `record`, in a buffer of exactly its room().
-std::string written(const FieldWriter& writer, const Bytes& record) {
+std::string written(const FieldWriter& writer, RecordBytes record) {
   std::vector<char> out(writer.room(), 'Z');
-  char* end = writer.write(RecordBytes(record), out.data());
+  char* end = writer.write(record, out.data());
   EXPECT_LE(end - out.data(), static_cast<std::ptrdiff_t>(out.size()));
   return std::string(out.data(), end);
+}
+std::string written(const FieldWriter& writer, const Bytes& record) {
+  return written(writer, RecordBytes(record));
 }
 
 struct Shape {
@@ -134,6 +137,80 @@ TEST(FieldWriter, FieldsSharingTablesKeepTheirOwnTexts) {
   }
   for (size_t i = 0; i < fields.size(); ++i) {
     if (!matchesForEveryByte(writers[i], fields[i], separators[i], kRecordSize)) return;
+  }
+}
+
+TEST(FieldWriter, OneMadeAfterAnotherWritesAsOneMadeAnew) {
+  // Pairs of fields that differ in one thing each: the second writer, made after the first, must
+  // take over only what the two share. The records hold every byte value at every offset, and
+  // the texts are compared with those of a writer made anew, which the tests above compare with
+  // the formatter.
+  struct Case {
+    const char* what;
+    FieldDefinition before;
+    FieldDefinition field;
+  };
+  constexpr size_t kRecordSize = 6;
+  auto field = [](FieldKind kind, Display display, uint8_t width, uint16_t length,
+                  uint16_t bitPosition, uint8_t csv, uint16_t offset) {
+    return makeField({kind, bitPosition, length}, display, width, csv, offset);
+  };
+  constexpr FieldKind INT8 = FieldKind::INT8;
+  constexpr FieldKind INT16 = FieldKind::INT16;
+  constexpr FieldKind INT32 = FieldKind::INT32;
+  constexpr FieldKind BIT = FieldKind::BIT;
+  constexpr FieldKind CHAR = FieldKind::CHAR;
+  constexpr FieldKind FLOAT = FieldKind::FLOAT;
+  constexpr Display none = Display::none;
+  constexpr Display hex = Display::hex;
+  constexpr Display chars = Display::chars;
+  constexpr Display unsigned_ = Display::unsigned_;
+  const Case cases[] = {
+      {"alike, next offset", field(INT8, none, 0, 1, 0, 0, 0), field(INT8, none, 0, 1, 0, 0, 1)},
+      {"alike, beyond the record", field(INT8, hex, 0, 1, 0, 0, 5),
+       field(INT8, hex, 0, 1, 0, 0, 6)},
+      {"alike, back within the record", field(INT8, hex, 0, 1, 0, 0, 9),
+       field(INT8, hex, 0, 1, 0, 0, 2)},
+      {"kind", field(INT8, none, 0, 1, 0, 0, 0), field(INT16, none, 0, 2, 0, 0, 1)},
+      {"display", field(INT8, none, 0, 1, 0, 0, 0), field(INT8, hex, 0, 1, 0, 0, 1)},
+      {"width", field(INT8, unsigned_, 0, 1, 0, 0, 0), field(INT8, unsigned_, 5, 1, 0, 0, 1)},
+      {"CSV flag", field(INT8, hex, 0, 1, 0, 0, 0), field(INT8, hex, 0, 1, 0, 1, 1)},
+      {"bit position", field(BIT, none, 0, 3, 7, 0, 0), field(BIT, none, 0, 3, 4, 0, 1)},
+      {"bit length", field(BIT, hex, 0, 3, 7, 0, 0), field(BIT, hex, 0, 12, 7, 0, 1)},
+      {"bits within a byte, then across two", field(BIT, none, 0, 4, 3, 0, 0),
+       field(BIT, none, 0, 4, 2, 0, 1)},
+      {"CHAR length", field(CHAR, chars, 0, 2, 0, 0, 0), field(CHAR, chars, 0, 4, 0, 0, 1)},
+      {"CHAR cells length", field(CHAR, none, 0, 1, 0, 0, 0), field(CHAR, none, 0, 3, 0, 0, 2)},
+      // The width becomes the length of the second field too, which then shows as the first.
+      {"CHAR width as length", field(CHAR, chars, 0, 2, 0, 0, 0),
+       field(CHAR, chars, 2, 5, 0, 0, 3)},
+      {"FLOAT after INT32", field(INT32, none, 0, 4, 0, 0, 0), field(FLOAT, none, 0, 4, 0, 0, 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (char separator : {' ', ','}) {
+      ByteTextTables tables;
+      FieldDefinition before = c.before;
+      FieldWriter first(before, separator, kRecordSize, tables);
+      FieldDefinition field = c.field;
+      FieldWriter after = FieldWriter::after(first, field, tables);
+      FieldDefinition alone = c.field;
+      ByteTextTables ownTables;
+      FieldWriter anew(alone, separator, kRecordSize, ownTables);
+      EXPECT_EQ(field.length, alone.length);
+      EXPECT_EQ(after.room(), anew.room());
+      EXPECT_EQ(after.mayHoldLineFeeds(), anew.mayHoldLineFeeds());
+      for (int value = 0; value < 256; ++value) {
+        // Bytes follow the record in memory, so that a field beyond the record's end that read
+        // them would not find the zeros it has to show.
+        Bytes bytes(kRecordSize + 8, 0xA5);
+        for (size_t i = 0; i < kRecordSize; ++i) bytes[i] = static_cast<uint8_t>(value + 37 * i);
+        RecordBytes record(bytes.data(), kRecordSize);
+        ASSERT_EQ(written(after, record), written(anew, record)) << "value " << value;
+      }
+      // The first writer is left as it was.
+      EXPECT_TRUE(matchesForEveryByte(first, before, separator, kRecordSize));
+    }
   }
 }
 

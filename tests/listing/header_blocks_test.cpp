@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "base/dos_output.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
@@ -189,6 +191,72 @@ TEST(FieldNames, NameBytesPassUnchanged) {
   Fields text(3, {{1, "A,\"B"}, {2, kanji}, {3, ""}}, false);
   EXPECT_EQ(printFieldNames(text.definition).bytes,
             dosOutput("field:A,\"B 数量  \n" + kRule + "\n"));
+}
+
+// A sink that keeps each write apart, to see where a line was cut.
+class WriteListSink final : public ByteSink {
+ public:
+  bool write(const char* data, size_t size) override {
+    writes.emplace_back(data, size);
+    return true;
+  }
+  std::vector<std::string> writes;
+};
+
+TEST(FieldNames, ReachTheSinkAsWritesOfEachPieceWouldInEveryBufferSize) {
+  // Names of every length the name area keeps, so that a line of them outgrows the small
+  // buffers and is cut wherever a buffer fills: before, inside and after a name's piece.
+  const std::vector<Fields::Entry> entries = {{1, "A"},     {2, "BC"},   {0, "GONE"}, {4, ""},
+                                              {5, "DEFGH"}, {6, "IJKL"}, {7, "MNO"}};
+  for (bool csv : {false, true}) {
+    for (size_t capacity = 2; capacity <= 48; ++capacity) {
+      SCOPED_TRACE(::testing::Message() << "csv " << csv << " capacity " << capacity);
+      Fields fields(7, entries, csv);
+      WriteListSink printed;
+      DosOutput out(printed, capacity);
+      EXPECT_EQ(fields.definition.printFieldNames(out), 6);
+      // The same line made of one write per piece.
+      WriteListSink expected;
+      DosOutput reference(expected, capacity);
+      reference.write(csv ? "\"field:\"" : "field:");
+      for (const Fields::Entry& entry : entries) {
+        if (entry.number == 0) continue;
+        reference.write(csv ? ",\"" : "");
+        reference.write(entry.name);
+        reference.write(csv ? "\"" : " ");
+      }
+      reference.endLine();
+      if (!csv) {
+        reference.write(kRule);
+        reference.endLine();
+      }
+      EXPECT_EQ(printed.writes, expected.writes);
+    }
+  }
+}
+
+TEST(FieldNames, ANameEndsAtItsFirstZeroByte) {
+  // Areas as a program may leave them: bytes after the first zero byte, and an area that holds
+  // no zero byte at all, whose six bytes are the name.
+  struct Case {
+    std::array<char, FieldDefinition::kNameArea> area;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {{'A', '\0', 'X', 'Y', '\0', 'Z'}, "A"},    {{'\0', 'X', 'Y', 'Z', 'W', 'V'}, ""},
+      {{'A', 'B', 'C', 'D', 'E', '\0'}, "ABCDE"}, {{'A', 'B', 'C', 'D', 'E', 'F'}, "ABCDEF"},
+      {{'A', 'B', 'C', 'D', '\0', 'F'}, "ABCD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    for (bool csv : {false, true}) {
+      Fields fields(1, {{1, ""}}, csv);
+      fields.table[1].name = c.area;
+      std::string line = csv ? "\"field:\",\"" + std::string(c.name) + "\"\n"
+                             : "field:" + std::string(c.name) + " \n" + kRule + "\n";
+      EXPECT_EQ(printFieldNames(fields.definition).bytes, dosOutput(line));
+    }
+  }
 }
 
 // An element class larger than FieldEntry: a table of them can be reached only through an

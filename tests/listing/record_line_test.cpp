@@ -373,6 +373,59 @@ TEST(RecordLine, EveryOutputBufferSizeGivesTheComposedLine) {
   }
 }
 
+TEST(RecordLine, RunsOfFieldsShownAlikeEachShowTheirOwnBytes) {
+  // Each writer after the first is made from the one before it: runs of fields that differ in
+  // their offset alone, with entries without a line inside them, fields beyond the record's end
+  // and back, and neighbours that differ in one thing each.
+  const std::vector<FieldLine> fieldLines = {
+      {1, "A", FieldKind::INT8, 0, 1},
+      {2, "B", FieldKind::INT8, 1, 1},
+      {0, "", FieldKind::none, 0, 0},
+      {4, "C", FieldKind::INT8, 2, 1},
+      {5, "D", FieldKind::INT8, 12, 1},
+      {6, "E", FieldKind::INT8, 3, 1},
+      {7, "F", FieldKind::INT8, 4, 1, Display::hex},
+      {8, "G", FieldKind::INT8, 5, 1, Display::hex, 2},
+      {9, "H", FieldKind::CHAR, 4, 2, Display::chars},
+      {10, "I", FieldKind::CHAR, 6, 2, Display::chars},
+      {11, "J", FieldKind::CHAR, 6, 3, Display::chars, 1},
+      {12, "K", FieldKind::CHAR, 7, 1, Display::chars},
+      {13, "L", FieldKind::CHAR, 8, 1, Display::chars},
+      {14, "LL", FieldKind::CHAR, 8, 3, Display::chars},
+      {15, "M", FieldKind::BIT, 9, 3, Display::none, 0, 7},
+      {16, "N", FieldKind::BIT, 9, 3, Display::none, 0, 4},
+      {17, "O", FieldKind::BIT, 10, 3, Display::none, 0, 4},
+      {18, "P", FieldKind::INT16, 9, 2},
+      {19, "Q", FieldKind::INT16, 10, 2},
+      {20, "R", FieldKind::INT16, 11, 2},
+      {21, "S", FieldKind::BIT, 10, 3, Display::hex, 0, 7},
+      {22, "T", FieldKind::BIT, 10, 6, Display::hex, 0, 7},
+  };
+  const std::vector<Bytes> records = {
+      {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 'a', 'b', 'c', 0xE3, 0x9C, 0xFF},
+      {0xFF, 0xFE, 0x80, 0x7F, 0x0A, 0xA5, 'x', '\n', 'y', 0x1C, 0x63, 0x80},
+  };
+  for (bool csv : {false, true}) {
+    SCOPED_TRACE(::testing::Message() << "csv " << csv);
+    Definition d(12, fieldLines, csv);
+    RecordLine line(d.definition, d.table);
+    StringSink sink;
+    DosOutput out(sink);
+    std::string expected;
+    int64_t number = 1;
+    for (const Bytes& record : records) {
+      // Bytes follow the record in memory, which a field beyond its end must not show.
+      Bytes bytes = record;
+      bytes.resize(record.size() + 8, 0xA5);
+      EXPECT_TRUE(line.write(number, RecordBytes(bytes.data(), record.size()), out));
+      expected += composed(fieldLines, csv, number, record);
+      ++number;
+    }
+    EXPECT_TRUE(out.handOverLines());
+    EXPECT_EQ(sink.bytes, expected);
+  }
+}
+
 TEST(RecordLine, ReportsAFailedOutput) {
   Definition d(1, {{1, "FLG", FieldKind::INT8, 0, 1, Display::hex}}, false);
   RecordLine line(d.definition, d.table);
