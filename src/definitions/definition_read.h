@@ -241,6 +241,8 @@ class DefinitionRead {
   static constexpr uint8_t kEndOfFile = 1;
   static constexpr uint8_t kFailed = 2;
   static constexpr uint8_t kBroken = 4;
+  static_assert(kConditionMarks == (kEndOfFile | kFailed | kBroken));
+  static_assert((kSkippedLineFeedMark & kConditionMarks) == 0);
 
   // Every member but kept_ is set by restart(). The small ones come first, together, so that
   // a restart clears them in few stores.
