@@ -2,6 +2,7 @@
 
 namespace rowsplit {
 
-std::string versionLine() { return std::string("rowsplit-check ") + ROWSPLIT_VERSION; }
+// One literal: GCC's link-time optimizer warns, wrongly, of the string concatenation.
+std::string versionLine() { return "rowsplit-check " ROWSPLIT_VERSION; }
 
 }  // namespace rowsplit
