@@ -1,5 +1,6 @@
 #include "check/report/json_text.h"
 
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace rowsplit {
@@ -10,7 +11,7 @@ std::string jsonString(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     char32_t c = nextUtf8CodePoint(text, at);
     // A surrogate is no character of a UTF-8 document.
-    if (c >= 0xD800 && c <= 0xDFFF) c = kReplacementCharacter;
+    if (isSurrogate(c)) c = kReplacementCharacter;
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);

@@ -4,6 +4,7 @@
 
 #include "text/cp932_table.h"
 #include "text/shift_jis.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace rowsplit {
@@ -60,8 +61,8 @@ std::string shownFileName(std::string_view name) {
     char32_t codePoint = nextUtf8CodePoint(name, i);
     std::string_view bytes = name.substr(start, i - start);
     // What decodes to no character, a surrogate among them, is shown byte by byte.
-    bool noCharacter = (codePoint == kReplacementCharacter && bytes != "\xEF\xBF\xBD") ||
-                       (codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    bool noCharacter =
+        (codePoint == kReplacementCharacter && bytes != "\xEF\xBF\xBD") || isSurrogate(codePoint);
     if (noCharacter || isControl(codePoint)) {
       for (char byte : bytes) appendEscape(out, static_cast<unsigned char>(byte));
     } else {
