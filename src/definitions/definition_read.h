@@ -161,7 +161,7 @@ class DefinitionRead {
             .broken = (marks_ & kBroken) != 0};
   }
   // The complete read set a condition: every later read of its line fails without reading.
-  bool setCondition() const { return (marks_ & kConditionMarks) != 0; }
+  bool anyCondition() const { return (marks_ & kConditionMarks) != 0; }
   // What a line's reader keeps of each complete read, as bits that combine with |: whether it
   // set a condition (kConditionMarks), and whether it skipped a line feed before its token
   // (kSkippedLineFeedMark).
@@ -190,7 +190,7 @@ class DefinitionRead {
   uint64_t skipped() const { return skipped_; }
   uint64_t length() const { return length_; }
   // A line read that stopped at its capacity, with no line feed among the bytes it took.
-  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !setCondition(); }
+  bool cutShort() const { return kind_ == ReadKind::line && !sawLineFeed_ && !anyCondition(); }
   // A rest read that stopped at its line's line feed, which is the next byte.
   bool stoppedAtLineFeed() const { return kind_ == ReadKind::rest && sawLineFeed_; }
   // The whitespace skipped before a word or a number held a line feed: the token stands on a

@@ -38,7 +38,7 @@ bool NumberedLineScan::findLine(TextPiece& piece, DefinitionObserver* observer) 
       case Step::line:
         if (!piece.feed(read_, position_)) return false;
         if (observer != nullptr && read_.cutShort()) observer->longLine(position_);
-        if (read_.conditions().any()) {
+        if (read_.anyCondition()) {
           step_ = Step::ended;
           return false;
         }
