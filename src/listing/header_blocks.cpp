@@ -18,23 +18,12 @@ using NameArea = std::array<char, FieldDefinition::kNameArea>;
 // whole name area, and the closing quote or blank after the name.
 constexpr size_t kNamePieceRoom = 2 + FieldDefinition::kNameArea + 1;
 
-// The length of the text in `name`, as textOf() gives it: the bytes up to the first zero byte.
-// A few compares over the small area, which the compiler unrolls, cost less than the library's
-// search, a call, once per field.
-size_t nameLength(const NameArea& name) {
-  size_t length = name.size();
-  for (size_t i = name.size(); i-- > 0;) {
-    if (name[i] == '\0') length = i;
-  }
-  return length;
-}
-
 // Writes `name` after a comma in double quotes (`quoted`, CSV mode), or followed by a blank. A
 // name is a word of the definition file, which ends at whitespace: it holds no line feed, and its
 // bytes are taken as they are. While the buffer has room, the piece is placed in one go, the
 // name area copied whole, which leaves the output as the writes of its parts would.
 void writeName(DosOutput& out, const NameArea& name, bool quoted) {
-  size_t length = nameLength(name);
+  size_t length = textOf(name).size();
   if (out.spare() < kNamePieceRoom) {
     if (quoted) out.write(",\"");
     out.write(std::string_view(name.data(), length));
