@@ -156,13 +156,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        Severity::error,
        {openFailure},
        {"ファイルを開けません。{openReason}", "The file cannot be opened.{openReason}"}},
-      // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::readError,
        "RC102",
        Severity::error,
        {},
        {"ファイルの読み込み中にエラーが発生しました。",
         "An error occurred while reading the file."}},
+      // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShortage}", "{memoryShortage}"}},
       // Only the first byteCount bytes of the definition were checked.
       {Finding::fileTooLong,
@@ -226,8 +226,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {byteCount},
        {"Ctrl-Z (0x1A) でファイルが終わり、その後の {byteCount} バイトは読まれません。",
         "A Ctrl-Z (0x1A) ends the file; the {byteCount} bytes after it are not read."}},
-      // The file is UTF-16 (bigEndian, or little-endian), by its byte-order mark or its zero
-      // bytes.
+      // The definition file holds binary bytes, and the data file reads as a definition with
+      // this id, recordSize and fieldCount.
       {Finding::swappedFiles,
        "RC117",
        Severity::warning,
@@ -238,6 +238,8 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "Are the definition file and the data file the wrong way round? The definition file "
         "holds binary bytes, and the data file reads as a definition (id {id}, record size "
         "{recordSize}, field count {fieldCount})."}},
+      // The file is UTF-16 (bigEndian, or little-endian), by its byte-order mark or its zero
+      // bytes.
       {Finding::utf16Text,
        "RC116",
        Severity::warning,

@@ -165,9 +165,6 @@ class Placeholders {
     if (name == "partsOn") return partsFrom(a_.part);
     if (name == "partsAfter") return partsFrom(after(a_.part));
     if (name == "unreadNote") return a_.valueRead ? std::string() : form(Phrase::unreadNote);
-    if (name == "lastDigit") {
-      return a_.text.substr(a_.text.empty() ? 0 : a_.text.size() - 1);
-    }
     if (name == "definesNothing") {
       if (a_.zeroLed && a_.field != 0) return form(Phrase::nothingCutBeyondCount);
       if (a_.zeroLed) return form(Phrase::nothingZeroLed);

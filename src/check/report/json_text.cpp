@@ -28,6 +28,5 @@ std::string jsonString(std::string_view text) {
 }
 
 std::string jsonNumber(int64_t value) { return std::to_string(value); }
-std::string jsonNumber(uint64_t value) { return std::to_string(value); }
 
 }  // namespace rowsplit

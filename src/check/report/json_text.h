@@ -14,7 +14,6 @@ namespace rowsplit {
 std::string jsonString(std::string_view text);
 
 std::string jsonNumber(int64_t value);
-std::string jsonNumber(uint64_t value);
 
 }  // namespace rowsplit
 

@@ -217,7 +217,7 @@ constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
 
 constexpr auto kDerived = [] {
   using enum Argument;
-  return std::array<DerivedPlaceholder, 29>{{
+  return std::array<DerivedPlaceholder, 28>{{
       {"line", {}},
       {"memoryShortage", {}},
       {"beyondText", {text, byteNumber, keptBytes, afterZeroByte}},
@@ -227,7 +227,6 @@ constexpr auto kDerived = [] {
       {"partsOn", {part}},
       {"partsAfter", {part}},
       {"unreadNote", {valueRead}},
-      {"lastDigit", {text}},
       {"definesNothing", {field, fieldCount, zeroLed, text}},
       {"withoutLine", {field, lastField}},
       {"runOnParts", {partLines}},
