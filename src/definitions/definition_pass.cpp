@@ -59,13 +59,12 @@ DefinitionPass::Status DefinitionPass::readPiece() {
   if (definition_ == nullptr && headerReader_.done()) return Status::ok;
   Status status = scanPiece();
   if (status != Status::ok) return status;
-  // Every reader takes one read per round, so that readers that come to the same place in the
-  // same step do so in the same round and can be joined before they read on.
-  for (;;) {
-    bool progressed = !headerReader_.done() && advanceHeader();
-    if (fieldReaders_.readRound(piece_)) progressed = true;
-    if (!progressed) return Status::ok;
+  // Every reader of a field line takes one read per round, so that readers that come to the same
+  // place in the same step do so in the same round and can be joined before they read on. (The
+  // header line's reader has read above as far as the piece goes.)
+  while (fieldReaders_.readRound(piece_)) {
   }
+  return Status::ok;
 }
 
 bool DefinitionPass::advanceHeader() {

@@ -68,7 +68,6 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
 }
 
 size_t DefinitionRead::feedNumber(std::string_view text) {
-  if (state_ != State::skipping) return feedNumberStates(text);
   // Most numbers are a lone 0 or a few decimal digits after a blank, whole in the text: they are
   // read here at once. Anything else goes on by the states, from the token's first byte.
   const char* const begin = text.data();

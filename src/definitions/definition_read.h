@@ -135,7 +135,7 @@ class DefinitionRead {
       case State::digits:
         break;
     }
-    return feedNumber(text);
+    return feedNumberStates(text);
   }
 
   // The same, when the caller knows that the first `run` bytes of `text` are all whitespace, or
@@ -224,6 +224,7 @@ class DefinitionRead {
     if ((seen & kLineFeedByte) != 0) marks_ |= kSkippedLineFeedMark;
     return at;
   }
+  // A number's read from its start (state skipping).
   size_t feedNumber(std::string_view text);
   // A number's read from its first digit on (state first and after), by its states.
   size_t feedNumberStates(std::string_view text);
@@ -234,7 +235,6 @@ class DefinitionRead {
   const char* feedOctalOrHexDigits(const char* at, const char* end);
   // Takes `size` bytes from `bytes` as bytes of the token, keeping what fits.
   void keep(const char* bytes, size_t size);
-  void keep(std::string_view bytes) { keep(bytes.data(), bytes.size()); }
   void completeNumber();
 
   // The conditions as bits of marks_, so that they are set and gathered in one step.
