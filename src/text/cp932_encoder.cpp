@@ -14,29 +14,25 @@ constexpr size_t kBasicPlane = 0x10000;
 // in which the first one a character meets is the one to write.
 template <typename Take>
 void eachCode(Take&& take) {
+  // (Lead bytes have no character of their own: their single-byte entry is 0.)
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (!isShiftJisLeadByte(static_cast<unsigned char>(byte)) &&
-        (cp932::kSingleByte[byte] != 0 || byte == 0)) {
-      take(static_cast<uint16_t>(byte), cp932::kSingleByte[byte]);
-    }
+    if (cp932::kSingleByte[byte] != 0) take(static_cast<uint16_t>(byte), cp932::kSingleByte[byte]);
   }
-  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-    if (!isShiftJisLeadByte(static_cast<unsigned char>(lead)) || lead == 0xED || lead == 0xEE) {
-      continue;
-    }
+  auto takeLead = [&take](unsigned lead) {
     for (unsigned trail = cp932::kFirstTrail; trail <= cp932::kLastTrail; ++trail) {
       uint16_t character = cp932::kDoubleByte[cp932::doubleByteIndex(lead, trail)];
       if (character != 0) take(static_cast<uint16_t>(lead << 8 | trail), character);
+    }
+  };
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (isShiftJisLeadByte(static_cast<unsigned char>(lead)) && lead != 0xED && lead != 0xEE) {
+      takeLead(lead);
     }
   }
   // Last, the extensions: none of their characters lacks a code elsewhere today, but a table
   // written anew keeps every character it has.
-  for (unsigned lead = 0xED; lead <= 0xEE; ++lead) {
-    for (unsigned trail = cp932::kFirstTrail; trail <= cp932::kLastTrail; ++trail) {
-      uint16_t character = cp932::kDoubleByte[cp932::doubleByteIndex(lead, trail)];
-      if (character != 0) take(static_cast<uint16_t>(lead << 8 | trail), character);
-    }
-  }
+  takeLead(0xED);
+  takeLead(0xEE);
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ Cp932Encoder::Cp932Encoder() : codes_(allocateArray<uint16_t>(kBasicPlane)) {
   for (size_t i = 0; i < kBasicPlane; ++i) codes_[i] = 0;
   // Marks what is taken, so that the first code of a character stays; U+0000 is code 0.
   eachCode([this](uint16_t code, uint16_t character) {
-    if (character != 0 && codes_[character] == 0) codes_[character] = code;
+    if (codes_[character] == 0) codes_[character] = code;
   });
 }
 

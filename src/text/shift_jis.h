@@ -1,5 +1,6 @@
-// The little of Shift-JIS (code page 932) that the definition readers need: where a double-byte
-// character starts, so that texts are never cut, or searched, in the middle of one.
+// The byte rules of Shift-JIS (code page 932) that the programs share: which bytes begin and end
+// a double-byte character, so that texts are never cut, searched or shown in the middle of one,
+// and the texts of the definition's zero-terminated areas.
 #ifndef ROWSPLIT_TEXT_SHIFT_JIS_H_
 #define ROWSPLIT_TEXT_SHIFT_JIS_H_
 
