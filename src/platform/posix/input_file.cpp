@@ -82,8 +82,9 @@ bool InputFile::open() {
   }
   handle_ = fd;
   struct stat status;
-  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-    failure_ = S_ISDIR(status.st_mode) ? OpenFailure::isDirectory : OpenFailure::other;
+  bool known = ::fstat(fd, &status) == 0;
+  if (!known || S_ISDIR(status.st_mode)) {
+    failure_ = known ? OpenFailure::isDirectory : OpenFailure::other;
     if (ownsHandle_) ::close(fd);
     handle_ = -1;
     ownsHandle_ = false;
