@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "base/allocation.h"
 #include "platform/posix/descriptor_io.h"
 #include "platform/posix/terminal_text.h"
 
@@ -40,7 +41,7 @@ StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
     return;
   }
   // Without the memory for it, the terminal is given the bytes.
-  if (void* memory = std::malloc(sizeof(TerminalStream))) {
+  if (void* memory = allocateBytes(sizeof(TerminalStream))) {
     characters_ = ::new (memory) TerminalStream(fd);
   }
 }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "base/allocation.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/handle_io.h"
 
@@ -49,7 +50,7 @@ StandardStream::StandardStream(StandardStreamKind kind, StreamText text)
   void* handle = reinterpret_cast<void*>(bytes_.handle());
   if (!windows::isConsole(handle)) return;
   // Without the memory for it, the console is given the bytes.
-  if (void* memory = std::malloc(sizeof(ConsoleStream))) {
+  if (void* memory = allocateBytes(sizeof(ConsoleStream))) {
     characters_ = ::new (memory) ConsoleStream(handle, text);
   }
 }
