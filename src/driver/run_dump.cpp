@@ -75,15 +75,12 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
       status != DefinitionLoad::Status::ok) {
     return loadFailure(status);
   }
-  // The refusals in their order, each memory failure in its place among them.
-  HeaderRefusal refusal = load.refusal();
-  if (refusal == HeaderRefusal::fieldCount || refusal == HeaderRefusal::recordSizeBelowOne) {
+  // The refusals in their order; a record buffer that cannot be had is refused as a record size
+  // too large.
+  if (HeaderRefusal refusal = load.refusal(); refusal != HeaderRefusal::none)
     return refuse(refusal);
-  }
-  std::optional<RecordReader> reader;
-  if (refusal == HeaderRefusal::none) {
-    reader = RecordReader::create(static_cast<size_t>(definition.recordSize));
-  }
+  std::optional<RecordReader> reader =
+      RecordReader::create(static_cast<size_t>(definition.recordSize));
   if (!reader) return refuse(HeaderRefusal::recordSizeTooLarge);
 
   if (DefinitionLoad::Status status = load.loadFields(definition, *table);
