@@ -53,9 +53,6 @@ class ByteTextTables {
 
 class FieldWriter {
  public:
-  // A writer of nothing, to be assigned a prepared one.
-  FieldWriter() = default;
-
   // Prepares `field` for records of `recordSize` bytes, with `separator` before its text. A
   // CHAR field's width becomes its length here, as the formatter would make it on the first
   // record. REQUIRES: `field` and `tables` outlive the writer.

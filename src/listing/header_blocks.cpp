@@ -23,10 +23,10 @@ constexpr size_t kNamePieceRoom = 2 + FieldDefinition::kNameArea + 1;
 // bytes are taken as they are. While the buffer has room, the piece is placed in one go, the
 // name area copied whole, which leaves the output as the writes of its parts would.
 void writeName(DosOutput& out, const NameArea& name, bool quoted) {
-  size_t length = textOf(name).size();
+  std::string_view text = textOf(name);
   if (out.spare() < kNamePieceRoom) {
     if (quoted) out.write(",\"");
-    out.write(std::string_view(name.data(), length));
+    out.write(text);
     out.put(quoted ? '"' : ' ');
     return;
   }
@@ -37,7 +37,7 @@ void writeName(DosOutput& out, const NameArea& name, bool quoted) {
     at += 2;
   }
   std::memcpy(at, name.data(), name.size());
-  at += length;
+  at += text.size();
   *at++ = quoted ? '"' : ' ';
   out.commitVerbatim(at);
 }

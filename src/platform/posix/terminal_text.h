@@ -23,8 +23,8 @@ bool environmentLocaleIsUtf8();
 // own. A double-byte character cut by the end of one write is carried over to the next.
 class Utf8Terminal {
  public:
-  // The most bytes of Shift-JIS turned at once, so that each of the program's writes (a line,
-  // or a run of lines of at most DosOutput's buffer) goes out whole.
+  // The most bytes of Shift-JIS turned at once: a write of up to this many goes out with one
+  // write of its own, a longer one (a line longer than that) in several.
   static constexpr size_t kPieceBytes = 64 * 1024;
 
   explicit Utf8Terminal(int fd) : fd_(fd) {}
