@@ -136,20 +136,8 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
 void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
                       DiagnosticList& list) {
   const TokenFacts& length = facts.parts[kLength];
-  int bytes = 0;
-  switch (entry.kind) {
-    case FieldKind::INT8:
-      bytes = 1;
-      break;
-    case FieldKind::INT16:
-      bytes = 2;
-      break;
-    case FieldKind::INT32:
-      bytes = 4;
-      break;
-    default:
-      return;
-  }
+  int bytes = integerKindBytes(entry.kind);
+  if (bytes == 0) return;
   if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
   // A length that is the rest of an offset cut in two, or the number of the next field line,
   // is reported as that.
@@ -290,6 +278,19 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
 }
 
 }  // namespace
+
+int integerKindBytes(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::INT8:
+      return 1;
+    case FieldKind::INT16:
+      return 2;
+    case FieldKind::INT32:
+      return 4;
+    default:
+      return 0;
+  }
+}
 
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
                       const DefinitionFacts& facts, DiagnosticList& list) {

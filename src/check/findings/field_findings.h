@@ -11,6 +11,9 @@
 
 namespace rowsplit {
 
+// The bytes an integer kind reads: 1, 2 or 4, and 0 for any other kind.
+int integerKindBytes(FieldKind kind);
+
 // REQUIRES: `table` holds the entries 1 to definition.fieldCount as the pass filled them.
 // Fields that reach past the record are reported only when the record size can be used.
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "check/findings/field_findings.h"
 #include "check/findings/number_findings.h"
 #include "check/report/message_catalog.h"
 #include "check/report/shown_text.h"
@@ -112,10 +113,6 @@ class Placeholders {
   }
 
   // The bytes an integer kind reads.
-  static int64_t kindBytes(FieldKind kind) {
-    return kind == FieldKind::INT8 ? 1 : kind == FieldKind::INT16 ? 2 : 4;
-  }
-
   // True when `word` is `keyword` in other letter case.
   static bool sameLetters(std::string_view word, std::string_view keyword) {
     if (word.size() != keyword.size()) return false;
@@ -225,10 +222,10 @@ class Placeholders {
       return {};
     }
     if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
-    if (name == "kindBytes") return number(kindBytes(a_.kind));
+    if (name == "kindBytes") return number(integerKindBytes(a_.kind));
     if (name == "meantKind") {
       for (FieldKind kind : {FieldKind::INT8, FieldKind::INT16, FieldKind::INT32}) {
-        if (kindBytes(kind) == a_.length) {
+        if (integerKindBytes(kind) == a_.length) {
           return withMeant(Phrase::meantKind, std::string(kindKeyword(kind)));
         }
       }
