@@ -4,11 +4,14 @@
 #define ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
 
 #include <string>
+#include <string_view>
 
 namespace rowsplit {
 
 // "rowsplit-check VERSION", the version of the build.
 std::string versionLine();
+// VERSION alone.
+std::string_view versionNumber();
 
 }  // namespace rowsplit
 

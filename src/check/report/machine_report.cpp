@@ -200,7 +200,7 @@ std::string sarifStart(Language language) {
     }));
   }
   std::string driver = object({{"name", jsonString("rowsplit-check")},
-                               {"version", jsonString(std::string_view(versionLine()).substr(15))},
+                               {"version", jsonString(versionNumber())},
                                {"rules", array(rules)}});
   std::string start =
       joined({"{\"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\", ",
