@@ -78,6 +78,7 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
     SCOPED_TRACE(c.name);
     CheckRun whole = runCheckOn(c.definition, c.data);
     std::vector<std::string> wholeLines = linesOf(whole.out);
+    std::vector<std::string> wholeFound = findingLines(whole.out);
     ASSERT_EQ(std::count_if(wholeLines.begin(), wholeLines.end(), isMemoryFinding), 0);
     size_t failures = 0;
     uint64_t lastLine = 0;
@@ -98,7 +99,6 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
       EXPECT_EQ(std::count_if(memory + 1, lines.end(), isMemoryFinding), 0) << run.out;
       // What the report so far finds, the whole report finds too: the stop adds nothing.
       std::vector<std::string> found = findingLines(run.out);
-      std::vector<std::string> wholeFound = findingLines(whole.out);
       for (const std::string& finding : found) {
         if (isMemoryFinding(finding)) continue;
         EXPECT_NE(std::find(wholeFound.begin(), wholeFound.end(), finding), wholeFound.end())

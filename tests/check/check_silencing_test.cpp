@@ -8,22 +8,13 @@
 #include "check/program/check_program.h"
 #include "check/reading/ignore_comment.h"
 #include "support/check_support.h"
-#include "support/memory_source.h"
-#include "support/string_sink.h"
 
 namespace rowsplit::testing {
 namespace {
 
 CheckRun runWith(std::string_view definition, const CheckOptions& options) {
-  MemorySource source(definition);
-  StringSink out;
-  StringSink err;
-  CheckSettings settings{Language::ja, OutputFormat::gcc, false, options};
-  CheckRun run;
-  run.exitStatus = runCheck(kDefinitionName, source, "", nullptr, settings, out, err);
-  run.out = std::move(out.bytes);
-  run.err = std::move(err.bytes);
-  return run;
+  return runCheckOn(definition, std::nullopt, SIZE_MAX,
+                    CheckSettings{Language::ja, OutputFormat::gcc, false, options});
 }
 
 CheckOptions ignoring(std::initializer_list<Finding> findings, bool strict = false) {

@@ -8,7 +8,7 @@
 namespace rowsplit::testing {
 
 CheckRun runCheckOn(std::string_view definition, const std::optional<std::string>& data,
-                    size_t pieceSize) {
+                    size_t pieceSize, const CheckSettings& settings) {
   MemorySource definitionSource(definition, pieceSize);
   std::optional<MemorySource> dataSource;
   if (data) dataSource.emplace(*data, pieceSize);
@@ -16,7 +16,7 @@ CheckRun runCheckOn(std::string_view definition, const std::optional<std::string
   testing::StringSink err;
   CheckRun run;
   run.exitStatus = runCheck(kDefinitionName, definitionSource, data ? kDataName : "",
-                            dataSource ? &*dataSource : nullptr, kJapaneseReport, out, err);
+                            dataSource ? &*dataSource : nullptr, settings, out, err);
   run.out = std::move(out.bytes);
   run.err = std::move(err.bytes);
   return run;

@@ -28,9 +28,9 @@ struct CheckRun {
 };
 
 // The check of `definition` (and of `data`, when given), its bytes arriving `pieceSize` at a
-// time.
+// time, reported as `settings` say.
 CheckRun runCheckOn(std::string_view definition, const std::optional<std::string>& data = {},
-                    size_t pieceSize = SIZE_MAX);
+                    size_t pieceSize = SIZE_MAX, const CheckSettings& settings = kJapaneseReport);
 
 // The lines of `text`, without their line feeds.
 std::vector<std::string> linesOf(std::string_view text);
