@@ -41,8 +41,7 @@ bool hasShape(const FieldDefinition& field, const FieldDefinition& shape) {
 // True when the prepared fields `field` and `other` have one format, room and table: everything
 // but their number, name and offset is the same.
 bool showsAlike(const FieldDefinition& field, const FieldDefinition& other) {
-  return field.kind == other.kind && field.display == other.display && field.width == other.width &&
-         field.csv == other.csv && field.length == other.length &&
+  return hasShape(field, other) && field.length == other.length &&
          field.bitPosition == other.bitPosition;
 }
 
