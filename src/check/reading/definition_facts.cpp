@@ -12,6 +12,11 @@ namespace rowsplit {
 
 namespace {
 
+// A number that has an entry of its own in the field table.
+bool isTableNumber(int number) {
+  return number >= 1 && number < static_cast<int>(FieldTable::kMaxElements);
+}
+
 // Tags of the requests for a line's rest: the field number (0 for the header line), then the
 // token's index, or kTail for what follows a field's option text; or, in the kinds above, an
 // entry of the written numbers or of the comment lines.
@@ -133,10 +138,7 @@ void DefinitionFacts::takeComment(std::string_view rest) {
   line += '\n';
   DefinitionReader reader(line);
   int16_t number = 0;
-  if (!reader.readNumber(number) || number < 1 ||
-      number >= static_cast<int>(FieldTable::kMaxElements)) {
-    return;
-  }
+  if (!reader.readNumber(number) || !isTableNumber(number)) return;
   FieldEntry entry;
   entry.readFieldTokens(reader, number);
   if (reader.failed() || entry.kind == FieldKind::none) return;
@@ -147,7 +149,7 @@ void DefinitionFacts::takeComment(std::string_view rest) {
 }
 
 const CommentedField* DefinitionFacts::commentedField(int16_t number) const {
-  if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;
+  if (!isTableNumber(number)) return nullptr;
   uint32_t index = commentedIndex_[static_cast<size_t>(number)];
   return index == 0 ? nullptr : &commented_[index - 1];
 }
@@ -194,7 +196,7 @@ void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& numbe
       lastCut_.line == at.line && lastCut_.line != 0 && at.offset >= lastCut_.offset;
   if (number.stored() && firstOfNumber) {
     auto n = static_cast<int16_t>(number.value());
-    if (n >= 1 && n < static_cast<int>(FieldTable::kMaxElements)) {
+    if (isTableNumber(n)) {
       factsOf(n).number = candidate.number;
       if (candidate.written != SIZE_MAX) writtenAt(candidate.written).field = n;
     }
@@ -289,7 +291,7 @@ void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
 }
 
 const FieldFacts* DefinitionFacts::field(int16_t number) const {
-  if (number < 1 || number >= static_cast<int>(FieldTable::kMaxElements)) return nullptr;
+  if (!isTableNumber(number)) return nullptr;
   const FieldFacts* facts = fields_[static_cast<size_t>(number)].get();
   return facts != nullptr && facts->number.seen ? facts : nullptr;
 }
