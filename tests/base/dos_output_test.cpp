@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/byte_sink.h"
+#include "support/recording_sink.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {
@@ -217,18 +218,8 @@ TEST(DosOutput, TheBufferHoldsAtLeastTwoBytes) {
   EXPECT_EQ(sink.bytes, "a\r\nb\r\n");
 }
 
-// The sink's writes, each as it came.
-class RecordingSink final : public ByteSink {
- public:
-  bool write(const char* data, size_t size) override {
-    writes.emplace_back(data, size);
-    return true;
-  }
-  std::vector<std::string> writes;
-};
-
 TEST(DosOutput, KeptLinesGoOutOneWriteEachWhenHandedOver) {
-  RecordingSink sink;
+  testing::RecordingSink sink;
   DosOutput out(sink);
   out.write("one");
   out.keepLine();
@@ -247,7 +238,7 @@ TEST(DosOutput, KeptLinesGoOutOneWriteEachWhenHandedOver) {
 }
 
 TEST(DosOutput, EndLineHandsTheKeptLinesOverFirst) {
-  RecordingSink sink;
+  testing::RecordingSink sink;
   DosOutput out(sink);
   out.write("kept");
   out.keepLine();
@@ -257,7 +248,7 @@ TEST(DosOutput, EndLineHandsTheKeptLinesOverFirst) {
 }
 
 TEST(DosOutput, KeptLinesGoOutWhenTheBufferRunsShort) {
-  RecordingSink sink;
+  testing::RecordingSink sink;
   DosOutput out(sink, 16);
   std::vector<std::string> expected;
   for (int i = 0; i < 10; ++i) {
@@ -271,7 +262,7 @@ TEST(DosOutput, KeptLinesGoOutWhenTheBufferRunsShort) {
 }
 
 TEST(DosOutput, AThousandKeptLinesAtMost) {
-  RecordingSink sink;
+  testing::RecordingSink sink;
   DosOutput out(sink, 1 << 20);
   for (int i = 0; i < 2500; ++i) out.keepLine();
   EXPECT_EQ(sink.writes.size(), 2048u);  // two full sets of 1024 went out by themselves

@@ -13,6 +13,7 @@
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "support/recording_sink.h"
 #include "support/shift_jis_text.h"
 #include "support/string_sink.h"
 
@@ -193,16 +194,6 @@ TEST(FieldNames, NameBytesPassUnchanged) {
             dosOutput("field:A,\"B 数量  \n" + kRule + "\n"));
 }
 
-// A sink that keeps each write apart, to see where a line was cut.
-class WriteListSink final : public ByteSink {
- public:
-  bool write(const char* data, size_t size) override {
-    writes.emplace_back(data, size);
-    return true;
-  }
-  std::vector<std::string> writes;
-};
-
 TEST(FieldNames, ReachTheSinkAsWritesOfEachPieceWouldInEveryBufferSize) {
   // Names of every length the name area keeps, so that a line of them outgrows the small
   // buffers and is cut wherever a buffer fills: before, inside and after a name's piece.
@@ -212,11 +203,11 @@ TEST(FieldNames, ReachTheSinkAsWritesOfEachPieceWouldInEveryBufferSize) {
     for (size_t capacity = 2; capacity <= 48; ++capacity) {
       SCOPED_TRACE(::testing::Message() << "csv " << csv << " capacity " << capacity);
       Fields fields(7, entries, csv);
-      WriteListSink printed;
+      testing::RecordingSink printed;
       DosOutput out(printed, capacity);
       EXPECT_EQ(fields.definition.printFieldNames(out), 6);
       // The same line made of one write per piece.
-      WriteListSink expected;
+      testing::RecordingSink expected;
       DosOutput reference(expected, capacity);
       reference.write(csv ? "\"field:\"" : "field:");
       for (const Fields::Entry& entry : entries) {
