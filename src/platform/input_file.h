@@ -14,9 +14,12 @@ namespace rowsplit {
 
 class InputFile final : public ByteSource {
  public:
-  // The file `name`; nothing is opened yet. The name must outlive the file. The name
-  // "/dev/stdin" stands for standard input as it stands, read from where it is, not opened anew;
-  // a standard input that is closed cannot be opened.
+  // The name that stands for standard input as it stands, read from where it is, not opened
+  // anew, on every system alike, so that all take the same command lines; a standard input that
+  // is closed cannot be opened.
+  static constexpr std::string_view kStandardInputName = "/dev/stdin";
+
+  // The file `name`; nothing is opened yet. The name must outlive the file.
   explicit InputFile(std::string_view name) : name_(name) {}
   ~InputFile() override;
   InputFile(const InputFile&) = delete;

@@ -17,9 +17,6 @@ namespace rowsplit {
 
 namespace {
 
-// The name standard input is opened by, for "-".
-constexpr std::string_view kStandardInput = "/dev/stdin";
-
 int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, Language language,
            int exitStatus) {
   if (out.flush()) return exitStatus;
@@ -117,9 +114,9 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   int exitStatus = kCheckClean;
   std::string_view dataName = command.dataFileName.value_or("");
   for (std::string_view name : command.definitionFileNames) {
-    InputFile definition(name == "-" ? kStandardInput : name);
+    InputFile definition(name == "-" ? InputFile::kStandardInputName : name);
     // Nothing is opened before the check asks for it; an empty name opens nothing.
-    InputFile data(dataName == "-" ? kStandardInput : dataName);
+    InputFile data(dataName == "-" ? InputFile::kStandardInputName : dataName);
     DefinitionCheck check =
         checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
     writer.add(check, ShownNames(name, dataName).names());

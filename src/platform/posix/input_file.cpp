@@ -16,8 +16,6 @@ namespace rowsplit {
 
 namespace {
 
-constexpr std::string_view kStandardInputName = "/dev/stdin";
-
 // `name` with a terminating zero byte in `path`; false when it is longer than any path the
 // system opens.
 bool terminatedPath(std::string_view name, char (&path)[PATH_MAX + 1]) {

@@ -15,10 +15,6 @@ namespace rowsplit {
 
 namespace {
 
-// The name that reads standard input, as on POSIX systems, so that both take the same command
-// lines.
-constexpr std::string_view kStandardInputName = "/dev/stdin";
-
 void* handleOf(intptr_t handle) { return reinterpret_cast<void*>(handle); }
 
 bool isUsable(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
