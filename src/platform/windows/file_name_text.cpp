@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "platform/windows/wide_text.h"
+#include "text/utf16.h"
 
 namespace rowsplit {
 

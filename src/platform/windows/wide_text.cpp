@@ -1,5 +1,6 @@
 #include "platform/windows/wide_text.h"
 
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace rowsplit::windows {

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/utf16.h"
-
 namespace rowsplit::windows {
 
 // `wide` in UTF-8, an unpaired surrogate as its own three bytes.
