@@ -79,10 +79,14 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
   if (texts == nullptr) return nullptr;
   std::array<char, 64> text;
   static_assert(ByteTexts::kSlot >= 1 + 2 * 6 + 2);
+  // The formatter's own text of each byte, its format worked out once for all 256.
+  ValueFormat format = valueFormat(prepared(shape));
+  bool quoted = shape.isQuoted();
+  ROWSPLIT_ASSERT(shape.maxTextLength() + 1 <= text.size());
   for (unsigned value = 0; value < 256; ++value) {
     const uint8_t byte[1] = {static_cast<uint8_t>(value)};
     text[0] = separator;
-    char* end = shape.appendText(RecordBytes(byte, 1), text.data() + 1);
+    char* end = writeText(format, quoted, shape, RecordBytes(byte, 1), text.data() + 1);
     size_t length = static_cast<size_t>(end - text.data());
     if (length > ByteTexts::kSlot) return nullptr;
     ByteTexts::Text& slot = texts[0].texts[value];
