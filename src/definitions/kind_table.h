@@ -140,7 +140,8 @@ constexpr DisplayFacts kCharacters{ValueKind::text, Conversion::characters, 0};
 
 // Displays in Display's order: none, unsigned_ ("/U"), hex ("/X"), chars ("/C"), signed_ ("/S").
 // An INT8 is never negative, in the signed displays neither; FLOAT's hex display shows its
-// first byte alone; every display of a BIT field but hex is unsigned decimal.
+// first byte alone; every display of a BIT field but hex is unsigned decimal, of the 16 bits
+// extractBits delivers (FieldDecoder gives a field of at most 8 bits as a byte).
 inline constexpr std::array<KindFacts, kKindCount> kKindTable = {{
     {FieldKind::none, "", KindStorage::nothing, 0, {}},
     {FieldKind::CHAR,
