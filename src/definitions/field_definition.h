@@ -1,6 +1,7 @@
 // The definition of one field of a record, as one line of the definition file gives it, and the
 // operations on it. They live by subsystem: reading the line in definitions/field_line.cpp, bit
-// extraction in fieldtext/bit_field.cpp, the field's text in fieldtext/field_text.cpp.
+// extraction in fieldvalue/bit_field.cpp, the field's text in fieldtext/field_text.cpp. What each
+// kind is, is in definitions/kind_table.h.
 #ifndef ROWSPLIT_DEFINITIONS_FIELD_DEFINITION_H_
 #define ROWSPLIT_DEFINITIONS_FIELD_DEFINITION_H_
 

@@ -1,11 +1,9 @@
 // Reading one field line of the definition file into a FieldDefinition.
 #include "definitions/field_definition.h"
 
-#include <array>
-#include <utility>
-
 #include "definitions/definition_reader.h"
 #include "definitions/display_options.h"
+#include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
 #include "text/shift_jis.h"
@@ -14,34 +12,17 @@ namespace rowsplit {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FieldKind>, 9> kKindKeywords = {{
-    {"CHAR", FieldKind::CHAR},
-    {"INT8", FieldKind::INT8},
-    {"INT16", FieldKind::INT16},
-    {"INT32", FieldKind::INT32},
-    {"BIT", FieldKind::BIT},
-    {"FLOAT", FieldKind::FLOAT},
-    {"DOUBLE", FieldKind::DOUBLE},
-    {"LDOUBLE", FieldKind::LDOUBLE},
-    {"BCD", FieldKind::BCD},
-}};
-
 // The kind a word that holds no zero byte names.
 FieldKind kindOfWord(std::string_view word) {
-  for (const auto& [keyword, keywordKind] : kKindKeywords) {
-    if (word == keyword) return keywordKind;
+  for (const KindFacts& facts : kKindTable) {
+    if (!facts.keyword.empty() && word == facts.keyword) return facts.kind;
   }
   return FieldKind::none;
 }
 
 }  // namespace
 
-std::string_view kindKeyword(FieldKind kind) {
-  for (const auto& [keyword, keywordKind] : kKindKeywords) {
-    if (keywordKind == kind) return keyword;
-  }
-  return {};
-}
+std::string_view kindKeyword(FieldKind kind) { return kindFacts(kind).keyword; }
 
 int16_t FieldDefinition::readFieldLine(DefinitionReader reader, int16_t wanted) {
   kind = FieldKind::none;

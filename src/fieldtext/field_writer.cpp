@@ -7,19 +7,29 @@ namespace rowsplit {
 
 namespace {
 
-// True when `field`'s text depends on the byte at its offset and on nothing else of the record.
-bool showsOneByte(const FieldDefinition& field) {
-  switch (field.kind) {
-    case FieldKind::INT8:
+// True when a field's text depends on the byte at its offset and on nothing else of the record:
+// its value is a number that `decoder` reads from that byte alone.
+bool showsOneByte(const FieldDecoder& decoder) {
+  switch (decoder.source()) {
+    case ValueSource::byte:
       return true;
-    case FieldKind::FLOAT:
-      return field.display == Display::hex;
-    case FieldKind::BIT:
-      // Within the first byte, or out of range and so shown empty.
-      return field.bitPosition > 7 || field.length <= field.bitPosition + 1u;
-    default:
-      return false;
+    case ValueSource::bits:
+      return decoder.byteCount() <= 1;
+    case ValueSource::none:
+    case ValueSource::word16:
+    case ValueSource::signedWord16:
+    case ValueSource::word32:
+    case ValueSource::bytes:
+      break;
   }
+  return false;
+}
+
+// `format` for the same field at `offset`.
+ValueFormat movedTo(const ValueFormat& format, uint16_t offset) {
+  ValueFormat moved = format;
+  moved.decoder = format.decoder.atOffset(offset);
+  return moved;
 }
 
 // `field`, its width taken as its length where it is a CHAR field's, as the formatter would on
@@ -48,7 +58,7 @@ bool showsAlike(const FieldDefinition& field, const FieldDefinition& other) {
 }  // namespace
 
 const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char separator) {
-  ROWSPLIT_ASSERT(showsOneByte(field));
+  ROWSPLIT_ASSERT(showsOneByte(FieldDecoder(field)));
   // Looked up before a shape is made: most fields find a table, and a copy of the field costs
   // more than the comparison.
   for (size_t i = 0; i < entryCount_; ++i) {
@@ -69,10 +79,14 @@ const ByteTexts* ByteTextTables::tableFor(const FieldDefinition& field, char sep
   if (texts == nullptr) return nullptr;
   std::array<char, 64> text;
   static_assert(ByteTexts::kSlot >= 1 + 2 * 6 + 2);
+  // The formatter's own text of each byte, its format worked out once for all 256.
+  ValueFormat format = valueFormat(prepared(shape));
+  bool quoted = shape.isQuoted();
+  ROWSPLIT_ASSERT(shape.maxTextLength() + 1 <= text.size());
   for (unsigned value = 0; value < 256; ++value) {
     const uint8_t byte[1] = {static_cast<uint8_t>(value)};
     text[0] = separator;
-    char* end = shape.appendText(RecordBytes(byte, 1), text.data() + 1);
+    char* end = writeText(format, quoted, shape, RecordBytes(byte, 1), text.data() + 1);
     size_t length = static_cast<size_t>(end - text.data());
     if (length > ByteTexts::kSlot) return nullptr;
     ByteTexts::Text& slot = texts[0].texts[value];
@@ -91,14 +105,16 @@ FieldWriter::FieldWriter(FieldDefinition& field, char separator, size_t recordSi
                          ByteTextTables& tables)
     : field_(&field),
       format_(valueFormat(prepared(field))),
-      quoted_(field.isQuoted()),
       offset_(field.offset),
       room_(std::max<size_t>(1 + maxTextLength(field.kind, format_), ByteTexts::kSlot)),
+      quoted_(field.isQuoted()),
       separator_(separator),
       mayHoldLineFeeds_(field.mayHoldLineFeeds()),
       recordSize_(static_cast<uint32_t>(recordSize)) {
   ROWSPLIT_ASSERT(recordSize <= UINT32_MAX);
-  if (field.offset < recordSize && showsOneByte(field)) texts_ = tables.tableFor(field, separator);
+  if (field.offset < recordSize && showsOneByte(format_.decoder)) {
+    texts_ = tables.tableFor(field, separator);
+  }
 }
 
 FieldWriter FieldWriter::after(const FieldWriter& before, FieldDefinition& field,
@@ -112,7 +128,7 @@ FieldWriter FieldWriter::after(const FieldWriter& before, FieldDefinition& field
   if (field.offset < before.recordSize_) {
     if (before.texts_ != nullptr) {
       texts = before.texts_;
-    } else if (showsOneByte(field)) {
+    } else if (showsOneByte(before.format_.decoder)) {
       texts = tables.tableFor(field, before.separator_);
     }
   }
@@ -121,11 +137,11 @@ FieldWriter FieldWriter::after(const FieldWriter& before, FieldDefinition& field
 
 FieldWriter::FieldWriter(const FieldWriter& before, FieldDefinition& field, const ByteTexts* texts)
     : field_(&field),
-      format_(before.format_),
-      quoted_(before.quoted_),
+      format_(movedTo(before.format_, field.offset)),
       texts_(texts),
       offset_(field.offset),
       room_(before.room_),
+      quoted_(before.quoted_),
       separator_(before.separator_),
       mayHoldLineFeeds_(before.mayHoldLineFeeds_),
       recordSize_(before.recordSize_) {}

@@ -91,14 +91,16 @@ class FieldWriter {
 
   FieldDefinition* field_ = nullptr;
   ValueFormat format_;
-  bool quoted_ = false;
   const ByteTexts* texts_ = nullptr;
   size_t offset_ = 0;
   size_t room_ = 0;
+  // The small members last, in one word, which keeps the writer at 80 bytes on 64-bit systems:
+  // the record loop steps through an array of writers, and a step the compiler cannot make of
+  // an address's scale (88 bytes, say) cost that loop a register and 3 instructions a field.
+  bool quoted_ = false;
   char separator_ = ' ';
   bool mayHoldLineFeeds_ = false;
-  // The record size given, which write() checks its record against; 32 bits fit the padding
-  // after the members above.
+  // The record size given, which write() checks its record against.
   uint32_t recordSize_ = 0;
 };
 

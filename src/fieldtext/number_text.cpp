@@ -134,26 +134,39 @@ char* writeIntegerLead(char* out, bool negative, int digits, int width, int prec
   return fill(out, '0', zeros) + digits;
 }
 
+// The lead, then exactly kDigits digits of `magnitude`, leading zeros included: where
+// `precision` reaches the most digits the value can have, those stand where its digits and some
+// of the leading zeros would.
+template <int kDigits>
+char* writeBoundedDecimal(char* out, bool negative, uint32_t magnitude, int width, int precision) {
+  char* end = writeIntegerLead(out, negative, kDigits, width, precision);
+  writeExactDecimalDigits<kDigits>(end, magnitude);
+  return end;
+}
+template <int kDigits>
+char* writeBoundedHex(char* out, uint32_t value, int width, int precision) {
+  char* end = writeIntegerLead(out, false, kDigits, width, precision);
+  writeExactHexDigits<kDigits>(end, value);
+  return end;
+}
+
 template <typename Unsigned>
 char* writeDecimalInteger(char* out, bool negative, Unsigned magnitude, int width, int precision,
                           int maxDigits) {
   ROWSPLIT_ASSERT(width >= 0 && precision >= 0);
   if (maxDigits > 0 && precision >= maxDigits) {
     ROWSPLIT_ASSERT(decimalDigitCount(magnitude) <= maxDigits);
-    // The digits zero-padded to maxDigits stand where the digits and some leading zeros would.
-    char* end = writeIntegerLead(out, negative, maxDigits, width, precision);
-    switch (maxDigits) {
-      case 3:
-        writeExactDecimalDigits<3>(end, static_cast<uint32_t>(magnitude));
-        break;
-      case 5:
-        writeExactDecimalDigits<5>(end, static_cast<uint32_t>(magnitude));
-        break;
-      default:
-        writeExactDecimalDigits<10>(end, static_cast<uint32_t>(magnitude));
-        break;
+    // The bounds of a byte, a 16-bit and a 32-bit number; any other is counted as below.
+    if constexpr (sizeof(Unsigned) == sizeof(uint32_t)) {
+      switch (maxDigits) {
+        case 3:
+          return writeBoundedDecimal<3>(out, negative, magnitude, width, precision);
+        case 5:
+          return writeBoundedDecimal<5>(out, negative, magnitude, width, precision);
+        case 10:
+          return writeBoundedDecimal<10>(out, negative, magnitude, width, precision);
+      }
     }
-    return end;
   }
   // printf gives the value 0 no digit at all when the precision is 0.
   int digits = (magnitude == 0 && precision == 0) ? 0 : decimalDigitCount(magnitude);
@@ -178,19 +191,14 @@ char* writeHexadecimal(char* out, uint32_t value, int width, int precision, int 
   ROWSPLIT_ASSERT(width >= 0 && precision >= 0);
   if (maxDigits > 0 && precision >= maxDigits) {
     ROWSPLIT_ASSERT(hexDigitCount(value) <= maxDigits);
-    char* end = writeIntegerLead(out, false, maxDigits, width, precision);
     switch (maxDigits) {
       case 2:
-        writeExactHexDigits<2>(end, value);
-        break;
+        return writeBoundedHex<2>(out, value, width, precision);
       case 4:
-        writeExactHexDigits<4>(end, value);
-        break;
-      default:
-        writeExactHexDigits<8>(end, value);
-        break;
+        return writeBoundedHex<4>(out, value, width, precision);
+      case 8:
+        return writeBoundedHex<8>(out, value, width, precision);
     }
-    return end;
   }
   int digits = (value == 0 && precision == 0) ? 0 : hexDigitCount(value);
   char* end = writeIntegerLead(out, false, digits, width, precision);

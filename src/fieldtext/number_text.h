@@ -13,8 +13,9 @@ namespace rowsplit {
 
 // "%*.*d": blanks up to `width`, "-" for a negative value, leading zeros up to `precision`
 // digits. Precision 0 gives the value 0 no digits at all. `maxDigits`, when given, is the most
-// digits the value can have (3, 5 or 10 in decimal, 2, 4 or 8 in hexadecimal): a precision that
-// reaches it spares counting them. REQUIRES: width, precision >= 0; the value within maxDigits.
+// digits the value can have: a precision that reaches it spares counting them where it is a
+// byte's, a 16-bit or a 32-bit number's (3, 5 or 10 in decimal, 2, 4 or 8 in hexadecimal); any
+// other is counted. REQUIRES: width, precision >= 0; the value within maxDigits.
 char* writeSignedDecimal(char* out, int32_t value, int width, int precision, int maxDigits = 0);
 
 // "%*.*u", as above for an unsigned value.

@@ -10,55 +10,25 @@ namespace rowsplit {
 
 namespace {
 
-// The kCount bytes of `record` from `at` on, least significant first, 0 beyond its end.
-template <size_t kCount>
-uint32_t littleEndian(RecordBytes record, size_t at) {
-  if (at + kCount <= record.size()) {
-    // Spelled out byte by byte, which compilers turn into one load.
-    const uint8_t* bytes = record.data() + at;
-    if constexpr (kCount == 1) {
-      return bytes[0];
-    } else if constexpr (kCount == 2) {
-      return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8;
-    } else {
-      static_assert(kCount == 4);
-      return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-             uint32_t{bytes[3]} << 24;
-    }
+// The most digits of a number of `bits` bits: in decimal, those of its largest value (255,
+// 65535, 4294967295), which also bound a signed number's magnitude; in hexadecimal, one per four
+// bits.
+constexpr int decimalDigits(unsigned bits) {
+  uint64_t largest = bits == 0 ? 0 : (uint64_t{1} << bits) - 1;
+  int digits = 1;
+  while (largest >= 10) {
+    largest /= 10;
+    ++digits;
   }
-  uint32_t value = 0;
-  for (size_t i = kCount; i-- > 0;) {
-    value = value << 8 | (at + i < record.size() ? record[at + i] : 0u);
-  }
-  return value;
+  return digits;
 }
-
-// The number a field takes from `kSource`.
-template <ValueSource kSource>
-uint32_t readNumber(const FieldDefinition& field, RecordBytes record) {
-  if constexpr (kSource == ValueSource::byte) {
-    return littleEndian<1>(record, field.offset);
-  } else if constexpr (kSource == ValueSource::signedWord16) {
-    auto word = static_cast<int16_t>(littleEndian<2>(record, field.offset));
-    return static_cast<uint32_t>(static_cast<int32_t>(word));
-  } else if constexpr (kSource == ValueSource::word16) {
-    return littleEndian<2>(record, field.offset);
-  } else if constexpr (kSource == ValueSource::word32) {
-    return littleEndian<4>(record, field.offset);
-  } else {
-    static_assert(kSource == ValueSource::bits);
-    uint16_t value;
-    field.extractBits(record, value);
-    return value;
-  }
-}
+constexpr int hexDigits(unsigned bits) { return static_cast<int>(bits / 4); }
 
 // One writer for each pair of source and conversion, so that the record loop makes no choice
 // that the field's format has made once already.
 template <ValueSource kSource, Conversion kConversion>
-char* writeNumber(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
-                  char* out) {
-  uint32_t value = readNumber<kSource>(field, record);
+char* writeNumber(const ValueFormat& format, RecordBytes record, char* out) {
+  uint32_t value = format.decoder.number<kSource>(record);
   if constexpr (kConversion == Conversion::signedDecimal) {
     return writeSignedDecimal(out, static_cast<int32_t>(value), format.width, format.precision,
                               format.maxDigits);
@@ -76,9 +46,8 @@ char* writeNumber(const ValueFormat& format, const FieldDefinition& field, Recor
 // hold, and the width adds only a sign position to signed numbers. The text then has a fixed
 // length: the sign position, then every digit the source can hold, zero-padded.
 template <ValueSource kSource, Conversion kConversion, int kDigits>
-char* writeFixedLengthNumber(const ValueFormat&, const FieldDefinition& field, RecordBytes record,
-                             char* out) {
-  uint32_t value = readNumber<kSource>(field, record);
+char* writeFixedLengthNumber(const ValueFormat& format, RecordBytes record, char* out) {
+  uint32_t value = format.decoder.number<kSource>(record);
   if constexpr (kConversion == Conversion::hexadecimal) {
     return writeZeroPaddedHex<kDigits>(out, value);
   } else {
@@ -91,56 +60,77 @@ char* writeFixedLengthNumber(const ValueFormat&, const FieldDefinition& field, R
   }
 }
 
-template <ValueSource kSource, Conversion kConversion>
-constexpr ValueWriter fixedLengthWriter() {
-  constexpr bool kHex = kConversion == Conversion::hexadecimal;
-  constexpr int kDigits = kSource == ValueSource::byte     ? (kHex ? 2 : 3)
-                          : kSource == ValueSource::word32 ? (kHex ? 8 : 10)
-                                                           : (kHex ? 4 : 5);
-  return &writeFixedLengthNumber<kSource, kConversion, kDigits>;
+// The most digits of a number from `source` in `conversion`'s base; 0 for the fixed point,
+// whose digits are not bounded so.
+constexpr int maxDigitsOf(ValueSource source, Conversion conversion) {
+  if (conversion == Conversion::fixedPoint) return 0;
+  unsigned bits = sourceBits(source);
+  return conversion == Conversion::hexadecimal ? hexDigits(bits) : decimalDigits(bits);
 }
+
+// The writer of a number and the most digits it can have.
+struct NumberWriter {
+  ValueWriter writer = nullptr;
+  int maxDigits = 0;
+};
 
 // The writer of a number from `kSource` in `kConversion`, with width and precision.
 template <ValueSource kSource, Conversion kConversion>
-ValueWriter numberWriter(int width, int precision, int maxDigits) {
-  bool signedNumber = kConversion == Conversion::signedDecimal;
-  if (precision == maxDigits && width == precision + (signedNumber ? 1 : 0)) {
-    return fixedLengthWriter<kSource, kConversion>();
+NumberWriter numberWriter(int width, int precision) {
+  constexpr int kDigits = maxDigitsOf(kSource, kConversion);
+  if constexpr (kConversion == Conversion::fixedPoint) {
+    // A float is read from four bytes alone.
+    if constexpr (kSource != ValueSource::word32) return {};
+  } else {
+    bool signedNumber = kConversion == Conversion::signedDecimal;
+    if (precision == kDigits && width == precision + (signedNumber ? 1 : 0)) {
+      return {&writeFixedLengthNumber<kSource, kConversion, kDigits>, kDigits};
+    }
   }
-  return &writeNumber<kSource, kConversion>;
+  return {&writeNumber<kSource, kConversion>, kDigits};
 }
 
 template <Conversion kConversion>
-ValueWriter numberWriter(ValueSource source, int width, int precision, int maxDigits) {
+NumberWriter numberWriter(ValueSource source, int width, int precision) {
   switch (source) {
     case ValueSource::byte:
-      return numberWriter<ValueSource::byte, kConversion>(width, precision, maxDigits);
+      return numberWriter<ValueSource::byte, kConversion>(width, precision);
     case ValueSource::signedWord16:
-      return numberWriter<ValueSource::signedWord16, kConversion>(width, precision, maxDigits);
+      return numberWriter<ValueSource::signedWord16, kConversion>(width, precision);
     case ValueSource::word16:
-      return numberWriter<ValueSource::word16, kConversion>(width, precision, maxDigits);
+      return numberWriter<ValueSource::word16, kConversion>(width, precision);
     case ValueSource::word32:
-      return numberWriter<ValueSource::word32, kConversion>(width, precision, maxDigits);
+      return numberWriter<ValueSource::word32, kConversion>(width, precision);
     case ValueSource::bits:
-      return numberWriter<ValueSource::bits, kConversion>(width, precision, maxDigits);
+      return numberWriter<ValueSource::bits, kConversion>(width, precision);
     case ValueSource::none:
+    case ValueSource::bytes:
       break;
   }
-  return nullptr;
+  return {};
 }
 
-// A CHAR field's bytes from its offset on, as many as `format` shows, those beyond the record's
-// end as 0.
-RecordBytes charFieldBytes(const ValueFormat& format, const FieldDefinition& field,
-                           RecordBytes record) {
-  RecordBytes bytes = field.offset < record.size() ? record.subspan(field.offset) : RecordBytes();
-  return bytes.first(std::min(static_cast<size_t>(format.width), bytes.size()));
+NumberWriter numberWriter(Conversion conversion, ValueSource source, int width, int precision) {
+  switch (conversion) {
+    case Conversion::signedDecimal:
+      return numberWriter<Conversion::signedDecimal>(source, width, precision);
+    case Conversion::unsignedDecimal:
+      return numberWriter<Conversion::unsignedDecimal>(source, width, precision);
+    case Conversion::hexadecimal:
+      return numberWriter<Conversion::hexadecimal>(source, width, precision);
+    case Conversion::fixedPoint:
+      return numberWriter<Conversion::fixedPoint>(source, width, precision);
+    case Conversion::nothing:
+    case Conversion::characters:
+    case Conversion::hexCells:
+      break;
+  }
+  return {};
 }
 
 // "%-*.*s": the bytes up to the first zero byte, padded with blanks to the length.
-char* writeCharacters(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
-                      char* out) {
-  RecordBytes bytes = charFieldBytes(format, field, record);
+char* writeCharacters(const ValueFormat& format, RecordBytes record, char* out) {
+  RecordBytes bytes = format.decoder.bytes(record);
   size_t shown = 0;
   // Eight bytes at a time while none of them is zero, then byte by byte.
   constexpr uint64_t kOnes = 0x0101010101010101;
@@ -159,9 +149,9 @@ char* writeCharacters(const ValueFormat& format, const FieldDefinition& field, R
   return std::fill_n(out + shown, static_cast<size_t>(format.width) - shown, ' ');
 }
 
-char* writeCells(const ValueFormat& format, const FieldDefinition& field, RecordBytes record,
-                 char* out) {
-  RecordBytes bytes = charFieldBytes(format, field, record);
+// "%2X" for each byte; those beyond the record are 0.
+char* writeCells(const ValueFormat& format, RecordBytes record, char* out) {
+  RecordBytes bytes = format.decoder.bytes(record);
   out = writeHexCells(out, bytes.data(), bytes.size());
   for (size_t i = bytes.size(); i < static_cast<size_t>(format.width); ++i) {
     out = writeHexCell(out, 0);
@@ -169,147 +159,59 @@ char* writeCells(const ValueFormat& format, const FieldDefinition& field, Record
   return out;
 }
 
-// The most decimal digits of a number from `source`: 255, 65535 (bit fields included) or
-// 4294967295; hexadecimal numbers have two digits per byte.
-constexpr int decimalDigits(ValueSource source) {
-  switch (source) {
-    case ValueSource::byte:
-      return 3;
-    case ValueSource::word32:
-      return 10;
-    default:
-      return 5;
-  }
-}
-constexpr int hexDigits(ValueSource source) {
-  switch (source) {
-    case ValueSource::byte:
-      return 2;
-    case ValueSource::word32:
-      return 8;
-    default:
-      return 4;
-  }
-}
-
-// The displays' conversions with their default width when the field gives none. A decimal
-// width counts characters, a hexadecimal one bytes (two digits each).
-ValueFormat signedFormat(ValueSource source, int defaultWidth, uint8_t width) {
-  int w = width != 0 ? width : defaultWidth;
-  int digits = decimalDigits(source);
-  return {.conversion = Conversion::signedDecimal,
-          .source = source,
+// A number's conversion: a decimal width counts characters, a hexadecimal one bytes (two digits
+// each); the signed conversions keep one position for the sign out of their precision.
+ValueFormat numberFormat(Conversion conversion, const FieldDecoder& decoder,
+                         const FieldDefinition& field) {
+  bool hex = conversion == Conversion::hexadecimal;
+  int w = field.width == 0 ? defaultWidth(field.kind, field.display, field.length)
+                           : (hex ? 2 : 1) * field.width;
+  bool signPosition =
+      conversion == Conversion::signedDecimal || conversion == Conversion::fixedPoint;
+  int precision = signPosition ? w - 1 : w;
+  NumberWriter writer = numberWriter(conversion, decoder.source(), w, precision);
+  return {.conversion = conversion,
+          .decoder = decoder,
           .width = w,
-          .precision = w - 1,
+          .precision = precision,
           .nominalWidth = w,
-          .maxDigits = digits,
-          .writer = numberWriter<Conversion::signedDecimal>(source, w, w - 1, digits)};
-}
-ValueFormat unsignedFormat(ValueSource source, int defaultWidth, uint8_t width) {
-  int w = width != 0 ? width : defaultWidth;
-  int digits = decimalDigits(source);
-  return {.conversion = Conversion::unsignedDecimal,
-          .source = source,
-          .width = w,
-          .precision = w,
-          .nominalWidth = w,
-          .maxDigits = digits,
-          .writer = numberWriter<Conversion::unsignedDecimal>(source, w, w, digits)};
-}
-ValueFormat hexFormat(ValueSource source, int defaultDigits, uint8_t width) {
-  int w = width != 0 ? 2 * width : defaultDigits;
-  int digits = hexDigits(source);
-  return {.conversion = Conversion::hexadecimal,
-          .source = source,
-          .width = w,
-          .precision = w,
-          .nominalWidth = w,
-          .maxDigits = digits,
-          .writer = numberWriter<Conversion::hexadecimal>(source, w, w, digits)};
-}
-
-// The decimal digits of the largest value of `bits` bits, the default width of a BIT field in
-// the decimal displays. Fields of 17 to 24 bits show their low 16 bits, so they get 5 too.
-constexpr int bitFieldDigits(unsigned bits) {
-  if (bits <= 3) return 1;
-  if (bits <= 6) return 2;
-  if (bits <= 9) return 3;
-  if (bits <= 13) return 4;
-  return 5;
-}
-
-// The integer kinds: one test for the signed displays, one for hex, one for unsigned; the
-// chars display has no conversion.
-ValueFormat integerFormat(Display display, uint8_t width, ValueSource source,
-                          ValueSource signedSource, int signedWidth, int hexDigits,
-                          int unsignedWidth) {
-  switch (display) {
-    case Display::none:
-    case Display::signed_:
-      return signedFormat(signedSource, signedWidth, width);
-    case Display::hex:
-      return hexFormat(source, hexDigits, width);
-    case Display::unsigned_:
-      return unsignedFormat(source, unsignedWidth, width);
-    case Display::chars:
-      break;
-  }
-  return {};
+          .maxDigits = writer.maxDigits,
+          .writer = writer.writer};
 }
 
 }  // namespace
 
 ValueFormat valueFormat(const FieldDefinition& field) {
-  switch (field.kind) {
-    case FieldKind::CHAR: {
-      int shown = field.width != 0 ? field.width : field.length;
-      if (field.display == Display::chars) {
-        return {.conversion = Conversion::characters,
-                .width = shown,
-                .nominalWidth = shown,
-                .writer = &writeCharacters};
-      }
-      return {.conversion = Conversion::hexCells,
+  FieldDecoder decoder(field);
+  if (decoder.kind() == ValueKind::none) {
+    // The kinds that have no conversion in any display tell so by -1.
+    bool noConversion = kindFacts(field.kind).storage == KindStorage::nothing;
+    return {.decoder = decoder, .nominalWidth = noConversion ? -1 : 0};
+  }
+  Conversion conversion = displayFacts(field.kind, field.display).conversion;
+  auto shown = static_cast<int>(decoder.length());
+  switch (conversion) {
+    case Conversion::characters:
+      return {.conversion = conversion,
+              .decoder = decoder,
+              .width = shown,
+              .nominalWidth = shown,
+              .writer = &writeCharacters};
+    case Conversion::hexCells:
+      return {.conversion = conversion,
+              .decoder = decoder,
               .width = shown,
               .nominalWidth = 2 * shown,
               .writer = &writeCells};
-    }
-    case FieldKind::INT8:
-      // A byte shows as 0 to 255 in the signed displays too.
-      return integerFormat(field.display, field.width, ValueSource::byte, ValueSource::byte, 4, 2,
-                           3);
-    case FieldKind::INT16:
-      return integerFormat(field.display, field.width, ValueSource::word16,
-                           ValueSource::signedWord16, 6, 4, 5);
-    case FieldKind::INT32:
-      return integerFormat(field.display, field.width, ValueSource::word32, ValueSource::word32, 11,
-                           8, 10);
-    case FieldKind::BIT:
-      if (field.bitPosition > 7 || field.length > 24) return {};
-      if (field.display == Display::hex) {
-        return hexFormat(ValueSource::bits, field.length <= 8 ? 2 : 4, field.width);
-      }
-      return unsignedFormat(ValueSource::bits, bitFieldDigits(field.length), field.width);
-    case FieldKind::FLOAT:
-      // The hex display shows the first byte alone; the signed ones the IEEE-754 single.
-      if (field.display == Display::hex) return hexFormat(ValueSource::byte, 8, field.width);
-      if (field.display == Display::none || field.display == Display::signed_) {
-        int w = field.width != 0 ? field.width : 4;
-        return {.conversion = Conversion::fixedPoint,
-                .source = ValueSource::word32,
-                .width = w,
-                .precision = w - 1,
-                .nominalWidth = w,
-                .writer = &writeNumber<ValueSource::word32, Conversion::fixedPoint>};
-      }
-      return {};
-    case FieldKind::none:
-    case FieldKind::DOUBLE:
-    case FieldKind::LDOUBLE:
-    case FieldKind::BCD:
-      break;
+    case Conversion::signedDecimal:
+    case Conversion::unsignedDecimal:
+    case Conversion::hexadecimal:
+    case Conversion::fixedPoint:
+      return numberFormat(conversion, decoder, field);
+    case Conversion::nothing:
+      break;  // a value always has a conversion in the kind table
   }
-  return {.nominalWidth = -1};
+  return {.decoder = decoder};
 }
 
 }  // namespace rowsplit

@@ -124,14 +124,16 @@ TEST(PrintfDifferential, Hexadecimal) {
 }
 
 // A field's source bounds its digits (255, 65535, 4294967295): the conversions told so skip
-// counting them and must still write printf's text.
+// counting them and must still write printf's text. Bounds of other sizes, looser ones among
+// them, are counted as any value and must give the same.
 TEST(PrintfDifferential, ConversionsToldTheMostDigits) {
   struct Bound {
     int decimalDigits;
     int hexDigits;
     uint32_t largest;
   };
-  for (Bound bound : {Bound{3, 2, 0xFF}, Bound{5, 4, 0xFFFF}, Bound{10, 8, 0xFFFFFFFF}}) {
+  for (Bound bound : {Bound{3, 2, 0xFF}, Bound{5, 4, 0xFFFF}, Bound{10, 8, 0xFFFFFFFF},
+                      Bound{4, 3, 0xFFF}, Bound{12, 9, 0xFFFFFFFF}, Bound{20, 16, 0xFFFFFFFF}}) {
     for (uint32_t sample : sampleValues()) {
       uint32_t value = sample & bound.largest;
       // A signed 16-bit value has at most 5 digits too, and a byte is never signed.

@@ -9,6 +9,7 @@
 #include "check/findings/option_findings.h"
 #include "check/reading/line_part.h"
 #include "definitions/header_refusal.h"
+#include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
 #include "fieldtext/field_bytes.h"
@@ -179,7 +180,10 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
         add(Finding::bitLow16Bits, facts.parts[kLength], {.length = entry.length});
       }
       break;
-    default:
+    case FieldKind::INT8:
+    case FieldKind::INT16:
+    case FieldKind::INT32:
+    case FieldKind::FLOAT:
       if (format.conversion == Conversion::nothing) {
         add(Finding::displayShowsNothing, kindToken,
             {.kind = entry.kind, .display = entry.display});
@@ -280,16 +284,8 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
 }  // namespace
 
 int integerKindBytes(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::INT8:
-      return 1;
-    case FieldKind::INT16:
-      return 2;
-    case FieldKind::INT32:
-      return 4;
-    default:
-      return 0;
-  }
+  const KindFacts& facts = kindFacts(kind);
+  return facts.storage == KindStorage::integer ? facts.bytes : 0;
 }
 
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,

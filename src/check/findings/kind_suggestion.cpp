@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "definitions/kind_table.h"
+
 namespace rowsplit {
 
 namespace {
@@ -39,11 +41,11 @@ FieldKind suggestedKind(std::string_view word) {
   size_t allowed = upper.size() >= 5 ? 2 : 1;
   FieldKind best = FieldKind::none;
   size_t bestDistance = allowed + 1;
-  for (auto k = static_cast<int>(FieldKind::CHAR); k <= static_cast<int>(FieldKind::BCD); ++k) {
-    auto kind = static_cast<FieldKind>(k);
-    size_t distance = editDistance(upper, kindKeyword(kind));
+  for (const KindFacts& facts : kKindTable) {
+    if (facts.keyword.empty()) continue;
+    size_t distance = editDistance(upper, facts.keyword);
     if (distance < bestDistance) {
-      best = kind;
+      best = facts.kind;
       bestDistance = distance;
     }
   }

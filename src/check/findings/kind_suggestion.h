@@ -11,7 +11,7 @@ namespace rowsplit {
 
 // The kind whose keyword is nearest to `word` in letters (any case), counting each letter put
 // in, taken out, changed or swapped with its neighbour as one: at distance 0, at 1, or at 2 for
-// words of 5 letters or more; of keywords equally near, the first in the keyword table. `none`
+// words of 5 letters or more; of keywords equally near, the first in the kind table. `none`
 // when no keyword is that near.
 FieldKind suggestedKind(std::string_view word);
 

@@ -8,6 +8,7 @@
 #include "check/findings/number_findings.h"
 #include "check/report/message_catalog.h"
 #include "check/report/shown_text.h"
+#include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
 
 namespace rowsplit {
@@ -224,9 +225,10 @@ class Placeholders {
     if (name == "byteOrder") return form(a_.bigEndian ? Phrase::bigEndian : Phrase::littleEndian);
     if (name == "kindBytes") return number(integerKindBytes(a_.kind));
     if (name == "meantKind") {
-      for (FieldKind kind : {FieldKind::INT8, FieldKind::INT16, FieldKind::INT32}) {
-        if (integerKindBytes(kind) == a_.length) {
-          return withMeant(Phrase::meantKind, std::string(kindKeyword(kind)));
+      for (const KindFacts& facts : kKindTable) {
+        int bytes = integerKindBytes(facts.kind);
+        if (bytes != 0 && bytes == a_.length) {
+          return withMeant(Phrase::meantKind, std::string(facts.keyword));
         }
       }
       return {};
