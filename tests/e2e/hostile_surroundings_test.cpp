@@ -376,6 +376,64 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
       << "a file read on from its ninth byte";
 }
 
+// Standard input named for both files is one stream. A regular file is read from its start by
+// each, as naming the file twice reads it; a pipe is read once, the definition up to its first
+// Ctrl-Z and the data from the byte after it, however far the definition's reader read ahead.
+// The pipe is filled before the program starts, so that every read finds all it asks for.
+TEST(HostileSurroundings, StandardInputNamedForBothFilesIsOneStream) {
+  testing::TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  // Longer than the pieces the definition is read in, so that its reader reads ahead.
+  std::string definition(testing::kSampleDefinition);
+  while (definition.size() < 40000) definition += "// a comment after the field lines\n";
+  const std::string data(testing::kSampleData);
+  testing::makeFile(dir, {"a.cfg", definition});
+  testing::makeFile(dir, {"a.dat", data});
+  testing::makeFile(dir, {"both", definition + "\x1A" + data});
+  testing::ProcessOptions options;
+  options.workingDirectory = dir;
+
+  // A regular file: the listing of the file as its own data, the definition's bytes and all.
+  {
+    SCOPED_TRACE("< both");
+    testing::ProcessResult named = testing::runProgram({"both", "both"}, options);
+    ASSERT_EQ(named.exitCode, 0);
+    ASSERT_GT(named.out.size(), 40000u);
+    int file = ::open((dir + "/both").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    options.stdinFd = file;
+    testing::ProcessResult result = testing::runProgram({"/dev/stdin", "/dev/stdin"}, options);
+    ::close(file);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing::sameBytes(result.out, named.out));
+    EXPECT_EQ(result.err, "");
+  }
+  // A pipe: the definition, then after its Ctrl-Z the data; and a definition without one.
+  const struct {
+    const char* name;
+    std::string stream;
+    std::string listing;
+  } pipes[] = {
+      {"a pipe with a Ctrl-Z after the definition", definition + "\x1A" + data,
+       dosOutput(testing::kSampleListing)},
+      {"a pipe without a Ctrl-Z", definition, dosOutput(testing::sampleHeader())},
+  };
+  for (const auto& pipe : pipes) {
+    SCOPED_TRACE(pipe.name);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(::write(ends[1], pipe.stream.data(), pipe.stream.size()),
+              static_cast<ssize_t>(pipe.stream.size()));
+    ::close(ends[1]);
+    options.stdinFd = ends[0];
+    testing::ProcessResult result = testing::runProgram({"/dev/stdin", "/dev/stdin"}, options);
+    ::close(ends[0]);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing::sameBytes(result.out, pipe.listing));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 // A FIFO that is both the data file and standard output would wait for itself; standard error
 // that is the data file as well takes no refusal message into it.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputAndMoreIsRefused) {

@@ -105,7 +105,22 @@ bool InputFile::open() {
     ownsHandle_ = false;
     return false;
   }
+  if (namesStandardInput()) startStandardInput(::GetFileType(handle) == FILE_TYPE_DISK);
   return true;
+}
+
+void InputFile::startStandardInput(bool regularFile) {
+  HANDLE handle = handleOf(handle_);
+  LARGE_INTEGER at{};
+  readOnce_ = !regularFile || !::SetFilePointerEx(handle, LARGE_INTEGER{}, &at, FILE_CURRENT);
+  if (readOnce_) return;
+  // A second reader of the one file on disk reads it again from where the first began.
+  if (first_ != nullptr && first_->namesStandardInput() && first_->handle_ != -1 &&
+      !first_->readOnce_) {
+    at.QuadPart = first_->start_;
+    if (!::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN)) readOnce_ = true;
+  }
+  start_ = at.QuadPart;
 }
 
 ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {
