@@ -405,9 +405,11 @@ TEST(RunDump, OneStreamForBothFilesHasTheDataAfterTheDefinitionsCtrlZ) {
     }
   }
   // The listings themselves, of the data and of none.
-  MemorySource both(padded(kPiece) + "\x1A" + data, 4096);
+  const std::string withData = padded(kPiece) + "\x1A" + data;
+  MemorySource both(withData, 4096);
   EXPECT_EQ(runInMemory(both, both).output, dosOutput(testing::kSampleListing));
-  MemorySource definitionOnly(padded(kPiece), 4096);
+  const std::string withoutData = padded(kPiece);
+  MemorySource definitionOnly(withoutData, 4096);
   EXPECT_EQ(runInMemory(definitionOnly, definitionOnly).output, dosOutput(testing::sampleHeader()));
 }
 
