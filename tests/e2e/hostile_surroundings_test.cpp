@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -219,13 +220,21 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
     options.addressSpaceLimit = limit;
     return testing::runProgram(arguments, options);
   };
-  // Below some limit the system cannot even start the program: exec fails, or the process dies
-  // while the system builds it, before any code of the program runs. Where the usage screen,
-  // which needs no memory of the program's own, comes out whole, the program can start.
+  // Below some limit the system cannot even start the program: exec fails, the process dies
+  // while the system builds it, or the C library's start-up cannot have its memory, before any
+  // code of the program runs (as the man page says). Where the usage screen, which needs no
+  // memory of the program's own, comes out whole, the program can start.
   size_t startable = 0;
   for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
     testing::ProcessResult usage = runUnder(limit, {});
-    if (usage.exitCode == 0 && usage.out == dosOutput(testing::kUsageScreen)) startable = limit;
+    if (usage.exitCode == 0 && usage.out == dosOutput(testing::kUsageScreen)) {
+      startable = limit;
+      break;
+    }
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(usage.out, "") << "written by a program that cannot start";
+    EXPECT_TRUE(usage.signal == SIGSEGV || usage.exitCode == 127)
+        << "signal " << usage.signal << ", exit code " << usage.exitCode << ": " << usage.err;
   }
   ASSERT_NE(startable, 0u) << "the program never started";
   for (const Run& run : runs) {
