@@ -293,10 +293,9 @@ TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
 }
 
 // A listing written into its own data file would read itself back and grow without end.
+// Under Wine the handles made of the descriptors that this test hands over tell the file only by
+// its id, with no volume, and the Windows build still knows the file.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsWritten) {
-  // Wine gives the handles it makes of inherited descriptors no identity of the file they
-  // write to; the Windows platform tests check the comparison on handles of its own.
-  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
   struct Case {
     std::string name;
     int flags;
@@ -446,15 +445,15 @@ TEST(HostileSurroundings, StandardInputNamedForBothFilesIsOneStream) {
 // A FIFO that is both the data file and standard output would wait for itself; standard error
 // that is the data file as well takes no refusal message into it.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputAndMoreIsRefused) {
-  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
   testing::TemporaryDirectory directory;
   const std::string& dir = directory.path();
   testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
   testing::makeFile(dir, {"self.dat", std::string(testing::kSampleData)});
   ASSERT_EQ(::mkfifo((dir + "/p").c_str(), 0600), 0);
 
-  // p a.cfg 1<> p: opened for reading and writing, the FIFO does not block its opener.
-  {
+  // p a.cfg 1<> p: opened for reading and writing, the FIFO does not block its opener. (Windows
+  // compares files on disk alone.)
+  if (posixProgram()) {
     SCOPED_TRACE("1<> p");
     int fifo = ::open((dir + "/p").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fifo, 0);
