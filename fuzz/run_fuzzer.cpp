@@ -4,10 +4,16 @@
 // cannot be opened (as /dev/stdin is with standard input closed) or an output that refuses every
 // write (a closed standard output).
 //
+// The input may also be one stream that holds both files, as standard input in a pipe named for
+// both: its listing must be that of the bytes up to the first Ctrl-Z as the definition and those
+// after it as the data, read apart.
+//
 // Input: one byte whose low three bits choose how the data arrives (whole, or in small pieces as
 // from a pipe) and whose high five the allocation to fail (0: none); one byte of surroundings
-// (kDataUnopenable, kDefinitionUnopenable, kOutputClosed); two bytes giving the definition's
-// length (least significant first); the definition; the data.
+// (kDataUnopenable, kDefinitionUnopenable, kOutputClosed, kOneStream); two bytes giving the
+// definition's length (least significant first); the definition; the data. With kOneStream the
+// definition and the data are one stream, whose listing is checked alone: the length and the
+// allocation to fail are not used.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -143,6 +149,7 @@ void checkListing(std::string_view listing, int exitCode, bool csv, const Expect
 constexpr uint8_t kDataUnopenable = 1;
 constexpr uint8_t kDefinitionUnopenable = 2;
 constexpr uint8_t kOutputClosed = 4;
+constexpr uint8_t kOneStream = 8;
 
 struct Run {
   int exitCode;
@@ -152,23 +159,41 @@ struct Run {
 };
 
 // One run as the program makes it, the output streams' buffers included.
-Run runInMemory(std::string_view definitionBytes, std::string_view dataBytes, bool csv,
-                size_t pieceSize, uint8_t surroundings) {
+Run runOn(testing::MemorySource& definition, testing::MemorySource& data, bool csv,
+          uint8_t surroundings) {
   testing::StringSink sink((surroundings & kOutputClosed) != 0 ? 0 : SIZE_MAX);
   testing::StringSink errorSink;
-  testing::MemorySource definition(definitionBytes, pieceSize);
-  testing::MemorySource source(dataBytes, pieceSize);
-  if ((surroundings & kDefinitionUnopenable) != 0) definition.refuseToOpen();
-  if ((surroundings & kDataUnopenable) != 0) source.refuseToOpen();
   int exitCode;
   bool outFailed;
   {
     DosOutput out(sink);
     DosOutput errors(errorSink);
-    exitCode = runDump(CommandLine{"data", "definition", csv}, definition, source, out, errors);
+    exitCode = runDump(CommandLine{"data", "definition", csv}, definition, data, out, errors);
     outFailed = out.failed();
   }
   return {exitCode, sink.bytes, errorSink.bytes, outFailed};
+}
+
+Run runInMemory(std::string_view definitionBytes, std::string_view dataBytes, bool csv,
+                size_t pieceSize, uint8_t surroundings) {
+  testing::MemorySource definition(definitionBytes, pieceSize);
+  testing::MemorySource source(dataBytes, pieceSize);
+  if ((surroundings & kDefinitionUnopenable) != 0) definition.refuseToOpen();
+  if ((surroundings & kDataUnopenable) != 0) source.refuseToOpen();
+  return runOn(definition, source, csv, surroundings);
+}
+
+// One stream for both files, against its two parts read apart.
+void checkOneStream(std::string_view stream, bool csv, size_t pieceSize) {
+  size_t ctrlZ = stream.find('\x1A');
+  std::string_view definitionBytes = stream.substr(0, ctrlZ);
+  std::string_view dataBytes = ctrlZ == std::string_view::npos ? "" : stream.substr(ctrlZ + 1);
+  if (expectListing(definitionBytes, csv, dataBytes.size()).listingBound > kMaxListing) return;
+  testing::MemorySource source(stream, pieceSize);
+  Run run = runOn(source, source, csv, 0);
+  Run apart = runInMemory(definitionBytes, dataBytes, csv, pieceSize, 0);
+  check(run.exitCode == apart.exitCode && run.out == apart.out && run.errors == apart.errors,
+        "one stream for both files listed unlike its parts read apart");
 }
 
 std::string messageLine(std::string_view before, std::string_view name, std::string_view after) {
@@ -226,6 +251,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view definitionBytes = bytes.substr(0, definitionSize);
   std::string_view dataBytes = bytes.substr(definitionSize);
 
+  if ((data[1] & kOneStream) != 0) {
+    for (bool csv : {false, true}) checkOneStream(bytes, csv, pieceSize);
+    return 0;
+  }
   for (bool csv : {false, true}) {
     Expected expected = expectListing(definitionBytes, csv, dataBytes.size());
     if (expected.listingBound > kMaxListing) return 0;

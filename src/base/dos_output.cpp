@@ -108,7 +108,11 @@ void DosOutput::makeRoom(size_t n) {
   handOverLines();
   if (capacity_ - size_ >= n) return;
   // A line longer than the buffer: what it holds so far goes ahead.
-  handOver(0, size_);
+  handOverLinePart();
+}
+
+void DosOutput::handOverLinePart() {
+  if (!failed_ && size_ > 0 && !sink_.writeLinePart(buffer_, size_)) failed_ = true;
   size_ = 0;
 }
 

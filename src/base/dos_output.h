@@ -109,6 +109,8 @@ class DosOutput {
     ROWSPLIT_ASSERT(from <= to && to <= size_);
     if (!failed_ && to > from && !sink_.write(buffer_ + from, to - from)) failed_ = true;
   }
+  // Hands over the first bytes of the current line, which is longer than the buffer.
+  void handOverLinePart();
 
   ByteSink& sink_;
   size_t capacity_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/contract.h"
+
 namespace rowsplit {
 
 namespace {
@@ -12,16 +14,35 @@ constexpr char kEndOfText = 0x1A;  // Ctrl-Z: DOS text mode ends the file here
 
 }  // namespace
 
-size_t DefinitionFile::readRaw() {
+ptrdiff_t DefinitionFile::readRaw(char* buffer, size_t size) {
   if (source_ == nullptr) {
-    size_t size = std::min(raw_.size(), buffer_.size());
-    std::memcpy(buffer_.data(), raw_.data(), size);
+    size = std::min(raw_.size(), size);
+    std::memcpy(buffer, raw_.data(), size);
     raw_.remove_prefix(size);
-    return size;
+    return static_cast<ptrdiff_t>(size);
   }
-  ptrdiff_t got = source_->read(reinterpret_cast<uint8_t*>(buffer_.data()), buffer_.size());
+  return source_->read(reinterpret_cast<uint8_t*>(buffer), size);
+}
+
+size_t DefinitionFile::readRaw() {
+  ptrdiff_t got = readRaw(buffer_.data(), buffer_.size());
   if (got < 0) readError_ = true;
   return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+void DefinitionFile::readToEnd() {
+  while (!next().empty()) {
+  }
+}
+
+std::string_view DefinitionFile::readPastCtrlZ() const {
+  ROWSPLIT_ASSERT(ended_ && !readPastEnd_);
+  return std::string_view(buffer_.data() + pastCtrlZ_, pastCtrlZEnd_ - pastCtrlZ_);
+}
+
+ptrdiff_t DefinitionFile::readAfterText(uint8_t* buffer, size_t size) {
+  ROWSPLIT_ASSERT(endedAtCtrlZ_ && !readPastEnd_);
+  return readRaw(reinterpret_cast<char*>(buffer), size);
 }
 
 std::string_view DefinitionFile::next() {
@@ -41,6 +62,8 @@ std::string_view DefinitionFile::next() {
       if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, size - textSize));
     }
     if (ctrlZ != nullptr) {
+      pastCtrlZ_ = textSize + 1;
+      pastCtrlZEnd_ = size;
       size = textSize;
       ended_ = endedAtCtrlZ_ = true;
     }

@@ -52,6 +52,19 @@ class DefinitionFile {
   // True when a Ctrl-Z ended the text.
   bool endedAtCtrlZ() const { return endedAtCtrlZ_; }
 
+  // Reads on until the text has ended, dropping what it reads.
+  void readToEnd();
+
+  // The bytes that the read which met the Ctrl-Z took past it: the first of what follows the
+  // text. Empty when no Ctrl-Z ended the text. They live until the next call of next() or
+  // readToEnd(). REQUIRES: the text has ended, and no raw observer reads past its end.
+  std::string_view readPastCtrlZ() const;
+
+  // Reads up to `size` bytes of what follows those into `buffer`, from the source, as
+  // ByteSource::read does. REQUIRES: a Ctrl-Z ended the text, and no raw observer reads past
+  // it.
+  ptrdiff_t readAfterText(uint8_t* buffer, size_t size);
+
   // Tells `observer` (when not null) every byte read from now on. With an observer the file is
   // read to its end after a Ctrl-Z, when next() is called once more after the text has ended;
   // what that reads never becomes text, and a read error there is not the text's.
@@ -60,6 +73,8 @@ class DefinitionFile {
  private:
   // Up to kPieceSize raw bytes into buffer_; 0 at the end of the bytes or on a read error.
   size_t readRaw();
+  // Up to `size` raw bytes into `buffer`; 0 at the end of the bytes, -1 on a read error.
+  ptrdiff_t readRaw(char* buffer, size_t size);
 
   // Reads what follows a Ctrl-Z to the end of the bytes, for the raw observer alone.
   void readPastEnd();
@@ -71,6 +86,9 @@ class DefinitionFile {
   bool readPastEnd_ = false;
   bool readError_ = false;
   bool endedAtCtrlZ_ = false;
+  // Where in buffer_ the bytes past the Ctrl-Z begin and end.
+  size_t pastCtrlZ_ = 0;
+  size_t pastCtrlZEnd_ = 0;
   std::array<char, kPieceSize> buffer_;
 };
 

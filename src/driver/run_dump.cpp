@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "definitions/data_after_definition.h"
 #include "definitions/definition_load.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
@@ -98,13 +99,16 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
   definition.printRecordSetLine(out);
   definition.printFieldNames(out);
   if (out.failed()) return kExitFileError;
-  if (!data.open()) {
+  // One stream for both files, read once: the data follows the definition's Ctrl-Z.
+  DataAfterDefinition dataAfterDefinition(load.file());
+  ByteSource& records = data.continues(definitionSource) ? dataAfterDefinition : data;
+  if (!records.open()) {
     return reportFailure(out, kExitFileError, messages::kDataFile, command.dataFileName,
                          messages::kCannotOpen);
   }
   // The file named may have been replaced since it was looked at.
   if (data.isStandardOutput()) return refuseSelfListing();
-  switch (listRecords(definition, line, *reader, data, out)) {
+  switch (listRecords(definition, line, *reader, records, out)) {
     case LoopEnd::endOfData:
       return kExitSuccess;
     case LoopEnd::readError:
@@ -118,7 +122,7 @@ int runDump(const CommandLine& command, ByteSource& definitionSource, ByteSource
 
 int runDump(const CommandLine& command, DosOutput& out, DosOutput& errors) {
   InputFile definition(command.definitionFileName);
-  InputFile data(command.dataFileName);
+  InputFile data(command.dataFileName, definition);
   return runDump(command, definition, data, out, errors);
 }
 

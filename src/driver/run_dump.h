@@ -14,10 +14,15 @@ namespace rowsplit {
 // message line on `out`, except a data file that is standard output itself, which is reported
 // on `errors` before anything is written (and not at all when standard error is that file too); a
 // failed write to `out` stops the run with kExitFileError and leaves out.failed() set.
+// When `data` continues `definition` (one stream read once holds both, or `data` is
+// `definition`), `data` is never opened: the definition is read up to its first Ctrl-Z, and the
+// records are the bytes after it (see DataAfterDefinition).
 int runDump(const CommandLine& command, ByteSource& definition, ByteSource& data, DosOutput& out,
             DosOutput& errors);
 
-// The same with the two files that `command` names.
+// The same with the two files that `command` names. Standard input named for both is read as
+// InputFile tells: a regular file again from its start for the data, a pipe once, the data
+// after the definition's Ctrl-Z.
 int runDump(const CommandLine& command, DosOutput& out, DosOutput& errors);
 
 }  // namespace rowsplit

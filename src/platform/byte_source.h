@@ -31,6 +31,13 @@ class ByteSource {
   virtual bool isStandardOutput() const { return false; }
   virtual bool isStandardError() const { return false; }
 
+  // True when these bytes go on where those of `earlier` stop: the two read one stream that can
+  // be read only once, such as standard input in a pipe named for both files of a run, or one
+  // source given for both. A reader of both then reads `earlier` first, up to where its own
+  // bytes end, and hands what it read past that to this one. REQUIRES: earlier.open() returned
+  // true.
+  virtual bool continues(const ByteSource& earlier) const { return &earlier == this; }
+
   // True, with `size` set to the bytes left from where reading stands, when the bytes are those
   // of a regular file, whose size the system knows without reading it. False for anything else
   // (a pipe, a device, memory), which only reading can measure. REQUIRES: open() returned true.

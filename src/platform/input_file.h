@@ -21,6 +21,13 @@ class InputFile final : public ByteSource {
 
   // The file `name`; nothing is opened yet. The name must outlive the file.
   explicit InputFile(std::string_view name) : name_(name) {}
+
+  // The file `name`, read in a run after `first`, which the run opens before it; both must
+  // outlive the file. When both name standard input, it is one stream for the two: a regular
+  // file is read again from where `first` began to read it, as opening /dev/stdin twice reads
+  // it on Linux; anything else (a pipe, a terminal, a socket, a device) can be read only once,
+  // and these bytes go on where those of `first` stop (continues()).
+  InputFile(std::string_view name, const InputFile& first) : name_(name), first_(&first) {}
   ~InputFile() override;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -40,6 +47,14 @@ class InputFile final : public ByteSource {
   bool isStandardOutput() const override;
   bool isStandardError() const override;
 
+  // True when `earlier` is this file's `first`, both name standard input, and it is no regular
+  // file, so that the bytes `first` reads are not read again. REQUIRES: earlier.open() returned
+  // true.
+  bool continues(const ByteSource& earlier) const override {
+    return &earlier == this || (&earlier == first_ && namesStandardInput() &&
+                                first_->namesStandardInput() && first_->readOnce_);
+  }
+
   // The size of a regular file, less what lies before the place it is read from (standard input
   // may stand anywhere in one). REQUIRES: open() returned true.
   bool regularFileSize(uint64_t& size) const override;
@@ -48,12 +63,22 @@ class InputFile final : public ByteSource {
   // Whether the file is the one that the standard stream of the system's handle `stream` is.
   bool isStream(intptr_t stream) const;
 
+  bool namesStandardInput() const { return name_ == kStandardInputName; }
+  // Standard input opened: notes where reading begins, or sets a regular file back to where
+  // `first` began.
+  void startStandardInput(bool regularFile);
+
   std::string_view name_;
+  const InputFile* first_ = nullptr;
   // The system's handle of the open file (a descriptor on POSIX systems, a HANDLE on Windows),
   // or -1.
   intptr_t handle_ = -1;
   bool ownsHandle_ = false;
   OpenFailure failure_ = OpenFailure::other;
+  // Standard input, once opened: a stream that can be read only once; else where in its
+  // regular file reading began.
+  bool readOnce_ = false;
+  int64_t start_ = 0;
 };
 
 }  // namespace rowsplit

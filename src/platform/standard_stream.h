@@ -1,9 +1,10 @@
 // Standard output and standard error as byte sinks. A file or a pipe is handed the bytes as they
-// are, in binary, with no translation. A stream that shows characters is the one exception: a
-// Windows console, and a POSIX terminal whose locale reads UTF-8, are given the characters of the
-// bytes, read in the stream's text encoding, so that they read right whatever the console's code
-// page or the terminal's locale. Each form of the platform decides which streams show characters
-// and how (platform/posix, platform/windows).
+// are, in binary, with no translation. A stream that shows lines is the one exception: a Windows
+// console, and a POSIX terminal whose locale reads UTF-8, are given the characters of the bytes,
+// read in the stream's text encoding, so that they read right whatever the console's code page
+// or the terminal's locale; and every terminal and console is shown the control bytes of
+// rowsplit's data as stand-ins (text/shown_controls.h), so that no data drives it. Each form of
+// the platform decides which streams show lines and how (platform/posix, platform/windows).
 #ifndef ROWSPLIT_PLATFORM_STANDARD_STREAM_H_
 #define ROWSPLIT_PLATFORM_STANDARD_STREAM_H_
 
@@ -32,10 +33,15 @@ class StandardStream {
   // now (a pipe left non-blocking); it returns false when the system refuses them: a full disk,
   // a closed pipe. The sink is chosen once, here, so that a stream that takes bytes costs each
   // write nothing more than the system's call.
-  ByteSink& sink() { return characters_ != nullptr ? *characters_ : bytes_; }
+  ByteSink& sink() { return lines_ != nullptr ? *lines_ : bytes_; }
 
   // True when the stream shows characters rather than taking bytes.
-  bool showsCharacters() const { return characters_ != nullptr; }
+  bool showsCharacters() const { return showsCharacters_; }
+
+  // Room for the form's sink of a stream that shows lines, made in place with the stream, so
+  // that it needs no memory that could be lacking: whatever else it is given, such a stream is
+  // shown what it is made for.
+  static constexpr size_t kLineSinkBytes = 512;
 
  private:
   // The bytes as they are, to the system's handle of the stream (a descriptor on POSIX systems,
@@ -51,10 +57,11 @@ class StandardStream {
   };
 
   Bytes bytes_;
-  // The form's sink for a stream that shows characters, which keeps what one write leaves of
-  // a character for the next; null for a stream that takes bytes (and when the memory for one
-  // could not be had, so that the bytes still go out).
-  ByteSink* characters_ = nullptr;
+  // The form's sink for a stream that shows lines, made in lineSink_, which keeps what one write
+  // leaves of a character for the next; null for a stream that takes bytes.
+  ByteSink* lines_ = nullptr;
+  bool showsCharacters_ = false;
+  alignas(std::max_align_t) unsigned char lineSink_[kLineSinkBytes];
 };
 
 }  // namespace rowsplit

@@ -135,6 +135,22 @@ TEST(DosOutput, ALineLongerThanTheBufferReachesTheSinkInPiecesIntact) {
   }
 }
 
+// A terminal tells a line's own CR LF from one in its data by where the write ends: only a
+// write that ends a line is handed over as a line.
+TEST(DosOutput, TheFirstBytesOfAnOverlongLineAreHandedOverAsPartsOfIt) {
+  testing::RecordingSink sink;
+  DosOutput out(sink, 8);
+  out.write("short");
+  out.endLine();
+  out.write("0123\n5678\n9abcdef");  // a line feed from the data ends the first part
+  out.endLine();
+  out.write("1234567");
+  out.endLine();  // its line end does not fit: the line goes first, the CR LF after it
+  EXPECT_EQ(sink.writes, (std::vector<std::string>{"short\r\n", "0123\r\n56", "78\r\n9abc",
+                                                   "def\r\n", "1234567", "\r\n"}));
+  EXPECT_EQ(sink.lineParts, (std::vector<bool>{false, true, true, false, true, false}));
+}
+
 TEST(DosOutput, PutGoesOutAsAOneByteWriteWould) {
   // Also where the buffer is full and the line so far has to go ahead.
   for (size_t capacity = 2; capacity <= 7; ++capacity) {

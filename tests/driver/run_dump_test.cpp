@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/dos_output.h"
+#include "definitions/definition_file.h"
 #include "driver/command_line.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"
@@ -352,6 +353,95 @@ TEST(RunDump, ReadErrorKeepsTheLinesWrittenAndDropsTheCutRecord) {
       EXPECT_EQ(run.exitCode, kExitFileError);
       EXPECT_EQ(run.output, dosOutput(testing::sampleHeader() + std::string(c.records) +
                                       testing::dataReadErrorMessage("a.dat")));
+    }
+  }
+}
+
+// One stream that holds the definition and then the data, which can be read only once, as
+// standard input in a pipe named for both files: the definition ends at its first Ctrl-Z, and
+// the data is every byte after it, whatever the definition's reader read ahead and whatever
+// pieces the stream arrives in. The listing is that of the two read as files of their own.
+TEST(RunDump, OneStreamForBothFilesHasTheDataAfterTheDefinitionsCtrlZ) {
+  const std::string definition(testing::kSampleDefinition);
+  const std::string data(testing::kSampleData);
+  // Comment lines that take the definition on to `ctrlZAt` bytes, past the pieces it is read in:
+  // its readers are done long before its end.
+  auto padded = [&](size_t ctrlZAt) {
+    std::string text = definition;
+    while (text.size() + 64 <= ctrlZAt) text += "// " + std::string(60, '-') + "\n";
+    return text + std::string(ctrlZAt - text.size() - 1, ' ') + "\n";
+  };
+  constexpr size_t kPiece = DefinitionFile::kPieceSize;
+  struct Case {
+    std::string name;
+    std::string definition;
+    bool ctrlZ;  // the definition ends at a Ctrl-Z, and the data follows it
+    std::string data;
+  };
+  const Case cases[] = {
+      {"the data after the Ctrl-Z", definition, true, data},
+      {"no Ctrl-Z: the definition runs to the end, and there is no data", definition, false, ""},
+      {"a Ctrl-Z as the last byte: no data", definition, true, ""},
+      {"a definition of several pieces", padded(3 * kPiece + 100), true, data},
+      {"the Ctrl-Z the last byte of a piece", padded(kPiece - 1), true, data},
+      {"the Ctrl-Z the first byte of a piece", padded(kPiece), true, data},
+      {"Ctrl-Z, carriage returns and line feeds among the data are data", definition, true,
+       "\x1A\r\r\n\x1A\r\n\x00\x1A\x1A"},
+      {"a Ctrl-Z inside the header line, and the data after it", "186 SAMPLE 8 0 3", true, data},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome apart = runInMemory(c.definition, c.data);
+    ASSERT_EQ(apart.exitCode, kExitSuccess);
+    const std::string stream = c.definition + (c.ctrlZ ? "\x1A" : "") + c.data;
+    for (size_t pieceSize :
+         {SIZE_MAX, size_t{1}, size_t{7}, size_t{4096}, kPiece - 1, kPiece, kPiece + 1}) {
+      SCOPED_TRACE(pieceSize);
+      MemorySource source(stream, pieceSize);
+      Outcome run = runInMemory(source, source);
+      EXPECT_EQ(run.exitCode, kExitSuccess);
+      EXPECT_EQ(run.output, apart.output);
+      EXPECT_EQ(source.opens(), 1u) << "the stream was opened again";
+    }
+  }
+  // The listings themselves, of the data and of none.
+  const std::string withData = padded(kPiece) + "\x1A" + data;
+  MemorySource both(withData, 4096);
+  EXPECT_EQ(runInMemory(both, both).output, dosOutput(testing::kSampleListing));
+  const std::string withoutData = padded(kPiece);
+  MemorySource definitionOnly(withoutData, 4096);
+  EXPECT_EQ(runInMemory(definitionOnly, definitionOnly).output, dosOutput(testing::sampleHeader()));
+}
+
+// A read error in the definition is the definition's while its readers need it, and the data's
+// after that: the data was never found.
+TEST(RunDump, OneStreamForBothFilesThatFailsToBeReadFailsAsTheDefinitionOrTheData) {
+  // Both fields have their lines at once, so that the readers are done after the first piece.
+  const std::string definition = std::string(kSmallDefinition) + std::string(40000, '\n');
+  const std::string stream = definition + "\x1A" + "AB\x01\x02" + "CD\x03\x04";
+  struct Case {
+    const char* name;
+    size_t failAfter;
+    std::string listing;
+  };
+  const size_t data = definition.size() + 1;
+  const std::string header(kSmallHeader);
+  const std::string readError = testing::dataReadErrorMessage("a.dat");
+  const Case cases[] = {
+      {"in the header line", 5, testing::definitionCannotOpenMessage("a.cfg")},
+      {"in the definition past what its readers need", 30000, header + readError},
+      {"right after the Ctrl-Z", data, header + readError},
+      {"inside the second record", data + 6, header + "   1 AB 0201\n" + readError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (size_t pieceSize : {SIZE_MAX, size_t{5}, size_t{4096}}) {
+      SCOPED_TRACE(pieceSize);
+      MemorySource source(stream, pieceSize);
+      source.failAfter(c.failAfter);
+      Outcome run = runInMemory(source, source);
+      EXPECT_EQ(run.exitCode, kExitFileError);
+      EXPECT_EQ(run.output, dosOutput(c.listing));
     }
   }
 }

@@ -555,7 +555,15 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
   size_t startable = 0;
   for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
     ProcessResult result = runUnder(limit, {"--version"});
-    if (result.exitCode == 0 && result.out == version) startable = limit;
+    if (result.exitCode == 0 && result.out == version) {
+      startable = limit;
+      break;
+    }
+    // Below it the C library cannot start the program, as the man page says.
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(result.out, "") << "written by a program that cannot start";
+    EXPECT_TRUE(result.signal == SIGSEGV || result.exitCode == 127)
+        << "signal " << result.signal << ", exit code " << result.exitCode << ": " << result.err;
   }
   ASSERT_NE(startable, 0u) << "the program never started";
   const std::vector<std::string> runs[] = {{"many.cfg"}, {"a.cfg", "--data=a.dat"}};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -219,13 +220,21 @@ TEST(HostileSurroundings, TooLittleMemoryGivesOneMessageAtEveryLimit) {
     options.addressSpaceLimit = limit;
     return testing::runProgram(arguments, options);
   };
-  // Below some limit the system cannot even start the program: exec fails, or the process dies
-  // while the system builds it, before any code of the program runs. Where the usage screen,
-  // which needs no memory of the program's own, comes out whole, the program can start.
+  // Below some limit the system cannot even start the program: exec fails, the process dies
+  // while the system builds it, or the C library's start-up cannot have its memory, before any
+  // code of the program runs (as the man page says). Where the usage screen, which needs no
+  // memory of the program's own, comes out whole, the program can start.
   size_t startable = 0;
   for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
     testing::ProcessResult usage = runUnder(limit, {});
-    if (usage.exitCode == 0 && usage.out == dosOutput(testing::kUsageScreen)) startable = limit;
+    if (usage.exitCode == 0 && usage.out == dosOutput(testing::kUsageScreen)) {
+      startable = limit;
+      break;
+    }
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(usage.out, "") << "written by a program that cannot start";
+    EXPECT_TRUE(usage.signal == SIGSEGV || usage.exitCode == 127)
+        << "signal " << usage.signal << ", exit code " << usage.exitCode << ": " << usage.err;
   }
   ASSERT_NE(startable, 0u) << "the program never started";
   for (const Run& run : runs) {
@@ -284,10 +293,9 @@ TEST(HostileSurroundings, NonBlockingOutputPipeGetsEveryByte) {
 }
 
 // A listing written into its own data file would read itself back and grow without end.
+// Under Wine the handles made of the descriptors that this test hands over tell the file only by
+// its id, with no volume, and the Windows build still knows the file.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputIsRefusedBeforeAnythingIsWritten) {
-  // Wine gives the handles it makes of inherited descriptors no identity of the file they
-  // write to; the Windows platform tests check the comparison on handles of its own.
-  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
   struct Case {
     std::string name;
     int flags;
@@ -376,18 +384,76 @@ TEST(HostileSurroundings, DevStdinReadsStandardInputFromWhereItStands) {
       << "a file read on from its ninth byte";
 }
 
+// Standard input named for both files is one stream. A regular file is read from its start by
+// each, as naming the file twice reads it; a pipe is read once, the definition up to its first
+// Ctrl-Z and the data from the byte after it, however far the definition's reader read ahead.
+// The pipe is filled before the program starts, so that every read finds all it asks for.
+TEST(HostileSurroundings, StandardInputNamedForBothFilesIsOneStream) {
+  testing::TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  // Longer than the pieces the definition is read in, so that its reader reads ahead.
+  std::string definition(testing::kSampleDefinition);
+  while (definition.size() < 40000) definition += "// a comment after the field lines\n";
+  const std::string data(testing::kSampleData);
+  testing::makeFile(dir, {"a.cfg", definition});
+  testing::makeFile(dir, {"a.dat", data});
+  testing::makeFile(dir, {"both", definition + "\x1A" + data});
+  testing::ProcessOptions options;
+  options.workingDirectory = dir;
+
+  // A regular file: the listing of the file as its own data, the definition's bytes and all.
+  {
+    SCOPED_TRACE("< both");
+    testing::ProcessResult named = testing::runProgram({"both", "both"}, options);
+    ASSERT_EQ(named.exitCode, 0);
+    ASSERT_GT(named.out.size(), 40000u);
+    int file = ::open((dir + "/both").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    options.stdinFd = file;
+    testing::ProcessResult result = testing::runProgram({"/dev/stdin", "/dev/stdin"}, options);
+    ::close(file);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing::sameBytes(result.out, named.out));
+    EXPECT_EQ(result.err, "");
+  }
+  // A pipe: the definition, then after its Ctrl-Z the data; and a definition without one.
+  const struct {
+    const char* name;
+    std::string stream;
+    std::string listing;
+  } pipes[] = {
+      {"a pipe with a Ctrl-Z after the definition", definition + "\x1A" + data,
+       dosOutput(testing::kSampleListing)},
+      {"a pipe without a Ctrl-Z", definition, dosOutput(testing::sampleHeader())},
+  };
+  for (const auto& pipe : pipes) {
+    SCOPED_TRACE(pipe.name);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(::write(ends[1], pipe.stream.data(), pipe.stream.size()),
+              static_cast<ssize_t>(pipe.stream.size()));
+    ::close(ends[1]);
+    options.stdinFd = ends[0];
+    testing::ProcessResult result = testing::runProgram({"/dev/stdin", "/dev/stdin"}, options);
+    ::close(ends[0]);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing::sameBytes(result.out, pipe.listing));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 // A FIFO that is both the data file and standard output would wait for itself; standard error
 // that is the data file as well takes no refusal message into it.
 TEST(HostileSurroundings, DataFileThatIsStandardOutputAndMoreIsRefused) {
-  if (!posixProgram()) GTEST_SKIP() << "under Wine an inherited descriptor names no file";
   testing::TemporaryDirectory directory;
   const std::string& dir = directory.path();
   testing::makeFile(dir, {"a.cfg", std::string(testing::kSampleDefinition)});
   testing::makeFile(dir, {"self.dat", std::string(testing::kSampleData)});
   ASSERT_EQ(::mkfifo((dir + "/p").c_str(), 0600), 0);
 
-  // p a.cfg 1<> p: opened for reading and writing, the FIFO does not block its opener.
-  {
+  // p a.cfg 1<> p: opened for reading and writing, the FIFO does not block its opener. (Windows
+  // compares files on disk alone.)
+  if (posixProgram()) {
     SCOPED_TRACE("1<> p");
     int fifo = ::open((dir + "/p").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fifo, 0);

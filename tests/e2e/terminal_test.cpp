@@ -4,6 +4,8 @@
 // the bytes as they are. rowsplit-check writes UTF-8 already, and every terminal gets its bytes.
 #include <iconv.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 
 namespace rowsplit {
 namespace {
+
+using namespace std::string_literals;
 
 // `bytes` read as CP932 by iconv, in UTF-8.
 std::string iconvUtf8(const std::string& bytes) {
@@ -143,6 +147,133 @@ TEST(Terminal, ShowsRowsplitsCharactersInAUtf8LocaleAndBytesElsewhere) {
       std::string expected = where.characters && scene.shiftJis ? iconvUtf8(bytes) : bytes;
       EXPECT_TRUE(sameBytes(scene.onStandardError ? result.err : result.out, expected));
     }
+  }
+}
+
+// Data that would drive a terminal: escape sequences that set the window's title and clear the
+// screen, BEL, BS, TAB, DEL and a CR LF, in a CHAR field, a title, a name and a file name. A
+// terminal is shown each control byte as "?", in a UTF-8 locale and in any other, and only the
+// line ends that the program writes; a pipe gets every byte as it is.
+TEST(Terminal, ShowsTheDatasControlBytesAsQuestionMarksAndPipesThemAsTheyAre) {
+  const File definition{"e.cfg", "1 T\x1B]0;t\x07 8 0 1\n1 A\x1B[7m CHAR 0 8 0 /C\n"};
+  const File data{"e.dat", "\x1B]0;X\x07\r\n\x1B[2J\b\t\x7F"s + '\0'};
+  const std::string rule(testing::kRuleLine);
+  // Through a pipe, and on a terminal before it is turned into UTF-8.
+  const std::string header = "T\x1B]0;t\x07(1)recordsize:8\n" + rule + "field:A\x1B[7m \n" + rule;
+  const std::string shownHeader = "T?]0;t?(1)recordsize:8\n" + rule + "field:A?[7m \n" + rule;
+  struct Shown {
+    const char* name;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string bytes;
+    std::string shown;
+  };
+  const Shown runs[] = {
+      {"a listing",
+       {"e.dat", "e.cfg"},
+       0,
+       testing::dosOutput(header + "   1 \x1B]0;X\x07\r\n\n   2 \x1B[2J\b\t\x7F \n"),
+       testing::dosOutput(shownHeader) + "   1 ?]0;X????\r\n   2 ?[2J??? \r\n"},
+      {"a message naming a data file that cannot be opened",
+       {"no\x1B[2Jsuch.dat", "e.cfg"},
+       1,
+       testing::dosOutput(header + testing::dataCannotOpenMessage("no\x1B[2Jsuch.dat")),
+       testing::dosOutput(shownHeader + testing::dataCannotOpenMessage("no?[2Jsuch.dat"))},
+  };
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  testing::makeFile(directory.path(), definition);
+  testing::makeFile(directory.path(), data);
+  for (const Shown& run : runs) {
+    SCOPED_TRACE(run.name);
+    for (const Surroundings& where : kSurroundings) {
+      SCOPED_TRACE(where.name);
+      ProcessOptions options;
+      options.workingDirectory = directory.path();
+      options.environment = where.environment;
+      options.stdoutTerminal = where.terminal;
+      ProcessResult result = testing::runProcess(ROWSPLIT_BINARY, run.arguments, options);
+      EXPECT_FALSE(result.timedOut);
+      EXPECT_EQ(result.exitCode, run.exitCode);
+      std::string expected = !where.terminal    ? run.bytes
+                             : where.characters ? iconvUtf8(run.shown)
+                                                : run.shown;
+      EXPECT_TRUE(sameBytes(result.out, expected));
+    }
+  }
+}
+
+// The terminal's memory is had as the program starts, and it does without it: at every
+// address-space limit at which the program writes anything, a UTF-8 terminal is shown the
+// characters of the listing or of its one memory message, never their Shift-JIS bytes.
+TEST(Terminal, TooLittleMemoryStillShowsCharactersAtEveryLimit) {
+  if (testing::sanitizedBuild()) GTEST_SKIP() << "sanitizers reserve a large address space";
+  std::string wide = "1 T 1 0 9\n";
+  for (int i = 1; i <= 9; ++i) {
+    wide += std::to_string(i) + " C" + std::to_string(i) + " CHAR 0 65535 0\n";
+  }
+  // Each CHAR field shows its 65535 bytes as cells: 41, then the zeros past the record as " 0".
+  std::string cells = "41";
+  for (int i = 1; i < 65535; ++i) cells += " 0";
+  std::string wideLine = "   1";
+  for (int i = 0; i < 9; ++i) wideLine += " " + cells;
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  testing::makeFile(directory.path(), kSampleDefinition);
+  testing::makeFile(directory.path(), kSampleData);
+  testing::makeFile(directory.path(), {"wide.cfg", wide});
+  testing::makeFile(directory.path(), {"one.dat", "A"});
+  auto runUnder = [&](size_t limit, const std::vector<std::string>& arguments, bool terminal) {
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.environment = kSurroundings[0].environment;
+    options.stdoutTerminal = terminal;
+    options.addressSpaceLimit = limit;
+    return testing::runProcess(ROWSPLIT_BINARY, arguments, options);
+  };
+  // Where the usage screen comes out through a pipe, the program can start.
+  constexpr size_t kStep = 16 << 10;
+  size_t startable = 0;
+  for (size_t limit = 128 << 10; limit <= (size_t{24} << 20) && startable == 0; limit += kStep) {
+    if (runUnder(limit, {}, false).exitCode == 0) startable = limit;
+  }
+  ASSERT_NE(startable, 0u) << "the program never started";
+  const std::string messages[] = {
+      iconvUtf8(testing::dosOutput(testing::kTooManyFieldsMessage)),
+      iconvUtf8(testing::dosOutput(testing::kRecordSizeTooLargeMessage))};
+  struct Run {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string listing;
+  };
+  const Run runs[] = {
+      {"a listing that needs little",
+       {"a.dat", "a.cfg"},
+       iconvUtf8(testing::dosOutput(testing::kSampleListing))},
+      {"nine fields of 65535 bytes",
+       {"one.dat", "wide.cfg"},
+       testing::dosOutput(testing::headerBlocks("T(1)recordsize:1", "C1 C2 C3 C4 C5 C6 C7 C8 C9 ") +
+                          wideLine + "\n")},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    size_t listed = 0;
+    // A step above it, for the longer arguments that exec copies.
+    for (size_t limit = startable + kStep; limit <= startable + (size_t{3} << 20); limit += kStep) {
+      SCOPED_TRACE(limit);
+      ProcessResult result = runUnder(limit, run.arguments, true);
+      ASSERT_FALSE(result.timedOut);
+      ASSERT_EQ(result.signal, 0);
+      if (result.exitCode == 0) {
+        ASSERT_TRUE(sameBytes(result.out, run.listing));
+        ++listed;
+        continue;
+      }
+      ASSERT_EQ(result.exitCode, 100);
+      EXPECT_NE(std::find(std::begin(messages), std::end(messages), result.out), std::end(messages))
+          << ::testing::PrintToString(result.out);
+    }
+    EXPECT_GT(listed, 0u);
   }
 }
 

@@ -167,6 +167,13 @@ TEST(WindowsRun, AConsoleShowsTheCharacters) {
        .exitCode = 1,
        .stdoutTerminal = true,
        .windowsOnly = kOnlyWindows},
+      {.name = "the data's control bytes as question marks, which drive no console",
+       .arguments = {"c.dat", "c.cfg"},
+       .files = {{"c.cfg", "1 T 8 0 1\n1 A CHAR 0 8 0 /C\n"}, {"c.dat", "\x1B[2Ja\x07\r\n"}},
+       .out = dosLines("T(1)recordsize:8\n" + std::string(testing::kRuleLine) + "field:A \n" +
+                       std::string(testing::kRuleLine) + "   1 ?[2Ja????\n"),
+       .stdoutTerminal = true,
+       .windowsOnly = kOnlyWindows},
       {.name = "the write-error message on a console standard error",
        .arguments = {"a.dat", "a.cfg"},
        .files = {kSampleDefinition, kSampleData},

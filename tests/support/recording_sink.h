@@ -14,9 +14,17 @@ class RecordingSink final : public ByteSink {
  public:
   bool write(const char* data, size_t size) override {
     writes.emplace_back(data, size);
+    lineParts.push_back(false);
+    return true;
+  }
+  bool writeLinePart(const char* data, size_t size) override {
+    writes.emplace_back(data, size);
+    lineParts.push_back(true);
     return true;
   }
   std::vector<std::string> writes;
+  // For each write, whether it was handed over as the first bytes of a longer line.
+  std::vector<bool> lineParts;
 };
 
 }  // namespace rowsplit::testing

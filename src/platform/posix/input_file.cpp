@@ -88,7 +88,22 @@ bool InputFile::open() {
     ownsHandle_ = false;
     return false;
   }
+  if (namesStandardInput()) startStandardInput(S_ISREG(status.st_mode));
   return true;
+}
+
+void InputFile::startStandardInput(bool regularFile) {
+  auto fd = static_cast<int>(handle_);
+  off_t at = regularFile ? ::lseek(fd, 0, SEEK_CUR) : -1;
+  readOnce_ = at < 0;
+  if (readOnce_) return;
+  // A second reader of the one regular file reads it again from where the first began.
+  if (first_ != nullptr && first_->namesStandardInput() && first_->handle_ != -1 &&
+      !first_->readOnce_) {
+    at = static_cast<off_t>(first_->start_);
+    if (::lseek(fd, at, SEEK_SET) != at) readOnce_ = true;
+  }
+  start_ = at;
 }
 
 ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {

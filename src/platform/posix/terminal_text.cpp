@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "platform/posix/descriptor_io.h"
+#include "text/shown_controls.h"
 
 namespace rowsplit::posix {
 
@@ -39,15 +41,33 @@ bool environmentLocaleIsUtf8() {
   return localeIsUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
 }
 
-bool Utf8Terminal::write(const char* data, size_t size) {
+Terminal::Terminal(int fd, TerminalText text)
+    : fd_(fd),
+      text_(text),
+      owned_(allocateArray<char>(terminalTextBytes(kPieceBytes))),
+      buffer_(owned_ != nullptr ? owned_.get() : fallback_),
+      pieceBytes_(owned_ != nullptr ? kPieceBytes : kFallbackPieceBytes) {}
+
+size_t Terminal::turn(std::string_view bytes, char* out) {
+  if (text_ == TerminalText::utf8) return shiftJisToUtf8(bytes, pendingLeadByte_, out);
+  std::memcpy(out, bytes.data(), bytes.size());
+  return bytes.size();
+}
+
+bool Terminal::show(const char* data, size_t size, bool endsLine) {
   std::string_view bytes(data, size);
-  while (!bytes.empty()) {
-    std::string_view piece = bytes.substr(0, kPieceBytes);
-    bytes.remove_prefix(piece.size());
-    size_t length = shiftJisToUtf8(piece, pendingLeadByte_, utf8_);
-    if (!writeAll(fd_, utf8_, length)) return false;
+  size_t bodyLength = lengthBeforeLineEnd(bytes, endsLine);
+  std::string_view body = bytes.substr(0, bodyLength);
+  std::string_view lineEnd = bytes.substr(bodyLength);
+  for (;;) {
+    std::string_view piece = body.substr(0, pieceBytes_);
+    body.remove_prefix(piece.size());
+    size_t length = turn(piece, buffer_);
+    showControlsAsStandIns(buffer_, length);
+    if (body.empty()) length += turn(lineEnd, buffer_ + length);
+    if (length > 0 && !writeAll(fd_, buffer_, length)) return false;
+    if (body.empty()) return true;
   }
-  return true;
 }
 
 }  // namespace rowsplit::posix

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "text/shift_jis_characters.h"
+#include "text/shown_controls.h"
 #include "text/utf8.h"
 
 namespace rowsplit::windows {
@@ -44,9 +45,15 @@ class Piece {
 
 }  // namespace
 
-bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink) {
+bool writeShiftJisText(std::string_view bytes, bool endsLine, char& pendingLeadByte,
+                       WideSink& sink) {
   Piece piece(sink);
-  readShiftJisCharacters(bytes, pendingLeadByte,
+  size_t bodyLength = lengthBeforeLineEnd(bytes, endsLine);
+  readShiftJisCharacters(bytes.substr(0, bodyLength), pendingLeadByte,
+                         [&piece](char32_t character) {
+                           piece.add(isControl(character) ? kControlStandIn : character);
+                         });
+  readShiftJisCharacters(bytes.substr(bodyLength), pendingLeadByte,
                          [&piece](char32_t character) { piece.add(character); });
   return piece.flush();
 }

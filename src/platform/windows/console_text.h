@@ -20,10 +20,13 @@ class WideSink {
 };
 
 // Writes the characters of the Shift-JIS `bytes` to `sink`, in pieces of whole characters, by
-// the rule every system shows them with (text/shift_jis_characters.h). A double-byte character
-// may be split between two calls: `pendingLeadByte` carries its first byte from the call whose
-// bytes end in it to the next (0 when there is none). False once the sink refuses text.
-bool writeShiftJisText(std::string_view bytes, char& pendingLeadByte, WideSink& sink);
+// the rule every system shows them with (text/shift_jis_characters.h), and each C0 control and
+// DEL among them as "?" (text/shown_controls.h), but for the CR LF that ends them when they end
+// a line (`endsLine`), which is the line's own. A double-byte character may be split between
+// two calls: `pendingLeadByte` carries its first byte from the call whose bytes end in it to the
+// next (0 when there is none). False once the sink refuses text.
+bool writeShiftJisText(std::string_view bytes, bool endsLine, char& pendingLeadByte,
+                       WideSink& sink);
 
 // Writes the characters of the UTF-8 `bytes` to `sink`. A character may be split between two
 // calls: `pending` carries its first `pendingCount` bytes (at most 3) from one call to the next.

@@ -2,6 +2,7 @@
 // UTF-16 the system names files in.
 #include "platform/input_file.h"
 
+#include <cstring>
 #include <string>
 
 #include <windows.h>
@@ -32,6 +33,44 @@ bool isDirectory(HANDLE handle) {
          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// What tells a file from every other where the volume is not known: its times, size and
+// attributes, which two files of one id on different volumes do not share by chance.
+struct FileLook {
+  FILE_BASIC_INFO basic;
+  FILE_STANDARD_INFO standard;
+
+  bool readFrom(HANDLE handle) {
+    return ::GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) &&
+           ::GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard);
+  }
+  bool sameAs(const FileLook& other) const {
+    return basic.CreationTime.QuadPart == other.basic.CreationTime.QuadPart &&
+           basic.LastWriteTime.QuadPart == other.basic.LastWriteTime.QuadPart &&
+           basic.ChangeTime.QuadPart == other.basic.ChangeTime.QuadPart &&
+           basic.FileAttributes == other.basic.FileAttributes &&
+           standard.EndOfFile.QuadPart == other.standard.EndOfFile.QuadPart;
+  }
+};
+
+// The same by the file ids of FileIdInfo. Wine's handles of the descriptors that a POSIX parent
+// handed over (bash's >> self.dat) refuse GetFileInformationByHandle, and tell the file's id (its
+// inode) with the volume 0, unknown: then the files must look alike too.
+bool sameFileById(HANDLE a, HANDLE b) {
+  FILE_ID_INFO first, second;
+  FileLook firstLook, secondLook;
+  if (!::GetFileInformationByHandleEx(a, FileIdInfo, &first, sizeof first) ||
+      !::GetFileInformationByHandleEx(b, FileIdInfo, &second, sizeof second) ||
+      std::memcmp(&first.FileId, &second.FileId, sizeof first.FileId) != 0 ||
+      !firstLook.readFrom(a) || !secondLook.readFrom(b) ||
+      (firstLook.basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  if (first.VolumeSerialNumber != 0 && second.VolumeSerialNumber != 0) {
+    return first.VolumeSerialNumber == second.VolumeSerialNumber;
+  }
+  return firstLook.sameAs(secondLook);
+}
+
 // True when both handles are the same regular file on disk: the same volume and file index.
 bool sameDiskFile(HANDLE a, HANDLE b) {
   if (!isUsable(a) || !isUsable(b) || ::GetFileType(a) != FILE_TYPE_DISK ||
@@ -40,7 +79,7 @@ bool sameDiskFile(HANDLE a, HANDLE b) {
   }
   BY_HANDLE_FILE_INFORMATION first, second;
   if (!::GetFileInformationByHandle(a, &first) || !::GetFileInformationByHandle(b, &second)) {
-    return false;
+    return sameFileById(a, b);
   }
   return (first.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
          first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
@@ -105,7 +144,22 @@ bool InputFile::open() {
     ownsHandle_ = false;
     return false;
   }
+  if (namesStandardInput()) startStandardInput(::GetFileType(handle) == FILE_TYPE_DISK);
   return true;
+}
+
+void InputFile::startStandardInput(bool regularFile) {
+  HANDLE handle = handleOf(handle_);
+  LARGE_INTEGER at{};
+  readOnce_ = !regularFile || !::SetFilePointerEx(handle, LARGE_INTEGER{}, &at, FILE_CURRENT);
+  if (readOnce_) return;
+  // A second reader of the one file on disk reads it again from where the first began.
+  if (first_ != nullptr && first_->namesStandardInput() && first_->handle_ != -1 &&
+      !first_->readOnce_) {
+    at.QuadPart = first_->start_;
+    if (!::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN)) readOnce_ = true;
+  }
+  start_ = at.QuadPart;
 }
 
 ptrdiff_t InputFile::read(uint8_t* buffer, size_t size) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace rowsplit {
@@ -93,6 +94,90 @@ TEST(InputFile, TellsTheSizeOfARegularFileLeftToReadAndOfNothingElse) {
   ASSERT_TRUE(device.open());
   size = 7;
   EXPECT_FALSE(device.regularFileSize(size)) << "only reading measures a device";
+}
+
+// Descriptor 0 of the test process replaced by `fd` while it lives.
+class StandardInputSwap {
+ public:
+  explicit StandardInputSwap(int fd) : saved_(::dup(STDIN_FILENO)) {
+    EXPECT_GE(saved_, 0);
+    EXPECT_EQ(::dup2(fd, STDIN_FILENO), STDIN_FILENO);
+  }
+  ~StandardInputSwap() {
+    ::dup2(saved_, STDIN_FILENO);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+std::string readAll(InputFile& file) {
+  std::string bytes;
+  uint8_t block[3];
+  for (ptrdiff_t got; (got = file.read(block, sizeof block)) > 0;) {
+    bytes.append(reinterpret_cast<char*>(block), static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
+TEST(InputFile, StandardInputNamedTwiceReadsAFileAgainFromWhereTheFirstBegan) {
+  std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "rowsplit_input_file_twice_test.dat";
+  std::ofstream(path, std::ios::binary) << "skipped|read by both";
+  int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::lseek(fd, 8, SEEK_SET), 8);
+  {
+    StandardInputSwap swap(fd);
+    InputFile first(InputFile::kStandardInputName);
+    InputFile second(InputFile::kStandardInputName, first);
+    ASSERT_TRUE(first.open());
+    EXPECT_EQ(readAll(first), "read by both");
+    ASSERT_TRUE(second.open());
+    EXPECT_FALSE(second.continues(first));
+    uint64_t size = 0;
+    ASSERT_TRUE(second.regularFileSize(size));
+    EXPECT_EQ(size, 12u);
+    EXPECT_EQ(readAll(second), "read by both");
+  }
+  ::close(fd);
+  std::filesystem::remove(path);
+}
+
+TEST(InputFile, StandardInputNamedTwiceInAPipeIsReadOnce) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "once", 4), 4);
+  ::close(ends[1]);
+  {
+    StandardInputSwap swap(ends[0]);
+    InputFile first(InputFile::kStandardInputName);
+    InputFile second(InputFile::kStandardInputName, first);
+    InputFile alone(InputFile::kStandardInputName);
+    ASSERT_TRUE(first.open());
+    EXPECT_TRUE(second.continues(first));
+    EXPECT_TRUE(first.continues(first));
+    EXPECT_FALSE(first.continues(second)) << "only the later file goes on from the first";
+    EXPECT_FALSE(alone.continues(first)) << "a file made without the first";
+    EXPECT_EQ(readAll(first), "once");
+  }
+  ::close(ends[0]);
+}
+
+TEST(InputFile, ANamedFileAfterStandardInputIsAFileOfItsOwn) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[1]);
+  {
+    StandardInputSwap swap(ends[0]);
+    InputFile first(InputFile::kStandardInputName);
+    InputFile named("/dev/null", first);
+    ASSERT_TRUE(first.open());
+    ASSERT_TRUE(named.open());
+    EXPECT_FALSE(named.continues(first));
+  }
+  ::close(ends[0]);
 }
 
 }  // namespace

@@ -39,11 +39,14 @@ class TextSink final : public WideSink {
   size_t piecesTaken_;
 };
 
-// The text of `writes`, each handed over on its own with the lead byte carried between them.
-std::wstring shown(const std::vector<std::string>& writes) {
+// The text of `writes`, each handed over on its own with the lead byte carried between them:
+// the first parts of a line, then the last, which ends it when `endsLine`.
+std::wstring shown(const std::vector<std::string>& writes, bool endsLine = true) {
   TextSink sink;
   char pending = 0;
-  for (const std::string& bytes : writes) EXPECT_TRUE(writeShiftJisText(bytes, pending, sink));
+  for (size_t i = 0; i < writes.size(); ++i) {
+    EXPECT_TRUE(writeShiftJisText(writes[i], endsLine && i + 1 == writes.size(), pending, sink));
+  }
   return sink.text();
 }
 
@@ -59,7 +62,7 @@ TEST(ConsoleText, ShowsTheCharactersOfShiftJisBytes) {
   };
   const Case cases[] = {
       {"nothing", "", L""},
-      {"ASCII and control bytes as they are", "a\tb\r\n\x1A\0"s, L"a\tb\r\n\x1A\0"s},
+      {"ASCII as it is", "a b~", L"a b~"},
       {"double-byte, ASCII and half-width", kMixed, kMixedText},
       {"0x5C and 0x7E are the backslash and the tilde of code page 932", "\\~", L"\\~"},
       {"second bytes from the bottom (0x40) and the top (0xFC) of their range",
@@ -74,14 +77,16 @@ TEST(ConsoleText, ShowsTheCharactersOfShiftJisBytes) {
 }
 
 TEST(ConsoleText, CarriesACharacterSplitBetweenWritesOver) {
-  // Cut at every place, between the two bytes of a character too, the text is the same.
-  for (size_t cut = 0; cut <= kMixed.size(); ++cut) {
+  // Cut at every place before its line end, between the two bytes of a character too, the
+  // text is the same. (A line end is never cut: its two bytes are kept together.)
+  for (size_t cut = 0; cut + 2 <= kMixed.size(); ++cut) {
     SCOPED_TRACE(cut);
     EXPECT_EQ(shown({kMixed.substr(0, cut), kMixed.substr(cut)}), kMixedText);
   }
-  // One byte at a time.
+  // One byte at a time, and then the line end.
   std::vector<std::string> bytes;
-  for (char c : kMixed) bytes.emplace_back(1, c);
+  for (char c : kMixed.substr(0, kMixed.size() - 2)) bytes.emplace_back(1, c);
+  bytes.emplace_back("\r\n");
   EXPECT_EQ(shown(bytes), kMixedText);
   // A write that is the second byte alone, and an empty write between the two.
   EXPECT_EQ(shown({"\x83", "", "\x41"}), L"\u30A2");
@@ -98,13 +103,45 @@ TEST(ConsoleText, AFirstByteWithoutItsSecondShowsAsAQuestionMark) {
   const Case cases[] = {
       // The line end is no second byte: it stays a line end.
       {"before a carriage return", {"\x83\r\n"}, L"?\r\n"},
-      {"before 0x7F", {"\x83\x7F"}, L"?\x7F"},
+      {"before 0x7F, itself shown as a control", {"\x83\x7F"}, L"??"},
       {"at the end of one write, a line end starting the next", {"ab\x83", "\r\n"}, L"ab?\r\n"},
       {"at the end of the last write", {"ab\x83"}, L"ab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(shown(c.writes), c.text);
+  }
+}
+
+// A console acts on control characters (Windows 10 and later on VT sequences too): those of
+// the data are shown as "?", one column each, and only the CR LF that ends a line is one.
+TEST(ConsoleText, ShowsTheDatasControlCharactersAsQuestionMarks) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> writes;
+    bool endsLine;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {"every C0 control and DEL",
+       {"\x01\x07\x08\t\n\x0B\x0C\r\x1A\x1B\x1F\x7F\0 \r\n"s},
+       true,
+       L"????????????? \r\n"},
+      {"an escape sequence, and a CR LF of the data before the line's own",
+       {"\x1B]0;title\x07\r\nx\x1B[2J\r\n"},
+       true,
+       L"?]0;title???x?[2J\r\n"},
+      {"a line of nothing but its end", {"\r\n"}, true, L"\r\n"},
+      {"the first part of a long line: its CR LF is the data's",
+       {"ab\r\n", "cd\r\n"},
+       false,
+       L"ab??cd??"},
+      {"a lone line feed ends no line", {"ab\n"}, true, L"ab?"},
+      {"a double-byte character cut before a control", {"\x83", "\x1B\r\n"}, true, L"??\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shown(c.writes, c.endsLine), c.text);
   }
 }
 
@@ -119,7 +156,7 @@ TEST(ConsoleText, LongTextGoesOutInPiecesOfWholeCharacters) {
   }
   TextSink sink;
   char pending = 0;
-  EXPECT_TRUE(writeShiftJisText(bytes, pending, sink));
+  EXPECT_TRUE(writeShiftJisText(bytes, true, pending, sink));
   EXPECT_EQ(pending, 0);
   EXPECT_EQ(sink.text(), text);
   EXPECT_GT(sink.pieces.size(), 1u);
@@ -133,7 +170,7 @@ TEST(ConsoleText, ReportsASinkThatRefusesText) {
     SCOPED_TRACE(taken);
     TextSink sink(taken);
     char pending = 0;
-    EXPECT_FALSE(writeShiftJisText(bytes, pending, sink));
+    EXPECT_FALSE(writeShiftJisText(bytes, true, pending, sink));
     EXPECT_EQ(sink.pieces.size(), taken);
   }
 }

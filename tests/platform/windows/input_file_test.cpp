@@ -140,6 +140,38 @@ TEST(InputFile, DevStdinReadsTheStandardInputHandle) {
   EXPECT_EQ(contentOf(file), "piped");
 }
 
+TEST(InputFile, StandardInputNamedTwiceReadsAFileAgainFromWhereTheFirstBegan) {
+  testing::TemporaryDirectory directory;
+  const std::filesystem::path path = directory.makeFile(L"twice.dat", "skipped|read by both");
+  testing::Handle input(testing::openFile(path, GENERIC_READ, OPEN_EXISTING));
+  LARGE_INTEGER at;
+  at.QuadPart = 8;
+  ASSERT_TRUE(::SetFilePointerEx(input.get(), at, nullptr, FILE_BEGIN));
+  testing::StandardHandleSwap swap(STD_INPUT_HANDLE, input.get());
+  InputFile first(InputFile::kStandardInputName);
+  InputFile second(InputFile::kStandardInputName, first);
+  EXPECT_EQ(contentOf(first), "read by both");
+  EXPECT_EQ(contentOf(second), "read by both");
+  EXPECT_FALSE(second.continues(first));
+}
+
+TEST(InputFile, StandardInputNamedTwiceInAPipeIsReadOnce) {
+  testing::Pipe pipe;
+  DWORD written;
+  ASSERT_TRUE(::WriteFile(pipe.writeEnd().get(), "once", 4, &written, nullptr));
+  pipe.writeEnd().close();
+  testing::StandardHandleSwap swap(STD_INPUT_HANDLE, pipe.readEnd().get());
+  InputFile first(InputFile::kStandardInputName);
+  InputFile second(InputFile::kStandardInputName, first);
+  InputFile alone(InputFile::kStandardInputName);
+  InputFile named("NUL", first);
+  EXPECT_EQ(contentOf(first), "once");
+  EXPECT_TRUE(second.continues(first));
+  EXPECT_FALSE(first.continues(second)) << "only the later file goes on from the first";
+  EXPECT_FALSE(alone.continues(first)) << "a file made without the first";
+  EXPECT_FALSE(named.continues(first)) << "a named file is a file of its own";
+}
+
 TEST(InputFile, DevStdinWithoutAStandardInputCannotBeOpened) {
   testing::StandardHandleSwap swap(STD_INPUT_HANDLE, nullptr);
   InputFile file("/dev/stdin");
