@@ -3,12 +3,13 @@
 # file that names the package, its version, section and priority (Debian), and the sources of a
 # static runtime in Built-Using, every document the build's own and naming the project's
 # version, every program linked as the build says on Linux (static-pie or static in a release
-# build; on Windows free of MinGW's DLLs), and every program, run from the unpacked package on
-# the bundled examples (through the build's emulator when it is cross-built), writing exactly
-# the expected output. lintian --pedantic finds no error and no warning in a Debian package.
-# Packing must leave the build tree's install_manifest.txt as it was. What cannot be checked for
-# lack of a tool that is not needed to make the packages (Wine, lintian) is reported as SKIPPED
-# at the end, everything else being checked.
+# build; on Windows free of MinGW's DLLs, and with a version resource that names the product,
+# its version and its copyright), and every program, run from the unpacked package on the
+# bundled examples (through the build's emulator when it is cross-built), writing exactly the
+# expected output. lintian --pedantic finds no error and no warning in a Debian package. Packing
+# must leave the build tree's install_manifest.txt as it was. What cannot be checked for lack
+# of a tool that is not needed to make the packages (Wine, lintian, python3-pefile) is reported
+# as SKIPPED at the end, everything else being checked.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
 #         [-DCONFIG=Release] -P check_packages.cmake
@@ -57,6 +58,20 @@ if("deb" IN_LIST ROWSPLIT_PACKAGES)
       "(everything else was checked)")
   endif()
   find_program(tool_dpkg_query dpkg-query)
+endif()
+if(ROWSPLIT_WINDOWS)
+  # Debian's python3-pefile is a module of Debian's own Python.
+  find_program(tool_python3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  set(status 1)
+  if(tool_python3)
+    execute_process(COMMAND "${tool_python3}" -c "import pefile" RESULT_VARIABLE status
+      OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(NOT status EQUAL 0)
+    set(tool_python3 "")
+    skip("python3-pefile is not installed, so the programs' version resources were not read "
+      "(everything else was checked)")
+  endif()
 endif()
 
 # Every check that fails adds a line, which names the package being checked; all of them are
@@ -297,6 +312,33 @@ function(check_windows_linking root program)
   endif()
 endfunction()
 
+# A Windows program's version resource names the product, the project's version (in four
+# numbers, as its fixed part holds them, and as text), its own file name and the copyright of
+# LICENSE.
+function(check_version_resource root program)
+  if(NOT tool_python3)
+    return()
+  endif()
+  run("${tool_python3}" "${SOURCE_DIR}/tests/windows/version_resource.py" "${root}/${program}")
+  if(NOT status EQUAL 0)
+    fail("${program}'s version resource cannot be read (${status}): ${errors}")
+    return()
+  endif()
+  string(REPLACE "." ";" numbers "${ROWSPLIT_VERSION}.0.0.0")
+  list(SUBLIST numbers 0 4 numbers)
+  string(JOIN "." four_numbers ${numbers})
+  get_filename_component(file_name "${program}" NAME)
+  foreach(entry "FixedFileVersion=${four_numbers}" "FixedProductVersion=${four_numbers}"
+      "ProductName=Rowsplit" "ProductVersion=${ROWSPLIT_VERSION}"
+      "FileVersion=${ROWSPLIT_VERSION}" "OriginalFilename=${file_name}"
+      "LegalCopyright=Copyright (C) ${ROWSPLIT_COPYRIGHT}")
+    string(FIND "\n${output}" "\n${entry}\n" at)
+    if(at EQUAL -1)
+      fail("${program}'s version resource has no ${entry}:\n${output}")
+    endif()
+  endforeach()
+endfunction()
+
 # The program lists the packaged example exactly as the packaged expected output holds it, run
 # in the directory where the package put examples/.
 function(check_run kind root name program)
@@ -471,6 +513,7 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
     endif()
     if(ROWSPLIT_WINDOWS)
       check_windows_linking("${root}" ${path})
+      check_version_resource("${root}" ${path})
     else()
       check_linking("${root}" ${path})
     endif()
