@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -237,7 +238,10 @@ class Definition {
     header.reserved = state[3].cast<uint16_t>();
     header.fieldCount = state[4].cast<int16_t>();
     py::tuple fields = state[5].cast<py::tuple>();
-    std::vector<FieldDefinition> listed(fields.size());
+    // Held as the core holds them, without a destructor per element.
+    OwnedArray<FieldDefinition> storage = allocateArray<FieldDefinition>(fields.size());
+    if (!storage && fields.size() != 0) raiseFailure(Failure::noMemory, none);
+    std::span<FieldDefinition> listed(storage.get(), fields.size());
     for (size_t i = 0; i < fields.size(); ++i) {
       py::tuple saved = fields[i].cast<py::tuple>();
       if (saved.size() != 8) raiseFailure(Failure::invalidState, none);

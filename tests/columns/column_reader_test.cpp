@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/allocation.h"
 #include "columns/column_chunk.h"
 #include "columns/column_layout.h"
 #include "columns/column_names.h"
@@ -189,8 +191,10 @@ TEST(LoadedDefinition, RefusalsAndRestoredCopies) {
 
   Loaded loaded("7 T 4 0 3\n3 Z CHAR 0 4 0 /C2\n1 A INT16 2 2 0 /X\n");
   ASSERT_EQ(loaded.status, LoadedDefinition::Status::ok);
-  std::vector<FieldDefinition> listed;
-  for (const Column& column : *loaded.layout) listed.push_back(*column.field);
+  // (Held as the program holds them, where nothing destroys them one by one.)
+  OwnedArray<FieldDefinition> fields = allocateArray<FieldDefinition>(loaded.layout->size());
+  std::span<FieldDefinition> listed(fields.get(), loaded.layout->size());
+  for (size_t i = 0; i < listed.size(); ++i) listed[i] = *(*loaded.layout)[i].field;
   LoadedDefinition copy;
   ASSERT_EQ(copy.restore(loaded.definition.definition(), listed), LoadedDefinition::Status::ok);
   std::optional<ColumnLayout> layout = ColumnLayout::create(copy);

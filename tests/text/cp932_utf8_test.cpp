@@ -47,7 +47,9 @@ TEST(Cp932Utf8, EachErrorIsOneByteAndTheNextIsReadAnew) {
     EXPECT_EQ(decode(c.bytes, DecodeErrors::surrogateEscape).utf8, c.escaped);
     Decoded strict = decode(c.bytes, DecodeErrors::strict);
     EXPECT_EQ(strict.stopped, c.strictStop != SIZE_MAX);
-    if (strict.stopped) EXPECT_EQ(strict.errorAt, c.strictStop);
+    if (strict.stopped) {
+      EXPECT_EQ(strict.errorAt, c.strictStop);
+    }
   }
 }
 
