@@ -232,10 +232,10 @@ class _Frames:
         rows = _GROWTH_ROWS
         if self._size is not None:
             rows = max(-(-self._size // record_size), 1)
-        pieces = [self.next_chunk(rows, 5)]
+        pieces = [self.next_chunk(rows, 4)]
         while not self.finished():
             rows = min(rows * 2, 1 << 24) if self._size is None else _GROWTH_ROWS
-            pieces.append(self.next_chunk(rows, 5))
+            pieces.append(self.next_chunk(rows, 4))
         pieces = [piece for piece in pieces if len(piece)] or pieces[:1]
         if len(pieces) == 1:
             return pieces[0]
@@ -258,7 +258,7 @@ class RecordChunks:
             self.close()
             raise StopIteration
         try:
-            frame = self._frames.next_chunk(self._chunksize, 4)
+            frame = self._frames.next_chunk(self._chunksize, 3)
         except BaseException:
             self.close()
             raise

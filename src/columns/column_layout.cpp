@@ -42,7 +42,8 @@ std::optional<ColumnLayout> ColumnLayout::create(const LoadedDefinition& loaded)
   OwnedArray<Column> columns = allocateArray<Column>(count);
   OwnedArray<ColumnName> names = allocateArray<ColumnName>(count);
   OwnedArray<NameCount> counts = allocateArray<NameCount>(count);
-  if (!columns || !names || !counts) return std::nullopt;
+  OwnedArray<bool> unnamed = allocateArray<bool>(count);
+  if (!columns || !names || !counts || !unnamed) return std::nullopt;
   size_t at = 0;
   for (int16_t i = 1; i <= definition.fieldCount; ++i) {
     const FieldEntry& entry = table[static_cast<uint16_t>(i)];
@@ -53,7 +54,7 @@ std::optional<ColumnLayout> ColumnLayout::create(const LoadedDefinition& loaded)
     ++at;
   }
   makeNamesUnique(std::span<ColumnName>(names.get(), count),
-                  std::span<NameCount>(counts.get(), count));
+                  std::span<NameCount>(counts.get(), count), std::span<bool>(unnamed.get(), count));
   for (size_t i = 0; i < count; ++i) columns[i].name = names[i];
   return ColumnLayout(std::move(columns), count);
 }

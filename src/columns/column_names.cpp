@@ -48,38 +48,60 @@ NameCount* find(std::span<NameCount> counts, size_t used, const ColumnName& name
 
 }  // namespace
 
-void makeNamesUnique(std::span<ColumnName> names, std::span<NameCount> counts) {
-  ROWSPLIT_ASSERT(counts.size() >= names.size());
-  size_t used = 0;
+void makeNamesUnique(std::span<ColumnName> names, std::span<NameCount> counts,
+                     std::span<bool> unnamed) {
+  ROWSPLIT_ASSERT(counts.size() >= names.size() && unnamed.size() >= names.size());
   char digits[24];
   for (size_t i = 0; i < names.size(); ++i) {
-    ColumnName name = names[i];
-    if (name.text().empty()) {
-      name = ColumnName("Unnamed: ");
-      name.append(decimal(i, digits));
+    unnamed[i] = names[i].text().empty();
+    if (unnamed[i]) {
+      names[i] = ColumnName("Unnamed: ");
+      names[i].append(decimal(i, digits));
     }
-    // read_csv's loop: while the name is taken, the next count of it goes after it.
-    NameCount* entry = find(counts, used, name);
-    while (entry != nullptr && entry->count > 0) {
-      uint32_t count = entry->count;
-      entry->count = count + 1;
-      // The names a definition can give never reach the capacity; were one to, it is left
-      // as it stands rather than looked up without end.
-      if (!name.append(".") || !name.append(decimal(count, digits))) break;
-      entry = find(counts, used, name);
-    }
-    if (entry != nullptr && entry->count > 0) {
-      names[i] = name;
-      continue;
-    }
+  }
+  size_t used = 0;
+  auto countOf = [&](const ColumnName& name) -> NameCount* { return find(counts, used, name); };
+  auto setCount = [&](const ColumnName& name, uint32_t count) {
+    NameCount* entry = countOf(name);
     if (entry == nullptr) {
-      // Every name given is a new entry, so that names.size() entries are enough.
+      // Every name given is one entry at most, so that names.size() entries are enough.
       ROWSPLIT_ASSERT(used < counts.size());
       entry = &counts[used++];
       entry->name = name;
     }
-    entry->count = 1;
-    names[i] = name;
+    entry->count = count;
+  };
+  auto taken = [&names](const ColumnName& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  // read_csv's loop: the named columns first, then the unnamed ones; while a name is counted,
+  // the count goes after the name as it was given, and on while that is a name of the header.
+  for (bool unnamedPass : {false, true}) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (unnamed[i] != unnamedPass) continue;
+      ColumnName given = names[i];
+      ColumnName name = given;
+      NameCount* entry = countOf(name);
+      uint32_t count = entry != nullptr ? entry->count : 0;
+      while (count > 0) {
+        setCount(given, count + 1);
+        name = given;
+        // The names a definition can give never reach the capacity; were one to, it is left
+        // as it stands rather than counted on without end.
+        if (!name.append(".") || !name.append(decimal(count, digits))) {
+          name = given;
+          break;
+        }
+        if (taken(name)) {
+          ++count;
+        } else {
+          NameCount* next = countOf(name);
+          count = next != nullptr ? next->count : 0;
+        }
+      }
+      names[i] = name;
+      setCount(name, count + 1);
+    }
   }
 }
 

@@ -36,15 +36,19 @@ class ColumnName {
 // for a byte that is no character, a double-byte character cut off at the end dropped.
 ColumnName fieldNameText(std::string_view nameBytes);
 
-// Makes `names` (in column order) unique as read_csv does: an empty name becomes "Unnamed: i",
-// i its column's index from 0; a name that an earlier column has gets ".n" for the count of
-// those before it, and again while that too is taken. `counts` is room for names.size()
-// entries, which it uses as read_csv's dictionary of counts.
 struct NameCount {
   ColumnName name;
   uint32_t count = 0;
 };
-void makeNamesUnique(std::span<ColumnName> names, std::span<NameCount> counts);
+
+// Makes `names` (in column order) unique as read_csv's C parser does: an empty name becomes
+// "Unnamed: i", i its column's index from 0; then, the named columns first and the unnamed ones
+// after them, a name already counted gets ".n" after the name as given, n its count, and a
+// higher n while that is another column's name or counted too. `counts` and `unnamed` are room
+// for names.size() entries each, the parser's dictionary of counts and its list of unnamed
+// columns.
+void makeNamesUnique(std::span<ColumnName> names, std::span<NameCount> counts,
+                     std::span<bool> unnamed);
 
 }  // namespace rowsplit
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,7 +29,8 @@ std::vector<std::string> uniqueNames(const std::vector<std::string>& given) {
   std::vector<ColumnName> names;
   for (const std::string& name : given) names.emplace_back(name);
   std::vector<NameCount> counts(names.size());
-  makeNamesUnique(names, counts);
+  std::unique_ptr<bool[]> unnamed(new bool[names.size() + 1]);
+  makeNamesUnique(names, counts, std::span<bool>(unnamed.get(), names.size()));
   std::vector<std::string> out;
   for (const ColumnName& name : names) out.emplace_back(name.text());
   return out;
@@ -43,8 +45,10 @@ TEST(ColumnNames, MadeUniqueAsReadCsvMakesThem) {
       {{}, {}},
       {{"A", "B"}, {"A", "B"}},
       {{"A", "A", "A"}, {"A", "A.1", "A.2"}},
-      {{"A", "A.1", "A"}, {"A", "A.1", "A.1.1"}},
+      {{"A", "A.1", "A"}, {"A", "A.1", "A.2"}},
       {{"A.1", "A", "A"}, {"A.1", "A", "A.2"}},
+      {{"A", "A", "A.1"}, {"A", "A.2", "A.1"}},
+      {{"", "Unnamed: 0", "B"}, {"Unnamed: 0.1", "Unnamed: 0", "B"}},
       {{"", "B", ""}, {"Unnamed: 0", "B", "Unnamed: 2"}},
       {{"Unnamed: 1", ""}, {"Unnamed: 1", "Unnamed: 1.1"}},
   };

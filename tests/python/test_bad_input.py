@@ -141,6 +141,13 @@ def test_bad_input_raises(tmp_path, name, read, raised, attributes):
         assert isinstance(caught.value.message_ja, str)
 
 
+def test_a_short_record_of_a_chunk_warns_where_the_chunk_is_taken():
+    with pytest.warns(rowsplit.ShortRecordWarning) as caught:
+        chunks = list(rowsplit.read(SAMPLE_DAT, SAMPLE_CFG, chunksize=2))
+    assert [len(chunk) for chunk in chunks] == [2, 1]
+    assert [warning.filename for warning in caught] == [__file__]
+
+
 def test_short_last_record_warns_and_stays_in_the_frame():
     data = SAMPLE_DAT.read_bytes()
     with pytest.warns(rowsplit.ShortRecordWarning) as caught:

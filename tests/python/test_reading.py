@@ -139,20 +139,30 @@ def test_each_kind_and_display_gives_its_column_type(line, kind, display, width,
         assert frame["F"].isna().all()
 
 
-@pytest.mark.parametrize("names,columns", [
-    (["A", "B"], ["A", "B"]),
-    (["A", "A", "A"], ["A", "A.1", "A.2"]),
-    (["A", "A.1", "A"], ["A", "A.1", "A.1.1"]),
-    (["\0", "B", "\0"], ["Unnamed: 0", "B", "Unnamed: 2"]),
-    # A name keeps 5 bytes of its word, never half a character: テスト's 6 keep テス.
-    (["テスト", "ﾃｽﾄ"], ["テス", "ﾃｽﾄ"]),
+@pytest.mark.parametrize("names", [
+    ["A", "B"],
+    ["A", "A", "A"],
+    ["A", "A.1", "A"],
+    ["A.1", "A", "A"],
+    ["A", "A", "A.1"],
+    ["\0", "B", "\0"],
+    ["\0", "Unnamed: 0"[:5], "B"],
+    ["ﾃｽﾄ", "ﾃｽﾄ"],
 ])
-def test_column_names_are_made_unique_as_read_csv_does(names, columns):
+def test_column_names_are_made_unique_as_read_csv_does(names):
     lines = "".join(f"{i + 1} {name} INT8 0 1 0\n" for i, name in enumerate(names))
     definition = rowsplit.Definition(io.BytesIO(
         f"1 T 1 0 {len(names)}\n{lines}".encode("cp932")))
-    assert definition.columns == columns
-    assert list(rowsplit.read(b"\x01", definition).columns) == columns
+    header = ",".join(name.replace("\0", "") for name in names)
+    expected = list(pandas.read_csv(io.StringIO(header + "\n" + ",".join("1" * len(names))))
+                    .columns)
+    assert definition.columns == expected
+    assert list(rowsplit.read(b"\x01", definition).columns) == expected
+
+
+def test_a_name_keeps_five_bytes_never_half_a_character():
+    definition = rowsplit.Definition(io.BytesIO("1 T 1 0 1\n1 テスト INT8 0 1 0\n".encode("cp932")))
+    assert definition.columns == ["テス"]
 
 
 def test_a_double_byte_character_cut_at_the_end_of_a_name_is_dropped():
