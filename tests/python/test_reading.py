@@ -146,7 +146,7 @@ def test_each_kind_and_display_gives_its_column_type(line, kind, display, width,
     ["A.1", "A", "A"],
     ["A", "A", "A.1"],
     ["\0", "B", "\0"],
-    ["\0", "Unnamed: 0"[:5], "B"],
+    ["\0", "\0", "B"],
     ["ﾃｽﾄ", "ﾃｽﾄ"],
 ])
 def test_column_names_are_made_unique_as_read_csv_does(names):
