@@ -10,9 +10,9 @@ import rowsplit
 
 
 def dos_dates(frame):
-    """The dates of the fields DAY, MLO, MHI and YEAR; a word that is no date gives NaT."""
-    # The month's bits lie in both bytes of the little-endian word: its high bit in the second
-    # byte (MHI), its three low bits in the first (MLO).
+    """The dates of DAY, MLO, MHI and YEAR (NaT for no date)."""
+    # The month's bits lie in both bytes of the little-endian word: its
+    # high bit in the second byte (MHI), its low bits in the first (MLO).
     parts = pandas.DataFrame({
         "year": frame["YEAR"].astype("int64") + 1980,
         "month": frame["MHI"].astype("int64") * 8 + frame["MLO"],
