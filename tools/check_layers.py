@@ -102,7 +102,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} includes against the layers of HACKING.md")
+        print(f"{len(faults)} faults against the layers of HACKING.md")
         return 1
     return 0
 

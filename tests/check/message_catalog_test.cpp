@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "check/findings/finding.h"
+#include "check/common/finding.h"
 #include "check/report/diagnostic_text.h"
 
 namespace rowsplit {

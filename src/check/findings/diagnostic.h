@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "check/findings/finding.h"
+#include "check/common/finding.h"
 #include "check/reading/line_part.h"
 #include "check/reading/token_facts.h"
 #include "definitions/field_definition.h"
@@ -20,7 +20,7 @@
 namespace rowsplit {
 
 // What a finding's message names. Each finding sets the few that its row of the finding table
-// (check/findings/finding.h) lists; the others keep their defaults and mean nothing for it.
+// (check/common/finding.h) lists; the others keep their defaults and mean nothing for it.
 struct FindingArguments {
   // The field the line is about: the number its line gives, the first of a run of numbers.
   int64_t field{};

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "check/common/check_memory.h"
+#include "check/common/check_version.h"
+#include "check/common/exit_status.h"
 #include "check/program/check_command_line.h"
-#include "check/program/check_memory.h"
-#include "check/program/check_usage.h"
 #include "check/reading/definition_check.h"
 #include "check/report/check_report.h"
 #include "check/report/message_catalog.h"

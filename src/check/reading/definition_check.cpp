@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "check/common/check_memory.h"
 #include "check/findings/field_findings.h"
 #include "check/findings/header_findings.h"
-#include "check/program/check_memory.h"
 #include "check/reading/definition_facts.h"
 #include "check/reading/limited_source.h"
 #include "check/reading/raw_facts.h"

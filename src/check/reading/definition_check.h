@@ -7,8 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "check/common/check_options.h"
+#include "check/common/exit_status.h"
 #include "check/findings/diagnostic_list.h"
-#include "check/program/check_options.h"
 #include "check/reading/source_lines.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
@@ -51,17 +52,10 @@ inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
 
 // Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
 // bytes more, and the size of `data` when it is not null, leaving out or raising findings as
-// `options` say. Neither source is opened yet. When memory runs out (check/program/check_memory.h),
+// `options` say. Neither source is opened yet. When memory runs out (check/common/check_memory.h),
 // the reading stops there, with a memory finding on the line it had come to.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
                                 uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
-
-// Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
-// definition, a file cannot be read, memory ran out, the command line is wrong, the output cannot
-// be written).
-inline constexpr int kCheckClean = 0;
-inline constexpr int kCheckWarnings = 1;
-inline constexpr int kCheckError = 2;
 
 // The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
 // warnings, else kCheckClean.

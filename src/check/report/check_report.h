@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "check/program/language.h"
+#include "check/common/language.h"
 #include "check/reading/definition_check.h"
 #include "check/report/text_output.h"
 

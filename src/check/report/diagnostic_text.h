@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "check/common/language.h"
 #include "check/findings/diagnostic.h"
-#include "check/program/language.h"
 #include "check/reading/line_part.h"
 #include "definitions/field_definition.h"
 

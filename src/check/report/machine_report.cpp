@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "check/common/check_version.h"
 #include "check/findings/field_layout.h"
-#include "check/program/check_usage.h"
 #include "check/report/diagnostic_text.h"
 #include "check/report/joined.h"
 #include "check/report/json_text.h"

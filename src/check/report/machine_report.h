@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "check/program/language.h"
+#include "check/common/language.h"
 #include "check/reading/definition_check.h"
 #include "check/report/check_report.h"
 

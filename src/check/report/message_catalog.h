@@ -1,5 +1,5 @@
 // The checker's words in Japanese and English: the texts of the findings (in the finding table,
-// check/findings/finding.h), the phrases the report and the command line are made of, and the forms
+// check/common/finding.h), the phrases the report and the command line are made of, and the forms
 // that finding texts name besides their arguments. A text's placeholders are names in braces,
 // filled in when the text is shown.
 #ifndef ROWSPLIT_CHECK_REPORT_MESSAGE_CATALOG_H_
@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/findings/finding.h"
-#include "check/program/language.h"
+#include "check/common/finding.h"
+#include "check/common/language.h"
 
 namespace rowsplit {
 

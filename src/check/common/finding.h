@@ -1,8 +1,8 @@
 // What the definition checker can find: each finding with its code, its severity and the named
 // arguments its message uses, in one table. A code is never given to another finding, nor
 // reused when a finding goes; a new finding takes the next free code of its group.
-#ifndef ROWSPLIT_CHECK_FINDINGS_FINDING_H_
-#define ROWSPLIT_CHECK_FINDINGS_FINDING_H_
+#ifndef ROWSPLIT_CHECK_COMMON_FINDING_H_
+#define ROWSPLIT_CHECK_COMMON_FINDING_H_
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "check/program/language.h"
+#include "check/common/language.h"
 
 namespace rowsplit {
 
@@ -604,4 +604,4 @@ constexpr std::optional<Finding> findingOfCode(std::string_view code) {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_FINDINGS_FINDING_H_
+#endif  // ROWSPLIT_CHECK_COMMON_FINDING_H_
