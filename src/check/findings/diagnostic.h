@@ -11,7 +11,7 @@
 #include <string>
 
 #include "check/common/finding.h"
-#include "check/reading/line_part.h"
+#include "check/findings/line_part.h"
 #include "check/reading/token_facts.h"
 #include "definitions/field_definition.h"
 #include "definitions/line_tokens.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "check/findings/kind_suggestion.h"
+#include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
 #include "check/findings/option_findings.h"
-#include "check/reading/line_part.h"
 #include "definitions/header_refusal.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"

@@ -1,8 +1,8 @@
 #include "check/findings/header_findings.h"
 
 #include "check/findings/header_fault.h"
+#include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
-#include "check/reading/line_part.h"
 #include "definitions/header_refusal.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
@@ -68,12 +68,12 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
 }  // namespace
 
 void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
-                       DiagnosticList& list) {
+                       const LineFindings& lines, DiagnosticList& list) {
   const std::array<TokenFacts, kHeaderTokens.size()>& header = facts.header();
   // The fault, if any, tells the field lines it hides.
-  HeaderFaultAt fault = facts.headerFault();
+  HeaderFaultAt fault = lines.headerFault();
   auto argumentsAt = [&](HeaderFault here) {
-    return asRead(definition, fault.fault == here ? facts.hiddenLines() : 0);
+    return asRead(definition, fault.fault == here ? lines.hiddenLines() : 0);
   };
   addFirstUnread(header, argumentsAt(HeaderFault::numberUnread), list);
 
@@ -96,12 +96,12 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
         headerPart(i) == LinePart::reserved ? NumberUse::unsignedNumber : NumberUse::signedNumber;
     bool faultHere = fault.fault == HeaderFault::numberCut && fault.token == i;
     addNumberFindings(header[i], use, headerPart(i), list,
-                      asRead(definition, faultHere ? facts.hiddenLines() : 0));
+                      asRead(definition, faultHere ? lines.hiddenLines() : 0));
   }
 
-  if (fault.fault == HeaderFault::noFields && facts.hiddenLines() > 0) {
+  if (fault.fault == HeaderFault::noFields && lines.hiddenLines() > 0) {
     list.add(diagnosticAt(Finding::noFieldCount, header[kFieldCount],
-                          {.hiddenLines = facts.hiddenLines()}));
+                          {.hiddenLines = lines.hiddenLines()}));
   }
 
   // Each value rowsplit cannot use, though a run stops at the first of them.

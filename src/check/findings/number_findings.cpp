@@ -7,20 +7,6 @@ int64_t numberAsUsed(const DefinitionRead& read, NumberUse use) {
                                         : int64_t{read.value()};
 }
 
-std::string writtenNumber(const TokenFacts& number) {
-  std::string asRead(number.read.text());
-  if (!number.cutByDigit) return asRead;
-  // The sign and the digits that stood there; the digits after the cut are read on.
-  size_t end = 0;
-  const std::string& asWritten = number.asWritten;
-  while (end < asWritten.size() &&
-         ((asWritten[end] >= '0' && asWritten[end] <= '9') ||
-          (end == 0 && (asWritten[end] == '+' || asWritten[end] == '-')))) {
-    ++end;
-  }
-  return end > asRead.size() ? asWritten.substr(0, end) : asRead;
-}
-
 std::string meantNumber(std::string_view written) {
   std::string meant;
   if (!written.empty() && (written.front() == '-' || written.front() == '+')) {

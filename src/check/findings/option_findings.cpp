@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "check/findings/line_part.h"
 #include "check/findings/option_look_alikes.h"
-#include "check/reading/line_part.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
 #include "text/shift_jis.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "check/common/language.h"
-#include "check/reading/definition_check.h"
+#include "check/findings/definition_check.h"
 #include "check/report/text_output.h"
 
 namespace rowsplit {

@@ -9,7 +9,7 @@
 
 #include "check/common/check_options.h"
 #include "check/common/language.h"
-#include "check/reading/definition_check.h"
+#include "check/findings/definition_check.h"
 #include "check/report/check_report.h"
 #include "check/report/text_output.h"
 

@@ -11,7 +11,7 @@
 
 #include "check/common/language.h"
 #include "check/findings/diagnostic.h"
-#include "check/reading/line_part.h"
+#include "check/findings/line_part.h"
 #include "definitions/field_definition.h"
 
 namespace rowsplit {
