@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "check/findings/field_layout.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/message_catalog.h"
 #include "check/report/shown_text.h"

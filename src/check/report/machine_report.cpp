@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "check/common/check_version.h"
-#include "check/findings/field_layout.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/shown_text.h"
