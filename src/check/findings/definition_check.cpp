@@ -16,6 +16,21 @@ namespace rowsplit {
 
 namespace {
 
+// What the finding on a file that cannot be opened says of why.
+Reason openReason(OpenFailure failure) {
+  switch (failure) {
+    case OpenFailure::noSuchFile:
+      return Reason::noSuchFile;
+    case OpenFailure::isDirectory:
+      return Reason::isDirectory;
+    case OpenFailure::noPermission:
+      return Reason::noPermission;
+    case OpenFailure::other:
+      break;
+  }
+  return Reason::openFailed;
+}
+
 // Reads the definition to the end of the file, adding the findings on what was read, and keeps
 // in `line` the line the reading had come to. Returns how the reading went: the findings after
 // the pass are made only of a reading that went to the end.
@@ -45,8 +60,8 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
                                           .recordSize = data.asDefinition->recordSize}));
   }
   if (data.reading == FileReading::cannotOpen) {
-    check.diagnostics.add(
-        fileDiagnostic(Finding::cannotOpen, FileRole::data, {.openFailure = source.openFailure()}));
+    check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data)
+                              .because(openReason(source.openFailure())));
   } else if (data.reading == FileReading::readError) {
     check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
@@ -81,15 +96,16 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   }
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
-      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition,
-                                           {.openFailure = limited.openFailure()}));
+      check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition)
+                                .because(openReason(limited.openFailure())));
       break;
     case FileReading::readError:
       check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
       break;
     case FileReading::noMemory: {
       // On the line the reading had come to, where it stopped.
-      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition);
+      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition)
+                                  .because(Reason::memoryWhileReading);
       diagnostic.line = line;
       check.diagnostics.add(std::move(diagnostic));
       break;
@@ -109,7 +125,8 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
 DefinitionCheck uncheckedForLackOfMemory() {
   DefinitionCheck check;
   check.definitionReading = FileReading::noMemory;
-  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
+  check.diagnostics.add(
+      fileDiagnostic(Finding::noMemory, FileRole::definition).because(Reason::memoryBeforeReading));
   return check;
 }
 

@@ -39,7 +39,8 @@ void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
   }
   arguments.part = headerPart(i);
   arguments.text = token.asWritten;
-  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)));
+  Reason hiding = arguments.hiddenLines > 0 ? Reason::hidesLines : Reason::hidesNoLine;
+  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)).because(hiding));
 }
 
 // The first token read from a later line than the first, reported at the end of the first line,
@@ -58,9 +59,9 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
     arguments.partLine = header[i].at.line;
     arguments.part = headerPart(i);
     arguments.text = header[i].read.text();
-    Diagnostic diagnostic =
-        diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments));
-    list.add(std::move(diagnostic));
+    Reason hiding = arguments.hiddenLines > 0 ? Reason::hidesLines : Reason::hidesNoLine;
+    list.add(diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments))
+                 .because(hiding));
     return;
   }
 }
@@ -111,11 +112,11 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
   }
   HeaderRefusal sizeRefusal = recordSizeRefusal(definition.recordSize);
   if (sizeRefusal != HeaderRefusal::none) {
-    list.add(diagnosticAt(
-        sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
-                                                         : Finding::recordSizeTooLarge,
-        header[kRecordSize],
-        {.value = definition.recordSize, .valueRead = header[kRecordSize].read.stored()}));
+    list.add(
+        diagnosticAt(sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
+                                                                      : Finding::recordSizeTooLarge,
+                     header[kRecordSize], {.value = definition.recordSize})
+            .because(header[kRecordSize].read.stored() ? Reason::valueRead : Reason::valueUnread));
   }
 }
 

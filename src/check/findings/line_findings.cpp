@@ -6,6 +6,21 @@
 
 namespace rowsplit {
 
+namespace {
+
+// Why the line whose number `number` reads as `n` defines nothing: a number that an 8 or a 9 cut
+// short, 0, a negative number, or one above the field count; the last two told as written when
+// that is not how the number reads.
+Reason definesNothingBecause(const TokenFacts& number, int16_t n) {
+  if (number.cutByDigit) return n != 0 ? Reason::zeroLedBeyondCount : Reason::zeroLed;
+  if (n == 0) return Reason::numberZero;
+  bool asValue = writtenNumber(number) == std::to_string(n);
+  if (n < 0) return asValue ? Reason::negative : Reason::negativeWrittenOtherwise;
+  return asValue ? Reason::beyondCount : Reason::beyondCountWrittenOtherwise;
+}
+
+}  // namespace
+
 LineFindings::LineFindings(DiagnosticList& list) : list_(list) { held_.reserve(kHeldLines); }
 
 void LineFindings::headerRead(const std::array<TokenFacts, kHeaderTokens.size()>& header,
@@ -72,9 +87,10 @@ void LineFindings::addLineFindings(const ScannedLine& line, const std::string* w
     ++hiddenLines_;
     return;
   }
-  Diagnostic diagnostic = diagnosticAt(
-      Finding::lineDefinesNothing, at,
-      {.field = n, .fieldCount = fieldCount_, .zeroLed = at.cutByDigit, .text = writtenNumber(at)});
+  Diagnostic diagnostic =
+      diagnosticAt(Finding::lineDefinesNothing, at,
+                   {.field = n, .fieldCount = fieldCount_, .text = writtenNumber(at)})
+          .because(definesNothingBecause(at, n));
   if (at.cutByDigit) {
     if (written == nullptr) {
       waiting_.emplace_back(line.writtenId, std::move(diagnostic));
