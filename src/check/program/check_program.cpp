@@ -32,8 +32,7 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
   if (command.wrong != CheckCommandLine::Wrong::noFile) {
     Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
                                                                          : Phrase::wrongValue;
-    text.line(filled(phrase(why, language),
-                     [&](std::string_view) { return std::string(command.wrongArgument); }));
+    text.line(filled(phrase(why, language), {{"option", std::string(command.wrongArgument)}}));
   }
   text.line(helpLines(language)[0]);
   text.line(phrase(Phrase::helpHint, language));
