@@ -8,7 +8,6 @@
 #define ROWSPLIT_CHECK_READING_LINE_FACTS_OBSERVER_H_
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
