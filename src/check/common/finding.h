@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "check/common/language.h"
+#include "definitions/header_refusal.h"
 
 namespace rowsplit {
 
@@ -442,7 +443,7 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        Severity::error,
        {value},
        {"フィールドの数 {value} は rowsplit が使えない値です (-1 から 2620 まで)。",
-        "The field count {value} is a value rowsplit cannot use (-1 to 2620)."}},
+        refusalText(HeaderRefusal::fieldCount)}},
       // A record size (value) rowsplit refuses.
       {Finding::recordSizeBelowOne,
        "RC206",
@@ -450,7 +451,7 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {value},
        {{Reason::valueRead,
          {"レコードサイズ {value} は rowsplit が使えない値です (1 から 21844 まで)。",
-          "The record size {value} is a value rowsplit cannot use (1 to 21844)."}},
+          refusalText(HeaderRefusal::recordSizeBelowOne)}},
         {Reason::valueUnread,
          {"レコードサイズ {value} (読めなかったため) は rowsplit が使えない値です (1 から 21844 "
           "まで)。",
@@ -462,7 +463,7 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {value},
        {{Reason::valueRead,
          {"レコードサイズ {value} は rowsplit が使えない値です (1 から 21844 まで)。",
-          "The record size {value} is a value rowsplit cannot use (1 to 21844)."}},
+          refusalText(HeaderRefusal::recordSizeTooLarge)}},
         {Reason::valueUnread,
          {"レコードサイズ {value} (読めなかったため) は rowsplit が使えない値です (1 から 21844 "
           "まで)。",
