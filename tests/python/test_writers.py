@@ -232,9 +232,9 @@ def test_xlsx_holds_hex_as_text_and_numbers_as_numbers(frame, definition, tmp_pa
 # ---- The manual's DOS dates -----------------------------------------------------------------
 
 def dos_dates_function():
-    spec = importlib.util.spec_from_file_location("dos_date", EXAMPLES / "dos_date.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    location = importlib.util.spec_from_file_location("dos_date", EXAMPLES / "dos_date.py")
+    module = importlib.util.module_from_spec(location)
+    location.loader.exec_module(module)
     return module.dos_dates
 
 
