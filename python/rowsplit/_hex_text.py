@@ -13,13 +13,24 @@ _CELLS = numpy.array(["%2X" % byte for byte in range(256)], dtype="<U2")
 _CELL_TEXTS = [str(cell) for cell in _CELLS]
 
 
+_DIGITS = numpy.array(list("0123456789ABCDEF"), dtype="<U1")
+
+
 def _number_texts(values, digits):
     """"%*.*X" of each number with `digits` digits at least, as the listing writes it; a
     missing value stays missing."""
     form = ("{:0%dX}" % digits).format
     missing = pandas.isna(values)
-    if not missing.any():
-        return numpy.array([form(value) for value in values.tolist()], dtype=object)
+    unsigned = values.dtype.kind == "u" or values.dtype.kind == "i" and (values >= 0).all()
+    if unsigned and len(values) and digits <= 16:
+        numbers = values.astype(numpy.uint64)
+        if digits == 16 or not (numbers >> numpy.uint64(4 * digits)).any():
+            # Every value in `digits` digits, as read gives them without a width of their own:
+            # each digit's nibble looked up for all rows at once.
+            shifts = numpy.arange(4 * (digits - 1), -1, -4, dtype=numpy.uint64)
+            nibbles = (numbers[:, None] >> shifts) & numpy.uint64(15)
+            texts = numpy.ascontiguousarray(_DIGITS[nibbles])
+            return texts.view("<U%d" % digits).reshape(len(values)).astype(object)
     return numpy.array([None if gone else form(int(value))
                         for value, gone in zip(values.tolist(), missing)], dtype=object)
 
