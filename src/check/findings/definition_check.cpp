@@ -102,14 +102,12 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
     case FileReading::readError:
       check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
       break;
-    case FileReading::noMemory: {
-      // On the line the reading had come to, where it stopped.
-      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition)
-                                  .because(Reason::memoryWhileReading);
-      diagnostic.line = line;
-      check.diagnostics.add(std::move(diagnostic));
+    case FileReading::noMemory:
+      // On the line the reading had come to, where it stopped: a finding of that line as a whole,
+      // which stands at its first column, as compilers place one.
+      check.diagnostics.add(
+          diagnosticAt(Finding::noMemory, line, 1).because(Reason::memoryWhileReading));
       break;
-    }
     default:
       break;
   }
