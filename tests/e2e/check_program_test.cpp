@@ -335,6 +335,48 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
   }
 }
 
+// An ignore hides the finding of what stops rowsplit's listing, never its error status: the
+// summary says so, and JSON's exitStatus agrees.
+TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
+  const std::string silenced =
+      "errors 0, warnings 0, notes 0, silenced errors 1 (rowsplit still cannot list, so the exit "
+      "status is 2)\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;  // all of it, or for JSON its end
+  };
+  const Case cases[] = {
+      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, silenced},
+      {"a definition that cannot be opened", {"-q", "--ignore=RC101", "nosuch.cfg"}, silenced},
+      {"a data file that cannot be opened",
+       {"-q", "--ignore=RC101", "--data=nosuch.dat", "c.cfg"},
+       silenced},
+      {"in gcc's form, nothing is shown", {"--format=gcc", "--ignore=RC206", "r.cfg"}, ""},
+      {"JSON",
+       {"--format=json", "--ignore=RC206", "r.cfg"},
+       "\"findings\": [], \"counts\": {\"error\": 0, \"warning\": 0, \"note\": 0, "
+       "\"notShown\": 0, \"silencedErrors\": 1}, \"exitStatus\": 2}\n], \"exitStatus\": 2}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"r.cfg", "1 T 0 0 1\n1 A CHAR 0 4 0\n"});
+    testing::makeFile(directory.path(), {"c.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0 /C\n"});
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    std::vector<std::string> arguments = {"--lang=en"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.ends_with(c.out)) << result.out;
+    if (c.arguments.front() != "--format=json") {
+      EXPECT_TRUE(sameBytes(result.out, c.out));
+    }
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
   struct Case {
     std::vector<std::string> environment;

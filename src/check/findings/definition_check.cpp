@@ -61,7 +61,8 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
   }
   if (data.reading == FileReading::cannotOpen) {
     check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data)
-                              .because(openReason(source.openFailure())));
+                              .because(openReason(source.openFailure()))
+                              .stoppingListing());
   } else if (data.reading == FileReading::readError) {
     check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
@@ -97,10 +98,12 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
       check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition)
-                                .because(openReason(limited.openFailure())));
+                                .because(openReason(limited.openFailure()))
+                                .stoppingListing());
       break;
     case FileReading::readError:
-      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
+      check.diagnostics.add(
+          fileDiagnostic(Finding::readError, FileRole::definition).stoppingListing());
       break;
     case FileReading::noMemory:
       // On the line the reading had come to, where it stopped: a finding of that line as a whole,
@@ -129,7 +132,8 @@ DefinitionCheck uncheckedForLackOfMemory() {
 }
 
 int exitStatusOf(const DefinitionCheck& check) {
-  if (check.diagnostics.count(Severity::error) > 0) return kCheckError;
+  const DiagnosticList& list = check.diagnostics;
+  if (list.count(Severity::error) > 0 || list.silencedErrors() > 0) return kCheckError;
   return check.diagnostics.count(Severity::warning) > 0 ? kCheckWarnings : kCheckClean;
 }
 

@@ -54,8 +54,9 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
 // The check that has no memory to stand on: nothing is read, and the memory finding says so.
 DefinitionCheck uncheckedForLackOfMemory();
 
-// The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
-// warnings, else kCheckClean (check/common/exit_status.h).
+// The exit status of a check: kCheckError when there is an error, or a silenced one that means
+// rowsplit cannot list, kCheckWarnings when there are warnings, else kCheckClean
+// (check/common/exit_status.h).
 int exitStatusOf(const DefinitionCheck& check);
 
 }  // namespace rowsplit

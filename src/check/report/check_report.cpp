@@ -249,10 +249,16 @@ void printFindings(const DefinitionCheck& check, const ReportNames& names, Langu
                    {"droppedNotes", number(list.dropped(Severity::note))},
                    {"kept", number(diagnostics.size())}}));
   }
-  out.line(said(Phrase::summary, language,
-                {{"errors", number(list.count(Severity::error))},
-                 {"warnings", number(list.count(Severity::warning))},
-                 {"notes", number(list.count(Severity::note))}}));
+  std::string summary = said(Phrase::summary, language,
+                             {{"errors", number(list.count(Severity::error))},
+                              {"warnings", number(list.count(Severity::warning))},
+                              {"notes", number(list.count(Severity::note))}});
+  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
+  if (list.silencedErrors() > 0) {
+    summary +=
+        said(Phrase::summarySilenced, language, {{"silenced", number(list.silencedErrors())}});
+  }
+  out.line(summary);
 }
 
 void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,

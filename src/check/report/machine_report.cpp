@@ -185,7 +185,8 @@ std::string jsonFile(const DefinitionCheck& check, const ReportNames& names, Lan
       {"counts", object({{"error", number(list.count(Severity::error))},
                          {"warning", number(list.count(Severity::warning))},
                          {"note", number(list.count(Severity::note))},
-                         {"notShown", number(list.dropped())}})},
+                         {"notShown", number(list.dropped())},
+                         {"silencedErrors", number(list.silencedErrors())}})},
       {"exitStatus", number(exitStatusOf(check))},
   });
   return first ? file : joined({", ", file});

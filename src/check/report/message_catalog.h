@@ -78,6 +78,7 @@ enum class Phrase : uint8_t {
   shortRecord,
   moreFindings,
   summary,
+  summarySilenced,
   // The command line.
   noSuchOption,
   wrongValue,
