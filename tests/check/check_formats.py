@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """rowsplit-check's formats for tools, from the built program: the JSON document parses and says
 what the report says, the SARIF log holds to the SARIF 2.1.0 schema's parts in
-sarif_subset.schema.json (a log whose check memory stopped partway too, made under a limited
-address space), and Vim's default errorformat reads every --format=gcc line. Exits 77 (skipped)
+sarif_subset.schema.json (a log of more findings than are shown, and one whose check memory
+stopped partway, made under a limited address space), and Vim's default errorformat reads every --format=gcc line. Exits 77 (skipped)
 when the validator or Vim is not there, or the checker cannot start with its memory limited."""
 import json
 import os
@@ -45,6 +45,8 @@ with tempfile.TemporaryDirectory() as directory:
                 b"3 \x8c\xa9 INT8 6 1 0\n")
     with open(os.path.join(directory, "b.cfg"), "wb") as f:
         f.write(b"1 T 0x10 0 1\n1 A INT16 0 2 0\n")
+    with open(os.path.join(directory, "again.cfg"), "w") as f:
+        f.write("1 T 8 0 1\n1 A CHAR 0 4 0\n" + "1 B CHAR 0 4 0\n" * 300)
     with open(os.path.join(directory, "many.cfg"), "w") as f:
         f.write("1 T 8 0 2620\n")
         for n in range(1, 2621):
@@ -74,6 +76,21 @@ with tempfile.TemporaryDirectory() as directory:
         jsonschema.validate(log, schema)
     results = log["runs"][0]["results"]
     assert len(results) == len(files[0]["findings"]) + len(files[1]["findings"]), results
+
+    # Past the 200 findings kept, the log's invocation says how many it left out.
+    text, status = run("--format=sarif", "again.cfg", cwd=directory)
+    log = json.loads(text)
+    if "jsonschema" in sys.modules:
+        jsonschema.validate(log, schema)
+    assert len(log["runs"][0]["results"]) == 200, len(log["runs"][0]["results"])
+    (invocation,) = log["runs"][0]["invocations"]
+    (notification,) = invocation["toolExecutionNotifications"]
+    assert notification["properties"] == {"notShown": 100, "notShownErrors": 0,
+                                          "notShownWarnings": 100, "notShownNotes": 0,
+                                          "shown": 200}, notification
+    text, status = run("--format=gcc", "again.cfg", cwd=directory)
+    last = text.splitlines()[-1]
+    assert last.startswith("again.cfg: note: 100 more are not shown"), last
 
     # A finding of a whole line (memory ran out while it was read) stands at its first column.
     stopped = memory_stopped(directory, "--format=sarif", "many.cfg")

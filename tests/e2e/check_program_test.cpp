@@ -352,7 +352,9 @@ TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
       {"a data file that cannot be opened",
        {"-q", "--ignore=RC101", "--data=nosuch.dat", "c.cfg"},
        silenced},
-      {"in gcc's form, nothing is shown", {"--format=gcc", "--ignore=RC206", "r.cfg"}, ""},
+      {"in gcc's form, a note",
+       {"--format=gcc", "--ignore=RC206", "r.cfg"},
+       "r.cfg: note: Silenced errors: 1. rowsplit still cannot list, so the exit status is 2.\n"},
       {"JSON",
        {"--format=json", "--ignore=RC206", "r.cfg"},
        "\"findings\": [], \"counts\": {\"error\": 0, \"warning\": 0, \"note\": 0, "

@@ -37,8 +37,10 @@ class DiagnosticList {
   // then warnings, then notes, each in the order of their places.
   std::vector<Diagnostic> sorted() const;
 
-  // How many came of `severity`, kept or not; how many were not kept, in all and of `severity`.
+  // How many came of `severity`, kept or not; how many were kept; how many were not kept, in all
+  // and of `severity`.
   uint64_t count(Severity severity) const { return counts_[static_cast<size_t>(severity)]; }
+  uint64_t kept() const { return heap_.size(); }
   uint64_t dropped() const { return dropped_; }
   uint64_t dropped(Severity severity) const {
     return droppedCounts_[static_cast<size_t>(severity)];

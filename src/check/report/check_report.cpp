@@ -232,6 +232,21 @@ RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view d
   return verdict;
 }
 
+std::string leftOutText(const DiagnosticList& list, Language language) {
+  if (list.dropped() == 0) return {};
+  return said(Phrase::moreFindings, language,
+              {{"dropped", number(list.dropped())},
+               {"droppedErrors", number(list.dropped(Severity::error))},
+               {"droppedWarnings", number(list.dropped(Severity::warning))},
+               {"droppedNotes", number(list.dropped(Severity::note))},
+               {"kept", number(list.kept())}});
+}
+
+std::string silencedErrorsText(const DiagnosticList& list, Language language) {
+  if (list.silencedErrors() == 0) return {};
+  return said(Phrase::silencedErrors, language, {{"silenced", number(list.silencedErrors())}});
+}
+
 void printFindings(const DefinitionCheck& check, const ReportNames& names, Language language,
                    TextOutput& out) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
@@ -241,14 +256,7 @@ void printFindings(const DefinitionCheck& check, const ReportNames& names, Langu
     printSourceLine(diagnostic, check.sourceLines, out);
   }
   const DiagnosticList& list = check.diagnostics;
-  if (list.dropped() > 0) {
-    out.line(said(Phrase::moreFindings, language,
-                  {{"dropped", number(list.dropped())},
-                   {"droppedErrors", number(list.dropped(Severity::error))},
-                   {"droppedWarnings", number(list.dropped(Severity::warning))},
-                   {"droppedNotes", number(list.dropped(Severity::note))},
-                   {"kept", number(diagnostics.size())}}));
-  }
+  if (list.dropped() > 0) out.line(leftOutText(list, language));
   std::string summary = said(Phrase::summary, language,
                              {{"errors", number(list.count(Severity::error))},
                               {"warnings", number(list.count(Severity::warning))},

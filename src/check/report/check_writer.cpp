@@ -1,6 +1,8 @@
 #include "check/report/check_writer.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/report/diagnostic_text.h"
@@ -14,6 +16,17 @@ std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Lang
   return diagnosticLine(diagnostic, names.definition, names.data,
                         severityWord(diagnostic.severity(), Language::en), language);
 }
+
+namespace {
+
+// A note on the definition file as a whole, after its findings, in the form of gccLine: what the
+// lines above leave out, so that a tool that reads them knows it.
+void writeGccNote(std::string_view file, const std::string& text, TextOutput& out) {
+  if (!text.empty())
+    out.line(joined({file, ": ", severityWord(Severity::note, Language::en), ": ", text}));
+}
+
+}  // namespace
 
 void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
   size_t index = files_++;
@@ -30,6 +43,9 @@ void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
       for (const Diagnostic& diagnostic : check.diagnostics.sorted()) {
         out_.line(gccLine(diagnostic, names, settings_.language));
       }
+      writeGccNote(names.definition, leftOutText(check.diagnostics, settings_.language), out_);
+      writeGccNote(names.definition, silencedErrorsText(check.diagnostics, settings_.language),
+                   out_);
       return;
     case OutputFormat::json:
       if (index == 0) out_.line("{\"files\": [");
@@ -39,6 +55,9 @@ void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
       if (index == 0) out_.line(sarifStart(settings_.language));
       for (const std::string& result : sarifResults(check, names, settings_.language)) {
         out_.line(results_++ == 0 ? result : joined({",", result}));
+      }
+      for (std::string& notification : sarifNotifications(check, names, settings_.language)) {
+        notifications_.push_back(std::move(notification));
       }
       return;
   }
@@ -55,7 +74,7 @@ void CheckWriter::finish(int exitStatus) {
       return;
     case OutputFormat::sarif:
       if (files_ == 0) out_.line(sarifStart(settings_.language));
-      out_.line(sarifEnd());
+      out_.line(sarifEnd({.notifications = notifications_}));
       return;
   }
 }

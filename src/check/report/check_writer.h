@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "check/common/check_options.h"
 #include "check/common/language.h"
@@ -42,6 +43,8 @@ class CheckWriter {
   TextOutput& out_;
   size_t files_ = 0;
   size_t results_ = 0;
+  // SARIF's notifications of the files so far, for the invocation at the end of the log.
+  std::vector<std::string> notifications_;
 };
 
 // `diagnostic` as a line in the form compilers write, "FILE:LINE:COLUMN: warning: ... [CODE]",

@@ -245,6 +245,40 @@ std::vector<std::string> sarifResults(const DefinitionCheck& check, const Report
   return results;
 }
 
-std::string sarifEnd() { return "]}]}"; }
+std::vector<std::string> sarifNotifications(const DefinitionCheck& check, const ReportNames& names,
+                                            Language language) {
+  const DiagnosticList& list = check.diagnostics;
+  std::vector<std::string> notifications;
+  auto add = [&](const std::string& text, std::string properties) {
+    notifications.push_back(object({
+        {"level", jsonString("note")},
+        {"message", object({{"text", jsonString(text)}})},
+        {"locations", array({sarifLocation(names.definition, {})})},
+        {"properties", std::move(properties)},
+    }));
+  };
+  if (list.dropped() > 0) {
+    add(leftOutText(list, language),
+        object({{"notShown", number(list.dropped())},
+                {"notShownErrors", number(list.dropped(Severity::error))},
+                {"notShownWarnings", number(list.dropped(Severity::warning))},
+                {"notShownNotes", number(list.dropped(Severity::note))},
+                {"shown", number(list.kept())}}));
+  }
+  if (list.silencedErrors() > 0) {
+    add(silencedErrorsText(list, language),
+        object({{"silencedErrors", number(list.silencedErrors())}}));
+  }
+  return notifications;
+}
+
+std::string sarifEnd(const SarifInvocation& invocation) {
+  // The run went to its end, whatever it found: its findings and its exit status tell the rest.
+  std::string run = invocation.notifications.empty()
+                        ? object({{"executionSuccessful", "true"}})
+                        : object({{"executionSuccessful", "true"},
+                                  {"toolExecutionNotifications", array(invocation.notifications)}});
+  return joined({"], \"invocations\": ", array({run}), "}]}"});
+}
 
 }  // namespace rowsplit

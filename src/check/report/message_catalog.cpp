@@ -107,6 +107,10 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::summarySilenced,
      {"、無視したエラー {silenced} 件 (rowsplit は一覧を書けないので、終了コードは 2 です)",
       ", silenced errors {silenced} (rowsplit still cannot list, so the exit status is 2)"}},
+    {Phrase::silencedErrors,
+     {"無視したエラーが {silenced} 件あります。rowsplit は一覧を書けないので、終了コードは 2 で"
+      "す。",
+      "Silenced errors: {silenced}. rowsplit still cannot list, so the exit status is 2."}},
     {Phrase::noSuchOption,
      {"rowsplit-check: {option} というオプションはありません。",
       "rowsplit-check: there is no option {option}."}},

@@ -79,6 +79,7 @@ enum class Phrase : uint8_t {
   moreFindings,
   summary,
   summarySilenced,
+  silencedErrors,
   // The command line.
   noSuchOption,
   wrongValue,
