@@ -379,6 +379,61 @@ TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
   }
 }
 
+// A file name shows no control, so that it forges no line and reorders none, and no two names
+// show alike: gcc's form and the report escape them alike, and JSON keeps the name.
+TEST(CheckProgram, FileNamesForgeNoLineAndNeverLookAlike) {
+  const std::string cannotOpen =
+      ": error: The file cannot be opened. No file has that name. [RC101]\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string shown;
+    std::string kept;  // in JSON
+  };
+  const Case cases[] = {
+      {"a C1 line end that would forge a line",
+       "evil\xC2\x85"
+       "evil.cfg:9:9: error: forged [RC999]",
+       "evil\\u{0085}evil.cfg:9:9: error: forged [RC999]",
+       "evil\xC2\x85"
+       "evil.cfg:9:9: error: forged [RC999]"},
+      {"CSI, the line and paragraph separators, a right-to-left override",
+       "a\xC2\x9B"
+       "2J\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c\xE2\x80\xAE"
+       "gfc.cfg",
+       "a\\u{009B}2J\\u{2028}b\\u{2029}c\\u{202E}gfc.cfg",
+       "a\xC2\x9B"
+       "2J\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c\xE2\x80\xAE"
+       "gfc.cfg"},
+      {"a line feed", "x\ny.cfg", "x\\x0Ay.cfg", "x\\u000ay.cfg"},
+      {"a backslash, as the line feed would be shown", "x\\x0Ay.cfg", "x\\\\x0Ay.cfg",
+       "x\\\\x0Ay.cfg"},
+      {"an escape sequence and DEL", "\x1B[2J\x7F.cfg", "\\x1B[2J\\x7F.cfg",
+       "\\u001b[2J\\u007f.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    ProcessResult gcc =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "--format=gcc", c.file}, options);
+    EXPECT_EQ(gcc.exitCode, 2);
+    EXPECT_TRUE(sameBytes(gcc.out, c.shown + cannotOpen));
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "-q", c.file}, options);
+    EXPECT_EQ(testing::linesOf(report.out).front(),
+              c.shown + cannotOpen.substr(0, cannotOpen.size() - 1));
+    ProcessResult json =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "--format=json", c.file}, options);
+    EXPECT_NE(json.out.find("{\"definition\": \"" + c.kept + "\", "), std::string::npos)
+        << json.out;
+  }
+}
+
 TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
   struct Case {
     std::vector<std::string> environment;

@@ -10,7 +10,6 @@
 #include "check/program/check_command_line.h"
 #include "check/report/check_report.h"
 #include "check/report/message_catalog.h"
-#include "check/report/shown_text.h"
 #include "check/report/text_output.h"
 #include "platform/input_file.h"
 
@@ -50,16 +49,6 @@ DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
 
-// The names as the report shows them: it is made in UTF-8, so a name of other bytes is shown,
-// not written as it is.
-struct ShownNames {
-  ShownNames(std::string_view definition, std::string_view data)
-      : definition(shownFileName(definition)), data(shownFileName(data)) {}
-  std::string definition;
-  std::string data;
-  ReportNames names() const { return {definition, data}; }
-};
-
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
@@ -68,7 +57,7 @@ int runCheck(std::string_view definitionName, ByteSource& definition, std::strin
   DefinitionCheck check = checkWithReserve(definition, data, settings.options);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
-  writer.add(check, ShownNames(definitionName, dataName).names());
+  writer.add(check, {definitionName, dataName});
   int exitStatus = exitStatusOf(check);
   writer.finish(exitStatus);
   return finish(text, errors, encodings.errors, settings.language, exitStatus);
@@ -111,7 +100,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     InputFile data(dataName == "-" ? InputFile::kStandardInputName : dataName);
     DefinitionCheck check =
         checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
-    writer.add(check, ShownNames(name, dataName).names());
+    writer.add(check, {name, dataName});
     exitStatus = worse(exitStatus, exitStatusOf(check));
     if (text.failed()) break;
   }

@@ -9,6 +9,7 @@
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/machine_report.h"
+#include "check/report/shown_text.h"
 
 namespace rowsplit {
 
@@ -28,8 +29,14 @@ void writeGccNote(std::string_view file, const std::string& text, TextOutput& ou
 
 }  // namespace
 
-void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
+void CheckWriter::add(const DefinitionCheck& check, const ReportNames& fileNames) {
   size_t index = files_++;
+  // Lines of text show names escaped, so that no name forges a line; JSON keeps them.
+  bool json = settings_.format == OutputFormat::json || settings_.format == OutputFormat::sarif;
+  std::string definition =
+      json ? keptFileName(fileNames.definition) : shownFileName(fileNames.definition);
+  std::string data = json ? keptFileName(fileNames.data) : shownFileName(fileNames.data);
+  ReportNames names{definition, data};
   switch (settings_.format) {
     case OutputFormat::report:
       if (index > 0) out_.line("");

@@ -32,7 +32,9 @@ class CheckWriter {
  public:
   CheckWriter(const CheckSettings& settings, TextOutput& out) : settings_(settings), out_(out) {}
 
-  // Writes what is to be written of one more file's check.
+  // Writes what is to be written of one more file's check. The names are the program's own
+  // spellings of them (see InputFile), which each format shows in its way (shownFileName,
+  // keptFileName).
   void add(const DefinitionCheck& check, const ReportNames& names);
 
   // Ends the output; `exitStatus` is the run's, the worst of the files'.
