@@ -2,12 +2,15 @@
 // standard error and exit status; definitions of any size, in bounded memory and time; and
 // rowsplit and rowsplit-check, both built, over generated definitions, agreeing on every one.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -639,6 +642,85 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
     std::vector<std::string> lines = testing::linesOf(result.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
   }
+}
+
+// --data counts the bytes that rowsplit reads: proc reports a size of 0 and sysfs one of 4096
+// whatever their files hold, and both are read to their ends, as rowsplit reads them.
+TEST(CheckProgram, CountsTheBytesThatRowsplitReadsOfFilesOfProcAndSysfs) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"one.cfg", "1 T 1 0 1\n1 A CHAR 0 1 0\n"});
+  testing::makeFile(dir, {"ten.dat", "0123456789"});
+  std::vector<std::string> files = {"ten.dat", "/proc/sys/kernel/ostype", "/proc/version"};
+  if (std::filesystem::exists("/sys/devices/system/cpu/online")) {
+    files.push_back("/sys/devices/system/cpu/online");
+  }
+  ProcessOptions options;
+  options.workingDirectory = dir;
+  // The lines rowsplit writes of no records at all.
+  size_t headerLines =
+      testing::linesOf(runProcess(ROWSPLIT_BINARY, {"/dev/null", "one.cfg"}, options).out).size();
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::ifstream in(file[0] == '/' ? file : dir + "/" + file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    std::string count = std::to_string(bytes.size());
+    ProcessResult report =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "one.cfg", "--data=" + file}, options);
+    EXPECT_EQ(report.exitCode, 0);
+    std::vector<std::string> lines = testing::linesOf(report.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  " + count + " バイト: 1 バイトのレコード " + count + " 個"),
+              lines.end())
+        << report.out;
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {file, "one.cfg"}, options);
+    EXPECT_EQ(listing.exitCode, 0);
+    EXPECT_EQ(testing::linesOf(listing.out).size() - headerLines, bytes.size());
+  }
+}
+
+// A data file that fails to be read is an error, which says how many bytes came before it:
+// rowsplit lists those, then fails.
+TEST(CheckProgram, TellsAReadErrorOfTheDataAndTheBytesBeforeIt) {
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"one.cfg", "1 T 1 0 1\n1 A CHAR 0 1 0\n"});
+  // A socket whose peer went with bytes unread gives its 100 bytes, then ECONNRESET.
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  ASSERT_EQ(::write(ends[0], std::string(100, 'x').data(), 100), 100);
+  ASSERT_EQ(::write(ends[1], "!", 1), 1);
+  ::close(ends[0]);
+  struct Case {
+    const char* name;
+    std::string data;
+    int stdinFd;
+    std::string dataLine;
+    std::string finding;
+  };
+  const Case cases[] = {
+      {"in the middle of a socket", "-", ends[1],
+       "  最初の 100 バイトを読んだ後、読み込み中にエラーが発生しました。",
+       "-: エラー: ファイルの読み込み中、最初の 100 バイトを読んだ後でエラーが発生しました。 "
+       "[RC102]"},
+      // Address 0 of its own memory, which no process maps.
+      {"at the start of /proc/self/mem", "/proc/self/mem", -1,
+       "  読み込み中にエラーが発生しました。",
+       "/proc/self/mem: エラー: ファイルの読み込み中にエラーが発生しました。 [RC102]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.stdinFd = c.stdinFd;
+    ProcessResult result =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "one.cfg", "--data=" + c.data}, options);
+    EXPECT_EQ(result.exitCode, 2);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.finding), lines.end()) << result.out;
+  }
+  ::close(ends[1]);
 }
 
 // At every address-space limit at which the checker can start at all, it writes its whole

@@ -156,6 +156,9 @@ enum class Reason : uint8_t {
   noSuchFile,
   isDirectory,
   noPermission,
+  // readError: at once, or after byteCount bytes were read.
+  readFailed,
+  readFailedAfter,
   // noMemory: before anything was read, or while a line was read.
   memoryBeforeReading,
   memoryWhileReading,
@@ -277,9 +280,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::readError,
        "RC102",
        Severity::error,
-       {},
-       {"ファイルの読み込み中にエラーが発生しました。",
-        "An error occurred while reading the file."}},
+       {byteCount},
+       {{Reason::readFailed,
+         {"ファイルの読み込み中にエラーが発生しました。",
+          "An error occurred while reading the file."}},
+        {Reason::readFailedAfter,
+         {"ファイルの読み込み中、最初の {byteCount} バイトを読んだ後でエラーが発生しました。",
+          "An error occurred while reading the file, after its first {byteCount} bytes."}}}},
       // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::noMemory,
        "RC103",

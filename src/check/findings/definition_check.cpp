@@ -64,7 +64,11 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
                               .because(openReason(source.openFailure()))
                               .stoppingListing());
   } else if (data.reading == FileReading::readError) {
-    check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
+    // What was read before the error is what rowsplit lists before it fails.
+    check.diagnostics.add(
+        fileDiagnostic(Finding::readError, FileRole::data,
+                       {.byteCount = static_cast<int64_t>(data.size)})
+            .because(data.size > 0 ? Reason::readFailedAfter : Reason::readFailed));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
              !data.sizeAtLeast) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
@@ -102,8 +106,9 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
                                 .stoppingListing());
       break;
     case FileReading::readError:
-      check.diagnostics.add(
-          fileDiagnostic(Finding::readError, FileRole::definition).stoppingListing());
+      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition)
+                                .because(Reason::readFailed)
+                                .stoppingListing());
       break;
     case FileReading::noMemory:
       // On the line the reading had come to, where it stopped: a finding of that line as a whole,

@@ -30,8 +30,9 @@ struct DefinitionCheck {
   // The definition holds bytes that no text has (see RawFacts::holdsBinaryBytes).
   bool binaryDefinition = false;
   FileReading dataReading = FileReading::notGiven;
+  // The bytes rowsplit would read of the data file; after a read error, those before it.
   uint64_t dataSize = 0;
-  // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
+  // The data file was measured by reading and had more than kDataBytesCounted bytes: dataSize is
   // that bound, and the file at least so long.
   bool dataSizeAtLeast = false;
   DiagnosticList diagnostics;

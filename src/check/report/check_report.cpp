@@ -157,10 +157,14 @@ void printData(const DefinitionCheck& check, const ReportNames& names, Language 
   if (check.dataReading == FileReading::notGiven) return;
   out.line("");
   out.line(said(Phrase::dataFile, language, {{"name", std::string(names.data)}}));
+  if (check.dataReading == FileReading::cannotOpen) {
+    out.line(said(Phrase::dataCannotOpen, language));
+    return;
+  }
   if (check.dataReading != FileReading::ok) {
-    out.line(said(check.dataReading == FileReading::cannotOpen ? Phrase::dataCannotOpen
-                                                               : Phrase::dataReadError,
-                  language));
+    out.line(check.dataSize > 0
+                 ? said(Phrase::dataReadErrorAfter, language, {{"size", number(check.dataSize)}})
+                 : said(Phrase::dataReadError, language));
     return;
   }
   if (check.dataSizeAtLeast) {

@@ -80,6 +80,9 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::dataCannotOpen, {"  開けません。", "  It cannot be opened."}},
     {Phrase::dataReadError,
      {"  読み込み中にエラーが発生しました。", "  An error occurred while reading it."}},
+    {Phrase::dataReadErrorAfter,
+     {"  最初の {size} バイトを読んだ後、読み込み中にエラーが発生しました。",
+      "  An error occurred while reading it, after its first {size} bytes."}},
     {Phrase::dataBytes, {"  {size} バイト", "  {size} bytes"}},
     {Phrase::dataBytesAtLeast,
      {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} バイトまでを数えまし"

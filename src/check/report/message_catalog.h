@@ -71,6 +71,7 @@ enum class Phrase : uint8_t {
   dataFile,
   dataCannotOpen,
   dataReadError,
+  dataReadErrorAfter,
   dataBytes,
   dataBytesAtLeast,
   notInRecords,
