@@ -1,11 +1,15 @@
 # Builds the packages of a build tree in a scratch directory and checks each one as a user would
 # meet it: its exact file list (with modes and owners where the archive keeps them), a control
-# file that names the package, its version, section and priority (Debian), every document the
-# build's own and naming the project's version, every program linked as the build says on Linux
-# (static-pie or static in a release build; on Windows free of MinGW's DLLs), and every program,
-# run from the unpacked package on the bundled examples (through the build's emulator when it is
-# cross-built), writing exactly the expected output. Packing must leave the build tree's
-# install_manifest.txt as it was.
+# file that names the package, its version, section and priority (Debian), and the sources of a
+# static runtime in Built-Using, every document the build's own and naming the project's
+# version, every program linked as the build says on Linux (static-pie or static in a release
+# build; on Windows free of MinGW's DLLs, and with a version resource that names the product,
+# its version and its copyright), and every program, run from the unpacked package on the
+# bundled examples (through the build's emulator when it is cross-built), writing exactly the
+# expected output. lintian --pedantic finds no error and no warning in a Debian package. Packing
+# must leave the build tree's install_manifest.txt as it was. What cannot be checked for lack
+# of a tool that is not needed to make the packages (Wine, lintian, python3-pefile) is reported
+# as SKIPPED at the end, everything else being checked.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCONTENTS=.../contents-CONFIG.cmake
 #         [-DCONFIG=Release] -P check_packages.cmake
@@ -39,6 +43,34 @@ if(NOT ROWSPLIT_WINDOWS)
   if(NOT tool_readelf)
     message(STATUS "SKIPPED: readelf is not installed, so the packages are not checked")
     return()
+  endif()
+endif()
+# The checks that one tool more makes are left out without it, each saying so at the end.
+set_property(GLOBAL PROPERTY skipped "")
+function(skip)
+  string(CONCAT text ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY skipped "${text}")
+endfunction()
+if("deb" IN_LIST ROWSPLIT_PACKAGES)
+  find_program(tool_lintian lintian)
+  if(NOT tool_lintian)
+    skip("lintian (Debian: lintian) is not installed, so the Debian package was not linted "
+      "(everything else was checked)")
+  endif()
+  find_program(tool_dpkg_query dpkg-query)
+endif()
+if(ROWSPLIT_WINDOWS)
+  # Debian's python3-pefile is a module of Debian's own Python.
+  find_program(tool_python3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  set(status 1)
+  if(tool_python3)
+    execute_process(COMMAND "${tool_python3}" -c "import pefile" RESULT_VARIABLE status
+      OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(NOT status EQUAL 0)
+    set(tool_python3 "")
+    skip("python3-pefile is not installed, so the programs' version resources were not read "
+      "(everything else was checked)")
   endif()
 endif()
 
@@ -223,9 +255,11 @@ function(check_entries kind archive)
   endforeach()
 endfunction()
 
-# The documents are the build's own; a gzipped man page is compared as it reads.
+# The documents are the build's own (a Debian package's copyright file, changelog and lintian
+# overrides among them); a gzipped one is compared as it reads.
 function(check_documents kind root)
-  foreach(path original IN ZIP_LISTS ROWSPLIT_PACKAGE_PATHS_${kind} ROWSPLIT_ORIGINALS)
+  foreach(path original IN ZIP_LISTS ROWSPLIT_PACKAGE_PATHS_${kind}
+      ROWSPLIT_PACKAGE_ORIGINALS_${kind})
     if(original STREQUAL "-" OR NOT EXISTS "${root}/${path}")
       continue()
     endif()
@@ -276,6 +310,33 @@ function(check_windows_linking root program)
   if(NOT status EQUAL 0)
     fail("${program} does not load Windows' own DLLs alone:\n${output}")
   endif()
+endfunction()
+
+# A Windows program's version resource names the product, the project's version (in four
+# numbers, as its fixed part holds them, and as text), its own file name and the copyright of
+# LICENSE.
+function(check_version_resource root program)
+  if(NOT tool_python3)
+    return()
+  endif()
+  run("${tool_python3}" "${SOURCE_DIR}/tests/windows/version_resource.py" "${root}/${program}")
+  if(NOT status EQUAL 0)
+    fail("${program}'s version resource cannot be read (${status}): ${errors}")
+    return()
+  endif()
+  string(REPLACE "." ";" numbers "${ROWSPLIT_VERSION}.0.0.0")
+  list(SUBLIST numbers 0 4 numbers)
+  string(JOIN "." four_numbers ${numbers})
+  get_filename_component(file_name "${program}" NAME)
+  foreach(entry "FixedFileVersion=${four_numbers}" "FixedProductVersion=${four_numbers}"
+      "ProductName=Rowsplit" "ProductVersion=${ROWSPLIT_VERSION}"
+      "FileVersion=${ROWSPLIT_VERSION}" "OriginalFilename=${file_name}"
+      "LegalCopyright=Copyright (C) ${ROWSPLIT_COPYRIGHT}")
+    string(FIND "\n${output}" "\n${entry}\n" at)
+    if(at EQUAL -1)
+      fail("${program}'s version resource has no ${entry}:\n${output}")
+    endif()
+  endforeach()
 endfunction()
 
 # The program lists the packaged example exactly as the packaged expected output holds it, run
@@ -342,6 +403,79 @@ function(check_control archive)
   elseif(ROWSPLIT_DEB_DEPENDS AND output STREQUAL "")
     fail("a program linked against shared libraries depends on no package")
   endif()
+  check_built_using("${archive}")
+endfunction()
+
+# Static programs hold the C and C++ runtime: Built-Using names two source packages or more (the
+# C library's and the compiler's), each at a version that an installed package of that source
+# has now, as Debian asks of a static link; a package of programs linked against shared
+# libraries has no such field.
+function(check_built_using archive)
+  run(dpkg-deb --field "${archive}" Built-Using)
+  string(STRIP "${output}" built_using)
+  if(NOT ROWSPLIT_DEB_STATIC_RUNTIME)
+    if(NOT built_using STREQUAL "")
+      fail("programs linked against shared libraries are built using ${built_using}")
+    endif()
+    return()
+  elseif(NOT tool_dpkg_query)
+    return()  # the packing had no dpkg-query to ask either, and said so
+  endif()
+  string(REPLACE ", " ";" sources "${built_using}")
+  list(LENGTH sources count)
+  if(count LESS 2)
+    fail("Built-Using is '${built_using}', not the sources of the C library and the compiler")
+    return()
+  endif()
+  run("${tool_dpkg_query}" --show "--showformat=\${source:Package} (= \${source:Version})\n")
+  string(REPLACE "\n" ";" installed "${output}")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "^[a-z0-9][a-z0-9+.-]+ \\(= [^ )]+\\)$")
+      fail("Built-Using names '${source}', not 'SOURCE (= VERSION)'")
+    elseif(NOT source IN_LIST installed)
+      fail("Built-Using names ${source}, which no installed package was built from")
+    endif()
+  endforeach()
+endfunction()
+
+# The changelog's newest entry is the package's version, of the source of the same name.
+function(check_changelog root)
+  set(changelog "${root}/usr/share/doc/rowsplit/changelog.gz")
+  if(NOT EXISTS "${changelog}")
+    return()  # reported with the file list
+  endif()
+  execute_process(COMMAND gzip -dc "${changelog}" OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  string(REPLACE "." "\\." version_pattern "${ROWSPLIT_VERSION}")
+  if(NOT status EQUAL 0 OR NOT text MATCHES "^rowsplit \\(${version_pattern}\\) ")
+    string(REGEX REPLACE "\n.*" "" first_line "${text}")
+    fail("the changelog begins '${first_line}', not with version ${ROWSPLIT_VERSION}")
+  endif()
+endfunction()
+
+# lintian --pedantic finds no error and no warning, and every override of the package is used;
+# its other tags (information, pedantic, experimental, overridden) are shown.
+function(check_lintian archive)
+  if(NOT tool_lintian)
+    return()
+  endif()
+  run("${tool_lintian}" --pedantic --display-info --display-experimental --show-overrides
+    --no-tag-display-limit "${archive}")
+  string(REPLACE "\n" ";" lines "${output}")
+  set(tags "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[EW]: " OR line MATCHES "^[A-Z]: [^ ]+ unused-override ")
+      fail("lintian: ${line}")
+    elseif(line MATCHES "^[A-Z]: ")
+      list(APPEND tags "${line}")
+    endif()
+  endforeach()
+  # lintian's own failure, as distinct from the tags it finds (2 with an error tag).
+  if(NOT status EQUAL 0 AND NOT status EQUAL 2)
+    fail("lintian failed (${status}): ${errors}")
+  endif()
+  foreach(tag IN LISTS tags)
+    message(STATUS "lintian: ${tag}")
+  endforeach()
 endfunction()
 
 # A cross-built Windows program runs under cmake/wine-run.sh, which needs Wine: without it
@@ -370,6 +504,8 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   check_documents(${kind} "${root}")
   if(kind STREQUAL "deb")
     check_control("${archive}")
+    check_changelog("${root}")
+    check_lintian("${archive}")
   endif()
   foreach(name path IN ZIP_LISTS ROWSPLIT_PROGRAMS ROWSPLIT_PACKAGE_PROGRAMS_${kind})
     if(NOT EXISTS "${root}/${path}")
@@ -377,6 +513,7 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
     endif()
     if(ROWSPLIT_WINDOWS)
       check_windows_linking("${root}" ${path})
+      check_version_resource("${root}" ${path})
     else()
       check_linking("${root}" ${path})
     endif()
@@ -394,6 +531,10 @@ if(failures)
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(NOT runs)
-  message(STATUS "SKIPPED: no Wine (cmake/wine-run.sh found no loader), so the packaged "
-    "programs were not run on the packaged examples; everything else was checked")
+  skip("no Wine (cmake/wine-run.sh found no loader), so the packaged programs were not run on "
+    "the packaged examples (everything else was checked)")
 endif()
+get_property(skipped GLOBAL PROPERTY skipped)
+foreach(text IN LISTS skipped)
+  message(STATUS "SKIPPED: ${text}")
+endforeach()

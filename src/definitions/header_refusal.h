@@ -29,6 +29,11 @@ HeaderRefusal recordSizeRefusal(int16_t recordSize);
 // The message line a run writes for `refusal` (without its line end), and its exit code.
 // REQUIRES: refusal is not none.
 std::string_view refusalMessage(HeaderRefusal refusal);
+
+// The refusal told in English, as rowsplit-check and the Python module tell it: "{value}" stands
+// for the number refused and, in a record size's text, "{unreadNote}" for what the checker adds
+// of a number that did not read. REQUIRES: refusal is not none.
+std::string_view refusalText(HeaderRefusal refusal);
 int refusalExitCode(HeaderRefusal refusal);
 
 }  // namespace rowsplit

@@ -5,9 +5,9 @@
 
 #include "base/dos_output.h"
 #include "definitions/record_definition.h"
-#include "driver/record_reader.h"
 #include "listing/record_line.h"
 #include "platform/byte_source.h"
+#include "records/record_reader.h"
 
 namespace rowsplit {
 

@@ -10,11 +10,11 @@
 #include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
 #include "driver/record_loop.h"
-#include "driver/record_reader.h"
 #include "listing/record_line.h"
 #include "messages/messages.h"
 #include "platform/file_name_text.h"
 #include "platform/input_file.h"
+#include "records/record_reader.h"
 
 namespace rowsplit {
 

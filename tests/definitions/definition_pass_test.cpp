@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -49,9 +50,11 @@ void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
   RecordDefinition header;
   DefinitionReader headerReader(text);
   header.readHeaderLine(headerReader);
-  // Entry i as its own search fills it, the same for every piece size.
-  std::vector<FieldEntry> expected(static_cast<size_t>(std::max<int16_t>(header.fieldCount, 0)) +
-                                   1);
+  // Entry i as its own search fills it, the same for every piece size. An array, not a vector,
+  // whose destruction of each element clang warns of for a class with virtual functions and no
+  // virtual destructor.
+  auto expected = std::make_unique<FieldEntry[]>(
+      static_cast<size_t>(std::max<int16_t>(header.fieldCount, 0)) + 1);
   for (int16_t i = 1; i <= header.fieldCount; ++i) {
     FieldEntry& entry = expected[static_cast<size_t>(i)];
     entry.readFieldLine(DefinitionReader(text), i);

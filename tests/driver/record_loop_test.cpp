@@ -11,8 +11,8 @@
 #include "base/dos_output.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
-#include "driver/record_reader.h"
 #include "listing/record_line.h"
+#include "records/record_reader.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
 

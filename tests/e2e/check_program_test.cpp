@@ -71,6 +71,17 @@ std::string helpText() {
   return help;
 }
 
+// What --version writes, in every language: the version of the build, the copyright line of
+// LICENSE, the licence and the absence of warranty.
+const std::string kVersionText =
+    "rowsplit-check " ROWSPLIT_PROJECT_VERSION
+    "\n"
+    "Copyright (C) " ROWSPLIT_PROJECT_COPYRIGHT
+    "\n"
+    "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 const std::string kUsageError =
     "使い方: rowsplit-check [オプション] 定義ファイル...\n"
     "詳しくは rowsplit-check --help を見てください。\n";
@@ -224,7 +235,13 @@ TEST(CheckProgram, WritesItsReportAndExitStatus) {
        "",
        {"1 T 4", " 0 0\n"}},
       {"--help", {"--help"}, {}, helpText(), "", 0},
-      {"--version", {"--version"}, {}, "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n", "", 0},
+      {"--version", {"--version"}, {}, kVersionText, "", 0},
+      {"--version in English and code page 932",
+       {"--lang=en", "--encoding=cp932", "--version"},
+       {},
+       kVersionText,
+       "",
+       0},
       {"no arguments", {}, {}, "", kUsageError, 2},
       {"options alone", {"--strict", "-q"}, {}, "", kUsageError, 2},
       {"an unknown option",
@@ -549,9 +566,9 @@ TEST(CheckProgram, TooLittleMemoryGivesTheReportSoFarAtEveryLimit) {
   };
   constexpr size_t kStep = 128 << 10;
   constexpr size_t kMost = size_t{32} << 20;
-  // Below some limit the system cannot even start the program; where its version line, which
+  // Below some limit the system cannot even start the program; where its version text, which
   // needs no memory of its own, comes out, it can.
-  const std::string version = "rowsplit-check " ROWSPLIT_PROJECT_VERSION "\n";
+  const std::string& version = kVersionText;
   size_t startable = 0;
   for (size_t limit = kStep; limit <= kMost && startable == 0; limit += kStep) {
     ProcessResult result = runUnder(limit, {"--version"});

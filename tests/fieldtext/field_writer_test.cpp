@@ -114,16 +114,20 @@ TEST(FieldWriter, FieldsSharingTablesKeepTheirOwnTexts) {
   // byte than the tables take.
   constexpr size_t kRecordSize = 2;
   ByteTextTables tables;
-  std::vector<FieldDefinition> fields;
-  std::vector<char> separators;
+  // Each field beside its separator, as a member: a vector destroys its elements one by one,
+  // which clang warns of for a class with virtual functions and no virtual destructor.
+  struct SeparatedField {
+    FieldDefinition field;
+    char separator;
+  };
+  std::vector<SeparatedField> fields;
   for (const Shape& shape : kShapes) {
     for (Display display : {Display::none, Display::hex}) {
       for (uint8_t width : {0, 2}) {
         for (uint8_t csv : {0, 1}) {
           for (char separator : {' ', ','}) {
             for (uint16_t offset : {0, 1}) {
-              fields.push_back(makeField(shape, display, width, csv, offset));
-              separators.push_back(separator);
+              fields.push_back({makeField(shape, display, width, csv, offset), separator});
             }
           }
         }
@@ -132,11 +136,13 @@ TEST(FieldWriter, FieldsSharingTablesKeepTheirOwnTexts) {
   }
   std::vector<FieldWriter> writers;
   writers.reserve(fields.size());
-  for (size_t i = 0; i < fields.size(); ++i) {
-    writers.emplace_back(fields[i], separators[i], kRecordSize, tables);
+  for (SeparatedField& field : fields) {
+    writers.emplace_back(field.field, field.separator, kRecordSize, tables);
   }
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (!matchesForEveryByte(writers[i], fields[i], separators[i], kRecordSize)) return;
+    if (!matchesForEveryByte(writers[i], fields[i].field, fields[i].separator, kRecordSize)) {
+      return;
+    }
   }
 }
 

@@ -251,8 +251,10 @@ TEST(FieldNames, ANameEndsAtItsFirstZeroByte) {
 }
 
 // An element class larger than FieldEntry: a table of them can be reached only through an
-// elementAt that steps by their own size.
-class WideEntry : public FieldEntry {
+// elementAt that steps by their own size. Final, since the vector below destroys its elements,
+// which clang warns of for a class with virtual functions and no virtual destructor that others
+// may derive from.
+class WideEntry final : public FieldEntry {
  public:
   FieldDefinition* elementAt(int16_t index) override { return this + index; }
 

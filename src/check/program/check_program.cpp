@@ -100,7 +100,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     }
     case CheckCommandLine::Action::version: {
       TextOutput text(out, encodings.out);
-      text.line(versionLine());
+      for (std::string_view line : versionLines()) text.line(line);
       return finish(text, errors, encodings.errors, language, kCheckClean);
     }
     case CheckCommandLine::Action::wrong:

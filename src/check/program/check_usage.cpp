@@ -2,8 +2,16 @@
 
 namespace rowsplit {
 
-// One literal: GCC's link-time optimizer warns, wrongly, of the string concatenation.
-std::string versionLine() { return "rowsplit-check " ROWSPLIT_VERSION; }
+std::span<const std::string_view> versionLines() {
+  static constexpr std::string_view kLines[] = {
+      "rowsplit-check " ROWSPLIT_VERSION,
+      "Copyright (C) " ROWSPLIT_COPYRIGHT,
+      "License MIT: the MIT License <https://opensource.org/licenses/MIT>.",
+      "This is free software: you are free to change and redistribute it.",
+      "There is NO WARRANTY, to the extent permitted by law.",
+  };
+  return kLines;
+}
 
 std::string_view versionNumber() { return ROWSPLIT_VERSION; }
 

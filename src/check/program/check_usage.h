@@ -1,15 +1,17 @@
-// The checker's version line. Its other fixed texts are in the message catalog
+// The checker's version text. Its other fixed texts are in the message catalog
 // (check/report/message_catalog.h).
 #ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
 #define ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
 
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace rowsplit {
 
-// "rowsplit-check VERSION", the version of the build.
-std::string versionLine();
+// The lines --version writes, as GNU programs write them: "rowsplit-check VERSION" with the
+// version of the build, the copyright, the licence and the absence of warranty. In English
+// whatever the language, as the licence itself is.
+std::span<const std::string_view> versionLines();
 // VERSION alone.
 std::string_view versionNumber();
 

@@ -1,6 +1,6 @@
 // Cuts the data file into records of the record size, reading it in large blocks.
-#ifndef ROWSPLIT_DRIVER_RECORD_READER_H_
-#define ROWSPLIT_DRIVER_RECORD_READER_H_
+#ifndef ROWSPLIT_RECORDS_RECORD_READER_H_
+#define ROWSPLIT_RECORDS_RECORD_READER_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -57,4 +57,4 @@ class RecordReader {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DRIVER_RECORD_READER_H_
+#endif  // ROWSPLIT_RECORDS_RECORD_READER_H_

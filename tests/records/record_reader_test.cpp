@@ -1,4 +1,4 @@
-#include "driver/record_reader.h"
+#include "records/record_reader.h"
 
 #include <cstddef>
 #include <cstdint>
