@@ -6,6 +6,11 @@
 
 namespace rowsplit {
 
+void ReadSchedule::clearWaiting() {
+  waitingFirst_ = waitingJoinable_ = kNoCursors;
+  waitingCount_ = 0;
+}
+
 void ReadSchedule::startPiece(uint64_t start, size_t size, bool last) {
   ROWSPLIT_ASSERT(leastKey() == kNoKey && size <= DefinitionFile::kPieceSize);
   // The last piece is empty: every cursor stands at its start, in bucket 0, and reads there.
@@ -14,9 +19,16 @@ void ReadSchedule::startPiece(uint64_t start, size_t size, bool last) {
   end_ = start + size;
   endKey_ = last ? kNoKey : key(end_, 0);
   bound_ = endKey_;
-  if (waiting_ == kNoCursor) return;
-  heads_[0] = waiting_;
-  waiting_ = kNoCursor;
+  if (waitingCount_ == 0) return;
+  // The waiting cursors stand at the piece's start: its first bucket, in rank order.
+  Cursor* link = &heads_[0];
+  for (unsigned rank = 0; rank < kRanks; ++rank) {
+    if (waitingFirst_[rank] == kNoCursor) continue;
+    *link = waitingFirst_[rank];
+    link = &slots_[waitingLast_[rank]].next;
+  }
+  *link = kNoCursor;
+  clearWaiting();
   held_[0] |= 1;
   heldWords_ |= 1;
   leastBucket_ = 0;
@@ -26,7 +38,7 @@ void ReadSchedule::startPiece(uint64_t start, size_t size, bool last) {
 ReadSchedule::Cursor ReadSchedule::put(Cursor cursor, uint64_t key, bool joinable) {
   ROWSPLIT_ASSERT(key >= lastTaken_);
   ROWSPLIT_ASSERT(positionOf(key) >= start_ && (endKey_ == kNoKey || positionOf(key) <= end_));
-  if (key >= endKey_) return insert(waiting_, cursor, key, joinable);
+  if (key >= endKey_) return wait(cursor, key, joinable);
   size_t bucket = bucketOf(key);
   if (held(bucket)) {
     Cursor holder = insert(heads_[bucket], cursor, key, joinable);
@@ -57,6 +69,19 @@ ReadSchedule::Cursor ReadSchedule::insert(Cursor& head, Cursor cursor, uint64_t 
   return kNoCursor;
 }
 
+ReadSchedule::Cursor ReadSchedule::wait(Cursor cursor, uint64_t key, bool joinable) {
+  auto rank = static_cast<unsigned>(key % kRanks);
+  if (joinable) {
+    if (waitingJoinable_[rank] != kNoCursor) return waitingJoinable_[rank];
+    waitingJoinable_[rank] = cursor;
+  }
+  slots_[cursor] = {.key = key, .next = waitingFirst_[rank], .joinable = joinable};
+  if (waitingFirst_[rank] == kNoCursor) waitingLast_[rank] = cursor;
+  waitingFirst_[rank] = cursor;
+  ++waitingCount_;
+  return kNoCursor;
+}
+
 ReadSchedule::Cursor ReadSchedule::takeLeast() {
   ROWSPLIT_ASSERT(leastKey() != kNoKey);
   lastTaken_ = bound_;
@@ -74,15 +99,23 @@ ReadSchedule::Cursor ReadSchedule::takeLeast() {
 
 void ReadSchedule::remove(Cursor cursor, uint64_t key) {
   bool inPiece = key < endKey_;
+  auto rank = static_cast<unsigned>(key % kRanks);
   size_t bucket = inPiece ? bucketOf(key) : 0;
-  Cursor* link = inPiece ? &heads_[bucket] : &waiting_;
+  Cursor* link = inPiece ? &heads_[bucket] : &waitingFirst_[rank];
   ROWSPLIT_ASSERT(!inPiece || held(bucket));
+  Cursor before = kNoCursor;
   while (*link != cursor) {
     ROWSPLIT_ASSERT(*link != kNoCursor);  // the cursor is held at `key`
+    before = *link;
     link = &slots_[*link].next;
   }
   *link = slots_[cursor].next;
-  if (!inPiece) return;
+  if (!inPiece) {
+    --waitingCount_;
+    if (waitingLast_[rank] == cursor) waitingLast_[rank] = before;
+    if (waitingJoinable_[rank] == cursor) waitingJoinable_[rank] = kNoCursor;
+    return;
+  }
   if (heads_[bucket] == kNoCursor) release(bucket);
   findLeast();
 }

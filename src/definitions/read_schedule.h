@@ -71,7 +71,7 @@ class ReadSchedule {
   void remove(Cursor cursor, uint64_t key);
 
   // No cursor is held, in the piece or at its end.
-  bool empty() const { return bound_ == endKey_ && waiting_ == kNoCursor; }
+  bool empty() const { return bound_ == endKey_ && waitingCount_ == 0; }
 
  private:
   static constexpr size_t kBucketBytes = 16;
@@ -93,6 +93,9 @@ class ReadSchedule {
   }
   // Puts `cursor` into the list that starts at `head`, in key order (see put()).
   Cursor insert(Cursor& head, Cursor cursor, uint64_t key, bool joinable);
+  // The same for a cursor at the piece's end.
+  Cursor wait(Cursor cursor, uint64_t key, bool joinable);
+  void clearWaiting();
   // The least key held once the least bucket may have changed.
   void findLeast();
   void release(size_t bucket);
@@ -108,8 +111,18 @@ class ReadSchedule {
   // The least key held in the piece, or endKey_ when none is: every key held is below endKey_.
   uint64_t bound_ = 0;
   uint64_t lastTaken_ = 0;
-  // Cursors at the end of the piece, waiting for the next.
-  Cursor waiting_ = kNoCursor;
+  // Cursors at the end of the piece, waiting for the next: all at one place, so a list for each
+  // rank, its first and last cursor, and the one joinable cursor of each, so that any number of
+  // them (the readers inside one long token) are put in constant time.
+  static constexpr std::array<Cursor, kRanks> kNoCursors = [] {
+    std::array<Cursor, kRanks> none{};
+    none.fill(kNoCursor);
+    return none;
+  }();
+  std::array<Cursor, kRanks> waitingFirst_ = kNoCursors;
+  std::array<Cursor, kRanks> waitingLast_ = kNoCursors;
+  std::array<Cursor, kRanks> waitingJoinable_ = kNoCursors;
+  size_t waitingCount_ = 0;
   uint64_t start_ = 0;
   uint64_t end_ = 0;
   uint64_t endKey_ = 0;

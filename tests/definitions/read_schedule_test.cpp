@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -87,6 +88,32 @@ TEST(ReadSchedule, CursorsAtThePiecesEndWaitForTheNext) {
   EXPECT_EQ(takeAll(schedule), (std::vector<Cursor>{5}));
   schedule.startPiece(10, 5, false);
   EXPECT_EQ(takeAll(schedule), (std::vector<Cursor>{3, 2}));
+  EXPECT_TRUE(schedule.empty());
+}
+
+// The readers inside one long token all wait at each piece's end: they come out at the next
+// piece's start in rank order, one joinable cursor for each rank, and may be taken out there.
+TEST(ReadSchedule, ManyCursorsWaitAtOnePlace) {
+  ReadSchedule schedule;
+  constexpr Cursor kCursors = 200;
+  ASSERT_TRUE(schedule.reserve(kCursors + 2));
+  schedule.startPiece(0, 100, false);
+  for (Cursor c = 0; c < kCursors; ++c) {
+    EXPECT_EQ(schedule.put(c, key(100, 8 + c % 3), false), ReadSchedule::kNoCursor);
+  }
+  EXPECT_EQ(schedule.put(kCursors, key(100, 9), true), ReadSchedule::kNoCursor);
+  EXPECT_EQ(schedule.put(kCursors + 1, key(100, 9), true), kCursors);
+  schedule.remove(3, key(100, 8));
+  schedule.remove(kCursors, key(100, 9));
+  EXPECT_EQ(schedule.put(kCursors + 1, key(100, 9), true), ReadSchedule::kNoCursor);
+  schedule.startPiece(100, 100, false);
+  std::vector<unsigned> ranks;
+  while (schedule.leastKey() != ReadSchedule::kNoKey) {
+    ranks.push_back(static_cast<unsigned>(schedule.leastKey() % ReadSchedule::kRanks));
+    schedule.takeLeast();
+  }
+  EXPECT_EQ(ranks.size(), kCursors);
+  EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
   EXPECT_TRUE(schedule.empty());
 }
 
