@@ -105,9 +105,8 @@ class DefinitionPass {
   // Takes the next piece of the text; at its end, the pass sees no more bytes.
   void nextPiece();
   // Runs the cursors over the current piece, least key first, until none is left to read in it,
-  // or, with `untilHeaderRead`, the header line's reader has read its last token. Never inlined:
-  // the record loop, compiled into the same function as the pass's callers, stays as it is.
-  [[gnu::noinline]] Status runPiece(bool untilHeaderRead);
+  // or, with `untilHeaderRead`, the header line's reader has read its last token.
+  Status runPiece(bool untilHeaderRead);
   // Each runs its cursor's reads while it stays the least, then puts it back in the schedule,
   // unless it is done. runHeader() is true when the header line has been read.
   bool runHeader();
