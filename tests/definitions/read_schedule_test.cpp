@@ -125,8 +125,8 @@ TEST(ReadSchedule, TheLastPieceIsReadAtItsEnd) {
   EXPECT_EQ(schedule.takeLeast(), 0);
   // A read at the end completes there: the cursor reads on at the same place.
   EXPECT_TRUE(schedule.readsFirst(key(10, 3)));
-  EXPECT_EQ(schedule.put(0, key(10, 3), false), ReadSchedule::kNoCursor);
-  EXPECT_EQ(schedule.put(1, key(10, 1), false), ReadSchedule::kNoCursor);
+  EXPECT_EQ(schedule.put(0, key(10, 4), false), ReadSchedule::kNoCursor);
+  EXPECT_EQ(schedule.put(1, key(10, 3), false), ReadSchedule::kNoCursor);
   EXPECT_EQ(takeAll(schedule), (std::vector<Cursor>{1, 0}));
 }
 
