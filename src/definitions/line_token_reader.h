@@ -55,8 +55,6 @@ class LineTokenReader {
   bool unfed() const { return !done() && !refusing() && read_.untouched(); }
   // Offset of the next byte the reader takes.
   uint64_t position() const { return position_; }
-  // No read so far skipped a line feed: the reader stands on the line it began on.
-  bool onItsLine() const { return (marks_ & DefinitionRead::kSkippedLineFeedMark) == 0; }
   // Once done(): when every token was read on the line the reader began on, and the last read
   // stopped at that line's line feed, the offset just past the line feed; otherwise 0.
   uint64_t lineEnd() const {

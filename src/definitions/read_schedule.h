@@ -1,7 +1,8 @@
-// The order in which the cursors of the definition pass read. Each cursor stands at the key of
-// its next read: the place in the text where that read begins and the read's rank, which orders
-// reads that begin at one place. The schedule hands out the cursor of least key first, and a
-// cursor put at a key that a joinable cursor already holds is not put, but named to join it.
+// The order in which the cursors of the definition pass read. Each cursor stands at a key: the
+// place in the text it reads from next (where its next read begins, or where a read under way
+// stopped at a piece's end), then a rank, which orders cursors at one place. The schedule hands
+// out the cursor of least key first, and a cursor put at a key that a joinable cursor (one whose
+// read has taken nothing yet) already holds is not put, but named to join it.
 //
 // Cursors are put only at keys in the current piece or at its end, and never below the key of
 // the cursor taken last: so one bucket per kBucketBytes of the piece, each a short list in key
