@@ -133,18 +133,13 @@ void DefinitionPass::runGroup(FieldLineReaders::Group group) {
   uint64_t bound = schedule_.readBound();
   FieldLineReaders::Read read = fieldReaders_.readWhile(
       group, piece_, [bound](const LineTokenReader& reader) { return keyOf(reader) < bound; });
-  if (read == FieldLineReaders::Read::done) return;
-  if (read == FieldLineReaders::Read::waiting) {
-    // Part of its read taken: it reads on from the next piece, alone.
-    schedule_.put(static_cast<Cursor>(kFirstGroup + group), groupKey(group), false);
-    return;
-  }
-  putGroup(group, groupKey(group));
+  // It waits at the next key held, or with its read under way at the piece's end.
+  if (read != FieldLineReaders::Read::done) putGroup(group, groupKey(group));
 }
 
 void DefinitionPass::putGroup(FieldLineReaders::Group group, uint64_t key) {
-  // A read not begun yet is joinable: from the same place in the same step, two readers read
-  // the same.
+  // A read that has taken nothing yet is joinable: from the same place in the same step, two
+  // readers read the same.
   Cursor holder = schedule_.put(static_cast<Cursor>(kFirstGroup + group), key,
                                 fieldReaders_.reader(group).unfed());
   if (holder != ReadSchedule::kNoCursor) {
