@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "check/reading/definition_check.h"
+#include "check/findings/definition_check.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"

@@ -35,18 +35,6 @@ std::string_view refusalMessage(HeaderRefusal refusal) {
   return messages::kRecordSizeTooLarge;
 }
 
-std::string_view refusalText(HeaderRefusal refusal) {
-  switch (refusal) {
-    case HeaderRefusal::fieldCount:
-      return "The field count {value} is a value rowsplit cannot use (-1 to 2620).";
-    case HeaderRefusal::recordSizeBelowOne:
-    case HeaderRefusal::recordSizeTooLarge:
-    case HeaderRefusal::none:
-      break;
-  }
-  return "The record size {value}{unreadNote} is a value rowsplit cannot use (1 to 21844).";
-}
-
 int refusalExitCode(HeaderRefusal) { return kExitNoMemory; }
 
 }  // namespace rowsplit

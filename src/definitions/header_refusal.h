@@ -30,11 +30,22 @@ HeaderRefusal recordSizeRefusal(int16_t recordSize);
 // REQUIRES: refusal is not none.
 std::string_view refusalMessage(HeaderRefusal refusal);
 
-// The refusal told in English, as rowsplit-check and the Python module tell it: "{value}" stands
-// for the number refused and, in a record size's text, "{unreadNote}" for what the checker adds
-// of a number that did not read. REQUIRES: refusal is not none.
-std::string_view refusalText(HeaderRefusal refusal);
 int refusalExitCode(HeaderRefusal refusal);
+
+// The refusal told in English, as rowsplit-check and the Python module tell it, "{value}" standing
+// for the number refused. Written here once, so that both say the same; the checker's catalog
+// takes them as they are. REQUIRES: refusal is not none.
+constexpr std::string_view refusalText(HeaderRefusal refusal) {
+  switch (refusal) {
+    case HeaderRefusal::fieldCount:
+      return "The field count {value} is a value rowsplit cannot use (-1 to 2620).";
+    case HeaderRefusal::recordSizeBelowOne:
+    case HeaderRefusal::recordSizeTooLarge:
+    case HeaderRefusal::none:
+      break;
+  }
+  return "The record size {value} is a value rowsplit cannot use (1 to 21844).";
+}
 
 }  // namespace rowsplit
 

@@ -65,7 +65,6 @@ std::string refusalInEnglish(HeaderRefusal refusal, int value) {
     }
   };
   fill("{value}", std::to_string(value));
-  fill("{unreadNote}", "");
   return text;
 }
 

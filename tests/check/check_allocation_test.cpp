@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "check/common/exit_status.h"
+#include "check/findings/definition_check.h"
 #include "check/program/check_program.h"
-#include "check/reading/definition_check.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
 #include "support/failing_allocation.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "base/byte_sink.h"
+#include "check/common/exit_status.h"
+#include "check/common/language.h"
 #include "check/program/check_program.h"
-#include "check/program/language.h"
 #include "support/string_sink.h"
 
 namespace rowsplit {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "base/byte_sink.h"
+#include "check/common/exit_status.h"
+#include "check/findings/definition_check.h"
 #include "check/program/check_program.h"
-#include "check/reading/definition_check.h"
 #include "check/report/diagnostic_text.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"

@@ -1,5 +1,6 @@
-// The message catalog: every finding has a code of its own and a text in both languages, whose
-// placeholders agree and name what the finding holds; every phrase is in both languages.
+// The message catalog: every finding has a code of its own and, for each way it is said, a text
+// in both languages, whose placeholders agree and name what the finding holds; every phrase is in
+// both languages.
 #include "check/report/message_catalog.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "check/findings/finding.h"
+#include "check/common/finding.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/placeholders.h"
 
 namespace rowsplit {
 namespace {
@@ -28,11 +30,11 @@ bool mayName(const FindingRow& row, std::string_view name) {
     auto argument = static_cast<Argument>(i);
     if (argumentName(argument) == name) return row.arguments.has(argument);
   }
-  for (const DerivedPlaceholder& derived : derivedPlaceholders()) {
-    if (derived.name != name) continue;
+  for (const PlaceholderForm& form : placeholderForms()) {
+    if (form.name != name) continue;
     for (size_t i = 0; i < kArgumentCount; ++i) {
       auto argument = static_cast<Argument>(i);
-      if (derived.needs.has(argument) && !row.arguments.has(argument)) return false;
+      if (form.needs.has(argument) && !row.arguments.has(argument)) return false;
     }
     return true;
   }
@@ -54,15 +56,24 @@ TEST(MessageCatalog, EveryCodeIsWellFormedAndItsOwn) {
   EXPECT_EQ(findingOfCode("rc101"), std::nullopt);
 }
 
+void expectBothWithTheSamePlaceholders(const FindingRow& row, const Texts& text) {
+  EXPECT_FALSE(text.ja.empty());
+  EXPECT_FALSE(text.en.empty());
+  EXPECT_EQ(placeholderSet(text.ja), placeholderSet(text.en));
+  for (std::string_view name : placeholdersOf(text.ja)) {
+    EXPECT_TRUE(mayName(row, name)) << "{" << name << "} is none of the finding's arguments";
+  }
+}
+
 TEST(MessageCatalog, EveryFindingHasBothTextsWithTheSamePlaceholders) {
   for (const FindingRow& row : kFindings) {
     SCOPED_TRACE(std::string(row.code));
-    EXPECT_FALSE(row.text.ja.empty());
-    EXPECT_FALSE(row.text.en.empty());
-    EXPECT_EQ(placeholderSet(row.text.ja), placeholderSet(row.text.en));
-    for (std::string_view name : placeholdersOf(row.text.ja)) {
-      EXPECT_TRUE(mayName(row, name)) << "{" << name << "} is none of the finding's arguments";
+    ASSERT_FALSE(row.texts.all().empty());
+    for (const ReasonText& text : row.texts.all()) {
+      SCOPED_TRACE(static_cast<int>(text.reason));
+      expectBothWithTheSamePlaceholders(row, text.text);
     }
+    if (!row.related.text.ja.empty()) expectBothWithTheSamePlaceholders(row, row.related.text);
   }
 }
 
@@ -88,14 +99,19 @@ TEST(MessageCatalog, FillsPlaceholdersOnceAndLeavesTheRest) {
   EXPECT_EQ(placeholdersOf("{a}{b} {a}"), (std::vector<std::string_view>{"a", "b", "a"}));
 }
 
-// Findings whose text depends on where they stand or on what ended the text before them read
-// whole in both languages.
-TEST(MessageCatalog, FormsOfWhereAFindingStandsReadWhole) {
-  Diagnostic outOfMemory = fileDiagnostic(Finding::noMemory, FileRole::definition);
-  Diagnostic outOfMemoryAtLine = outOfMemory;
+// A finding said for one reason or another reads whole in both languages, its forms filled in.
+TEST(MessageCatalog, EachReasonsTextReadsWhole) {
+  Diagnostic outOfMemory =
+      fileDiagnostic(Finding::noMemory, FileRole::definition).because(Reason::memoryBeforeReading);
+  Diagnostic outOfMemoryAtLine =
+      fileDiagnostic(Finding::noMemory, FileRole::definition).because(Reason::memoryWhileReading);
   outOfMemoryAtLine.line = 7;
-  FindingArguments beyond{.byteNumber = 50, .text = "/X"};
-  FindingArguments afterZero{.keptBytes = 3, .byteNumber = 5, .afterZeroByte = true, .text = "/C"};
+  Diagnostic beyond =
+      diagnosticAt(Finding::optionBeyondText, 2, 64, {.byteNumber = 50, .text = "/X"}, 2)
+          .because(Reason::pastLimit);
+  Diagnostic afterZero = diagnosticAt(Finding::optionBeyondText, 2, 19,
+                                      {.keptBytes = 3, .byteNumber = 5, .text = "/C"}, 2)
+                             .because(Reason::pastZeroByte);
   struct Case {
     const char* name;
     Diagnostic diagnostic;
@@ -109,13 +125,11 @@ TEST(MessageCatalog, FormsOfWhereAFindingStandsReadWhole) {
        "7 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示し"
        "ます。",
        "Memory ran out while line 7 was read; only what was found up to there is shown."},
-      {"an option past the 49 bytes",
-       {Finding::optionBeyondText, FileRole::definition, 2, 64, 66, beyond},
+      {"an option past the 49 bytes", beyond,
        "「/X」はオプションの最初の 49 バイトより後 (50 バイト目) にあるので働きません。",
        "\"/X\" stands past the first 49 bytes of the options (at byte 50), so it has no "
        "effect."},
-      {"an option after a zero byte",
-       {Finding::optionBeyondText, FileRole::definition, 2, 19, 21, afterZero},
+      {"an option after a zero byte", afterZero,
        "「/C」はオプションの 4 バイト目の 0x00 のバイトより後 (5 バイト目) にあるので働きませ"
        "ん。オプションは 0x00 のバイトで終わります。",
        "\"/C\" stands past the 0x00 byte at byte 4 of the options (at byte 5), so it has no "

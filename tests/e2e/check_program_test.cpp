@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "check/program/check_usage.h"
+#include "check/common/check_version.h"
 #include "check/report/message_catalog.h"
 #include "support/check_equivalence.h"
 #include "support/check_support.h"

@@ -7,9 +7,9 @@
 
 #include "base/byte_sink.h"
 #include "base/dos_output.h"
-#include "check/findings/field_layout.h"
 #include "check/program/check_program.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/field_layout.h"
 #include "check/report/shown_text.h"
 #include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"

@@ -1,6 +1,7 @@
-// One finding of the definition checker: what it found, where, and the numbers and bytes its
-// message names, each by name. The message itself is made only when the finding is shown
-// (check/report/diagnostic_text.h), so that a list of findings stays small.
+// One finding of the definition checker: what it found, why (for a finding said in more than one
+// way), where, and the numbers and bytes its message names, each by name. The message itself is
+// made only when the finding is shown (check/report/diagnostic_text.h), so that a list of
+// findings stays small.
 #ifndef ROWSPLIT_CHECK_FINDINGS_DIAGNOSTIC_H_
 #define ROWSPLIT_CHECK_FINDINGS_DIAGNOSTIC_H_
 
@@ -9,18 +10,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "check/findings/finding.h"
-#include "check/reading/line_part.h"
+#include "base/contract.h"
+#include "check/common/finding.h"
+#include "check/findings/line_part.h"
 #include "check/reading/token_facts.h"
 #include "definitions/field_definition.h"
 #include "definitions/line_tokens.h"
-#include "platform/byte_source.h"
 
 namespace rowsplit {
 
+enum class ByteOrder : uint8_t { littleEndian, bigEndian };
+
 // What a finding's message names. Each finding sets the few that its row of the finding table
-// (check/findings/finding.h) lists; the others keep their defaults and mean nothing for it.
+// (check/common/finding.h) lists; the others keep their defaults and mean nothing for it.
 struct FindingArguments {
   // The field the line is about: the number its line gives, the first of a run of numbers.
   int64_t field{};
@@ -47,8 +51,6 @@ struct FindingArguments {
   // A number as rowsplit uses it, and as written before it was cut to 16 bits.
   int64_t value{};
   int64_t wholeValue{};
-  // True when the record size was read as a number (else it is what was left unread).
-  bool valueRead{};
   // How many: bytes, sequences, options found.
   int64_t count{};
   // How many bytes a text has as written, and how many of them are kept.
@@ -69,19 +71,12 @@ struct FindingArguments {
   int64_t bitPosition{};
   int64_t length{};
   int64_t width{};
-  // True when the whole text is one line (for carriage returns that end no line), and when a
-  // line's number is a 0 that an 8 or 9 follows.
-  bool oneLine{};
-  bool zeroLed{};
-  // True for UTF-16 with the most significant byte first.
-  bool bigEndian{};
-  // Why a file could not be opened.
-  OpenFailure openFailure = OpenFailure::other;
-  // True when a zero byte ended the option text before the option the finding is about.
-  bool afterZeroByte{};
+  // The byte order of UTF-16 text.
+  ByteOrder byteOrder = ByteOrder::littleEndian;
   // Bytes of the file the message quotes, as they are (Shift-JIS): a token, a title, a name, an
-  // option text; and a second quote: the part of it kept, the option that decides, the width as
-  // written, the other field's name.
+  // option text; and a second text: the part of it kept, the option that decides, the width as
+  // written, the other field's name, or what was most likely meant (a number, a kind keyword,
+  // an option), which the message writes as it is.
   std::string text{};
   std::string otherText{};
 };
@@ -92,6 +87,8 @@ enum class FileRole : uint8_t { definition, data };
 struct Diagnostic {
   Finding finding = Finding::cannotOpen;
   FileRole file = FileRole::definition;
+  // Which of the finding's texts says it (see Reason).
+  Reason reason = Reason::none;
   // The line and the byte column it points to, from 1; line 0 for the file as a whole. The
   // column after the last byte of what it points to (a token) is `endColumn`.
   uint64_t line = 0;
@@ -102,17 +99,26 @@ struct Diagnostic {
   bool raisedToWarning = false;
 
   Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
+
+  // This diagnostic, said for `why`.
+  // REQUIRES: the finding's row has a text for `why`.
+  Diagnostic because(Reason why) && {
+    ROWSPLIT_ASSERT(rowOf(finding).texts.find(why) != nullptr);
+    reason = why;
+    return std::move(*this);
+  }
 };
 
 // A finding about `file` as a whole.
 inline Diagnostic fileDiagnostic(Finding finding, FileRole file, FindingArguments arguments = {}) {
-  return {finding, file, 0, 0, 0, std::move(arguments)};
+  return {finding, file, Reason::none, 0, 0, 0, std::move(arguments)};
 }
 
 // A finding at a line and column of the definition file, pointing to `width` bytes.
 inline Diagnostic diagnosticAt(Finding finding, uint64_t line, uint64_t column,
                                FindingArguments arguments = {}, uint64_t width = 1) {
-  return {finding, FileRole::definition, line, column, column + width, std::move(arguments)};
+  return {finding, FileRole::definition, Reason::none,        line,
+          column,  column + width,       std::move(arguments)};
 }
 
 // A finding at where `token` stood, pointing to its bytes as written.

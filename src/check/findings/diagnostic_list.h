@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "check/common/check_options.h"
 #include "check/findings/diagnostic.h"
-#include "check/program/check_options.h"
 
 namespace rowsplit {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "check/findings/kind_suggestion.h"
+#include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
 #include "check/findings/option_findings.h"
-#include "check/reading/line_part.h"
 #include "definitions/header_refusal.h"
 #include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
@@ -127,8 +127,13 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
   }
   const TokenFacts& kind = facts.parts[kKind];
   if (readFromText(kind) && !kind.read.conditions().failed && entry.kind == FieldKind::none) {
+    FieldKind suggested = suggestedKind(kind.read.text());
+    Reason near = suggested == FieldKind::none                 ? Reason::noKindNear
+                  : spellsKeyword(kind.read.text(), suggested) ? Reason::kindInOtherCase
+                                                               : Reason::kindNear;
     list.add(at(Finding::unknownKind, kind, number,
-                {.kind = suggestedKind(kind.read.text()), .text = std::string(kind.read.text())}));
+                {.kind = suggested, .text = std::string(kind.read.text())})
+                 .because(near));
   }
 }
 
@@ -143,8 +148,17 @@ void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts&
   // A length that is the rest of an offset cut in two, or the number of the next field line,
   // is reported as that.
   if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
-  list.add(
-      at(Finding::lengthBeyondKind, length, number, {.kind = entry.kind, .length = entry.length}));
+  // A length that another integer kind reads was most likely meant for that kind.
+  FindingArguments arguments{.byteCount = bytes, .kind = entry.kind, .length = entry.length};
+  Reason meant = Reason::noKindMeant;
+  for (const KindFacts& other : kKindTable) {
+    int otherBytes = integerKindBytes(other.kind);
+    if (otherBytes != 0 && otherBytes == entry.length) {
+      arguments.otherText = other.keyword;
+      meant = Reason::kindMeant;
+    }
+  }
+  list.add(at(Finding::lengthBeyondKind, length, number, std::move(arguments)).because(meant));
 }
 
 // What the field shows, as the formatter makes it.
@@ -153,8 +167,10 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
   const TokenFacts& kindToken = facts.parts[kKind];
   ValueFormat format = valueFormat(entry);
   // At `token` where it was read, else at the line's number.
-  auto add = [&](Finding finding, const TokenFacts& token, FindingArguments arguments = {}) {
-    list.add(at(finding, token.seen ? token : facts.number, number, std::move(arguments)));
+  auto add = [&](Finding finding, const TokenFacts& token, FindingArguments arguments = {},
+                 Reason why = Reason::none) {
+    list.add(
+        at(finding, token.seen ? token : facts.number, number, std::move(arguments)).because(why));
   };
   switch (entry.kind) {
     case FieldKind::none:
@@ -171,9 +187,12 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
       break;
     case FieldKind::BIT:
       if (format.conversion == Conversion::nothing) {
+        // The bit position decides first, as the formatter looks at it first.
+        bool positionTooHigh = entry.bitPosition > 7;
         add(Finding::bitShowsNothing,
-            entry.bitPosition > 7 ? facts.parts[kBitPosition] : facts.parts[kLength],
-            {.bitPosition = entry.bitPosition, .length = entry.length});
+            positionTooHigh ? facts.parts[kBitPosition] : facts.parts[kLength],
+            {.bitPosition = entry.bitPosition, .length = entry.length},
+            positionTooHigh ? Reason::bitPositionTooHigh : Reason::bitLengthTooLong);
       } else if (entry.length == 0) {
         add(Finding::bitAlwaysZero, facts.parts[kLength]);
       } else if (entry.length > 16) {
@@ -214,7 +233,8 @@ void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
     if (!unlisted(n)) continue;
     int last = n;
     while (last < definition.fieldCount && unlisted(last + 1)) ++last;
-    list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last}));
+    list.add(diagnosticAt(Finding::fieldsWithoutLine, fieldCount, {.field = n, .lastField = last})
+                 .because(last == n ? Reason::oneField : Reason::fieldRun));
     n = last;
   }
 }

@@ -1,6 +1,6 @@
 #include "check/findings/header_fault.h"
 
-#include "check/reading/line_part.h"
+#include "check/findings/line_part.h"
 
 namespace rowsplit {
 

@@ -1,8 +1,8 @@
 #include "check/findings/header_findings.h"
 
 #include "check/findings/header_fault.h"
+#include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
-#include "check/reading/line_part.h"
 #include "definitions/header_refusal.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_area.h"
@@ -39,7 +39,8 @@ void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
   }
   arguments.part = headerPart(i);
   arguments.text = token.asWritten;
-  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)));
+  Reason hiding = arguments.hiddenLines > 0 ? Reason::hidesLines : Reason::hidesNoLine;
+  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)).because(hiding));
 }
 
 // The first token read from a later line than the first, reported at the end of the first line,
@@ -58,9 +59,9 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
     arguments.partLine = header[i].at.line;
     arguments.part = headerPart(i);
     arguments.text = header[i].read.text();
-    Diagnostic diagnostic =
-        diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments));
-    list.add(std::move(diagnostic));
+    Reason hiding = arguments.hiddenLines > 0 ? Reason::hidesLines : Reason::hidesNoLine;
+    list.add(diagnosticAt(Finding::headerRunsOn, end.line, end.column, std::move(arguments))
+                 .because(hiding));
     return;
   }
 }
@@ -68,12 +69,12 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
 }  // namespace
 
 void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
-                       DiagnosticList& list) {
+                       const LineFindings& lines, DiagnosticList& list) {
   const std::array<TokenFacts, kHeaderTokens.size()>& header = facts.header();
   // The fault, if any, tells the field lines it hides.
-  HeaderFaultAt fault = facts.headerFault();
+  HeaderFaultAt fault = lines.headerFault();
   auto argumentsAt = [&](HeaderFault here) {
-    return asRead(definition, fault.fault == here ? facts.hiddenLines() : 0);
+    return asRead(definition, fault.fault == here ? lines.hiddenLines() : 0);
   };
   addFirstUnread(header, argumentsAt(HeaderFault::numberUnread), list);
 
@@ -96,12 +97,12 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
         headerPart(i) == LinePart::reserved ? NumberUse::unsignedNumber : NumberUse::signedNumber;
     bool faultHere = fault.fault == HeaderFault::numberCut && fault.token == i;
     addNumberFindings(header[i], use, headerPart(i), list,
-                      asRead(definition, faultHere ? facts.hiddenLines() : 0));
+                      asRead(definition, faultHere ? lines.hiddenLines() : 0));
   }
 
-  if (fault.fault == HeaderFault::noFields && facts.hiddenLines() > 0) {
+  if (fault.fault == HeaderFault::noFields && lines.hiddenLines() > 0) {
     list.add(diagnosticAt(Finding::noFieldCount, header[kFieldCount],
-                          {.hiddenLines = facts.hiddenLines()}));
+                          {.hiddenLines = lines.hiddenLines()}));
   }
 
   // Each value rowsplit cannot use, though a run stops at the first of them.
@@ -111,11 +112,11 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
   }
   HeaderRefusal sizeRefusal = recordSizeRefusal(definition.recordSize);
   if (sizeRefusal != HeaderRefusal::none) {
-    list.add(diagnosticAt(
-        sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
-                                                         : Finding::recordSizeTooLarge,
-        header[kRecordSize],
-        {.value = definition.recordSize, .valueRead = header[kRecordSize].read.stored()}));
+    list.add(
+        diagnosticAt(sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
+                                                                      : Finding::recordSizeTooLarge,
+                     header[kRecordSize], {.value = definition.recordSize})
+            .because(header[kRecordSize].read.stored() ? Reason::valueRead : Reason::valueUnread));
   }
 }
 

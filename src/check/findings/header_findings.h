@@ -5,13 +5,15 @@
 #define ROWSPLIT_CHECK_FINDINGS_HEADER_FINDINGS_H_
 
 #include "check/findings/diagnostic_list.h"
+#include "check/findings/line_findings.h"
 #include "check/reading/definition_facts.h"
 #include "definitions/record_definition.h"
 
 namespace rowsplit {
 
+// `lines` tells the header's fault and the lines it hides.
 void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
-                       DiagnosticList& list);
+                       const LineFindings& lines, DiagnosticList& list);
 
 }  // namespace rowsplit
 

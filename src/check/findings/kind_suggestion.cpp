@@ -33,6 +33,16 @@ size_t editDistance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+bool spellsKeyword(std::string_view word, FieldKind kind) {
+  std::string_view keyword = kindKeyword(kind);
+  if (word.size() != keyword.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+    if (c != keyword[i]) return false;
+  }
+  return true;
+}
+
 FieldKind suggestedKind(std::string_view word) {
   std::string upper(word);
   for (char& c : upper) {

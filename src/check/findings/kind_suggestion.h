@@ -15,6 +15,9 @@ namespace rowsplit {
 // when no keyword is that near.
 FieldKind suggestedKind(std::string_view word);
 
+// True when `word` is `kind`'s keyword, in any letter case.
+bool spellsKeyword(std::string_view word, FieldKind kind);
+
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_FINDINGS_KIND_SUGGESTION_H_

@@ -7,20 +7,6 @@ int64_t numberAsUsed(const DefinitionRead& read, NumberUse use) {
                                         : int64_t{read.value()};
 }
 
-std::string writtenNumber(const TokenFacts& number) {
-  std::string asRead(number.read.text());
-  if (!number.cutByDigit) return asRead;
-  // The sign and the digits that stood there; the digits after the cut are read on.
-  size_t end = 0;
-  const std::string& asWritten = number.asWritten;
-  while (end < asWritten.size() &&
-         ((asWritten[end] >= '0' && asWritten[end] <= '9') ||
-          (end == 0 && (asWritten[end] == '+' || asWritten[end] == '-')))) {
-    ++end;
-  }
-  return end > asRead.size() ? asWritten.substr(0, end) : asRead;
-}
-
 std::string meantNumber(std::string_view written) {
   std::string meant;
   if (!written.empty() && (written.front() == '-' || written.front() == '+')) {
@@ -38,23 +24,32 @@ void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, D
   if (!read.stored()) return;
   auto whole = static_cast<int32_t>(read.wholeValue());
   int64_t used = numberAsUsed(read, use);
-  auto add = [&](Finding finding) {
+  auto at = [&](Finding finding) {
     FindingArguments own = arguments;
     own.part = part;
     own.value = used;
     own.wholeValue = whole;
     own.keptBytes = static_cast<int64_t>(read.text().size());
     own.text = writtenNumber(number);
-    list.add(diagnosticAt(finding, number, std::move(own)));
+    return diagnosticAt(finding, number, std::move(own));
+  };
+  // Told with the decimal number most likely meant.
+  auto meant = [](Diagnostic diagnostic) {
+    diagnostic.arguments.otherText = meantNumber(diagnostic.arguments.text);
+    return diagnostic;
   };
   if (number.cutByDigit) {
-    add(Finding::zeroBeforeDigit);
+    // On the header line the values after it are read shifted, the field count among them.
+    Reason where = part > LinePart::fieldCount ? Reason::onFieldLine
+                   : arguments.hiddenLines > 0 ? Reason::hidesLines
+                                               : Reason::hidesNoLine;
+    list.add(meant(at(Finding::zeroBeforeDigit)).because(where));
   } else if (read.base() == 8 && (whole >= 8 || whole <= -8)) {
     // An octal number of one digit reads as its decimal form would.
-    add(Finding::octalNumber);
+    list.add(meant(at(Finding::octalNumber)));
   }
-  if (read.base() == 16) add(Finding::hexadecimalNumber);
-  if (whole != used) add(Finding::numberWraps);
+  if (read.base() == 16) list.add(at(Finding::hexadecimalNumber));
+  if (whole != used) list.add(at(Finding::numberWraps));
 }
 
 }  // namespace rowsplit

@@ -5,7 +5,7 @@
 #define ROWSPLIT_CHECK_FINDINGS_NUMBER_FINDINGS_H_
 
 #include "check/findings/diagnostic_list.h"
-#include "check/reading/line_part.h"
+#include "check/findings/line_part.h"
 #include "check/reading/token_facts.h"
 
 namespace rowsplit {
@@ -21,10 +21,6 @@ int64_t numberAsUsed(const DefinitionRead& read, NumberUse use);
 // besides its own. `part` names it in the message.
 void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, DiagnosticList& list,
                        FindingArguments arguments = {});
-
-// The written form of `number` as the message quotes it: its kept text, and for a number cut
-// short by a digit, the digits that follow it too.
-std::string writtenNumber(const TokenFacts& number);
 
 // What a number written so was most likely meant to be: its decimal digits without the leading
 // zeros ("0018" is 18, "-010" is -10).

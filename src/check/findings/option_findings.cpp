@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "check/findings/line_part.h"
 #include "check/findings/option_look_alikes.h"
-#include "check/reading/line_part.h"
 #include "definitions/display_options.h"
 #include "definitions/line_tokens.h"
 #include "text/shift_jis.h"
@@ -69,16 +69,18 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ReportedPlaces& 
     Diagnostic diagnostic = finding(Finding::optionBeyondText, search.beyondAt,
                                     {.keptBytes = static_cast<int64_t>(searched),
                                      .byteNumber = static_cast<int64_t>(search.beyondAt + 1),
-                                     .afterZeroByte = endsAtZeroByte,
-                                     .text = text.substr(search.beyondAt, 2)});
+                                     .text = text.substr(search.beyondAt, 2)})
+                                .because(endsAtZeroByte ? Reason::pastZeroByte : Reason::pastLimit);
     if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   for (const OptionLookAlike& alike : findOptionLookAlikes(text)) {
     std::string meant;
     if (alike.meant != 0) meant = std::string("/") + alike.meant;
+    Reason why = alike.meant != 0 ? Reason::optionMeant : Reason::noOptionMeant;
     Diagnostic diagnostic =
         finding(Finding::optionLookAlike, alike.at,
-                {.text = text.substr(alike.at, alike.length), .otherText = std::move(meant)});
+                {.text = text.substr(alike.at, alike.length), .otherText = std::move(meant)})
+            .because(why);
     if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.deciding == npos) return;

@@ -1,6 +1,6 @@
 #include "check/program/check_command_line.h"
 
-#include "check/findings/finding.h"
+#include "check/common/finding.h"
 
 namespace rowsplit {
 

@@ -7,15 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "check/program/check_options.h"
-#include "check/program/language.h"
+#include "check/common/check_options.h"
+#include "check/common/language.h"
+#include "check/report/check_writer.h"
 #include "check/report/report_encoding.h"
 
 namespace rowsplit {
-
-// How the findings are written: the report, one line for each finding in the form of
-// compilers, a JSON document, or a SARIF 2.1.0 log.
-enum class OutputFormat { report, gcc, json, sarif };
 
 struct CheckCommandLine {
   enum class Action { check, help, version, wrong };

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "check/common/language.h"
 #include "check/program/check_program.h"
-#include "check/program/language.h"
 #include "platform/closed_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_stream.h"

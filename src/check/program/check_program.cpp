@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "check/common/check_memory.h"
+#include "check/common/check_version.h"
+#include "check/common/exit_status.h"
+#include "check/findings/definition_check.h"
 #include "check/program/check_command_line.h"
-#include "check/program/check_memory.h"
-#include "check/program/check_usage.h"
-#include "check/reading/definition_check.h"
 #include "check/report/check_report.h"
 #include "check/report/message_catalog.h"
 #include "check/report/shown_text.h"
@@ -31,8 +32,7 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
   if (command.wrong != CheckCommandLine::Wrong::noFile) {
     Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
                                                                          : Phrase::wrongValue;
-    text.line(filled(phrase(why, language),
-                     [&](std::string_view) { return std::string(command.wrongArgument); }));
+    text.line(filled(phrase(why, language), {{"option", std::string(command.wrongArgument)}}));
   }
   text.line(helpLines(language)[0]);
   text.line(phrase(Phrase::helpHint, language));
@@ -42,19 +42,11 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
 // The worse of two exit statuses.
 int worse(int a, int b) { return std::max(a, b); }
 
-// The check that has no memory to stand on: nothing is read.
-DefinitionCheck checkWithoutMemory() {
-  DefinitionCheck check;
-  check.definitionReading = FileReading::noMemory;
-  check.diagnostics.add(fileDiagnostic(Finding::noMemory, FileRole::definition));
-  return check;
-}
-
 // The check of one definition, with memory set aside before it takes any, so that memory that
 // runs out while it reads still leaves enough to write the report.
 DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
                                  const CheckOptions& options) {
-  if (!setMemoryAside()) return checkWithoutMemory();
+  if (!setMemoryAside()) return uncheckedForLackOfMemory();
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
 

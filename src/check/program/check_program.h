@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "base/byte_sink.h"
-#include "check/program/language.h"
-#include "check/reading/definition_check.h"
+#include "check/common/language.h"
+#include "check/findings/definition_check.h"
 #include "check/report/check_writer.h"
 #include "check/report/report_encoding.h"
 #include "platform/byte_source.h"

@@ -1,10 +1,9 @@
 #include "check/reading/definition_facts.h"
 
-#include "check/findings/number_findings.h"
+#include <algorithm>
+
 #include "check/reading/ignore_comment.h"
-#include "check/reading/line_part.h"
 #include "definitions/definition_reader.h"
-#include "definitions/header_refusal.h"
 #include "definitions/text_area.h"
 #include "text/shift_jis.h"
 
@@ -44,12 +43,10 @@ constexpr size_t kQuoted = DefinitionRead::kKept;
 
 }  // namespace
 
-DefinitionFacts::DefinitionFacts(DiagnosticList& list)
-    : list_(list),
+DefinitionFacts::DefinitionFacts(LineFactsObserver& lines)
+    : observer_(lines),
       lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
-      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {
-  held_.reserve(kHeldCandidates);
-}
+      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {}
 
 void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
@@ -105,17 +102,13 @@ void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
   }
   std::string quoted(rest.substr(0, keptLength(rest.substr(0, end), kQuoted)));
   if ((tag & kKindMask) == kWrittenTag) {
-    Written& written = writtenAt(static_cast<size_t>(tag & ~kKindMask));
+    size_t id = static_cast<size_t>(tag & ~kKindMask);
+    Written& written = writtenAt(id);
     written.number.asWritten = quoted;
     written.known = true;
     if (written.field != 0) factsOf(written.field).number.asWritten = std::move(quoted);
-    if (written.waiting) {
-      written.waiting->arguments.text = writtenNumber(written.number);
-      list_.add(std::move(*written.waiting));
-      written.waiting.reset();
-    }
-    // Lines held back until the field count is known may still ask for theirs.
-    while (headerKnown_ && !written_.empty() && written_.front().known) {
+    observer_.writtenNumberKnown(static_cast<uint32_t>(id), writtenNumber(written.number));
+    while (!written_.empty() && written_.front().known) {
       written_.pop_front();
       ++writtenBase_;
     }
@@ -161,25 +154,18 @@ void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, uint
 }
 
 void DefinitionFacts::headerRead(const RecordDefinition& definition) {
-  headerKnown_ = true;
-  fieldCount_ = definition.fieldCount;
-  fault_ = rowsplit::headerFault(header_, fieldCount_);
-  // A field count that is refused leaves every field line unread: nothing to say of them.
-  if (!fieldCountRefused(definition.fieldCount)) {
-    for (const Candidate& candidate : held_) addCandidateFindings(candidate);
-  }
-  held_.clear();
+  observer_.headerRead(header_, definition);
 }
 
 void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& number,
                                     bool firstOfNumber) {
   TextPosition at = index_.positionOf(offset);
-  Candidate candidate;
+  ScannedLine line;
   size_t next = writtenBase_ + written_.size();
-  keepToken(candidate.number, number, at, kWrittenTag | next);
-  if (candidate.number.cutByDigit) {
-    candidate.written = next;
-    written_.push_back({candidate.number, 0, false, std::nullopt});
+  keepToken(line.number, number, at, kWrittenTag | next);
+  if (line.number.cutByDigit) {
+    line.writtenId = static_cast<uint32_t>(next);
+    written_.push_back({line.number, 0, false});
   }
   if (!number.stored() && !number.refusedToRead() && number.started()) {
     // A comment line: what it would define without its mark is known once it has ended.
@@ -190,62 +176,20 @@ void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& numbe
       comments_.push_back(at);
     }
   }
-  candidate.first = firstOfNumber;
+  line.firstOfNumber = firstOfNumber;
   // A cut line goes on as if a new line began at its cut: a number standing there is read.
-  candidate.fromLinePiece =
+  line.fromLinePiece =
       lastCut_.line == at.line && lastCut_.line != 0 && at.offset >= lastCut_.offset;
-  if (number.stored() && firstOfNumber) {
+  if (number.stored()) {
     auto n = static_cast<int16_t>(number.value());
-    if (isTableNumber(n)) {
-      factsOf(n).number = candidate.number;
-      if (candidate.written != SIZE_MAX) writtenAt(candidate.written).field = n;
+    if (isTableNumber(n) && firstOfNumber) {
+      factsOf(n).number = line.number;
+      if (line.number.cutByDigit) writtenAt(next).field = n;
+    } else if (const FieldFacts* first = field(n); first != nullptr && !firstOfNumber) {
+      line.firstLine = first->number.at.line;
     }
   }
-  if (headerKnown_) {
-    addCandidateFindings(candidate);
-  } else if (held_.size() < kHeldCandidates) {
-    held_.push_back(std::move(candidate));
-  }
-}
-
-void DefinitionFacts::addCandidateFindings(const Candidate& candidate) {
-  const DefinitionRead& read = candidate.number.read;
-  // A line whose first token is no number is a comment, and says nothing.
-  if (!read.stored()) return;
-  auto n = static_cast<int16_t>(read.value());
-  bool inRange = n >= 1 && n <= fieldCount_;
-  const TokenFacts& at = candidate.number;
-  if (inRange && candidate.first) {
-    // Findings on how its number is written come with the field's other parts.
-    if (candidate.fromLinePiece) {
-      list_.add(diagnosticAt(Finding::definedByLinePiece, at, {.field = n}));
-    }
-    return;
-  }
-  if (inRange) {
-    list_.add(diagnosticAt(Finding::numberDefinedAgain, at,
-                           {.field = n, .otherLine = factsOf(n).number.at.line}));
-    return;
-  }
-  // Lines above a field count that a fault of the header line made are reported with the fault.
-  if (n >= 1 && fault_.fault != HeaderFault::none) {
-    ++hiddenLines_;
-    return;
-  }
-  Diagnostic diagnostic = diagnosticAt(Finding::lineDefinesNothing, at,
-                                       {.field = n,
-                                        .fieldCount = fieldCount_,
-                                        .zeroLed = candidate.number.cutByDigit,
-                                        .text = writtenNumber(candidate.number)});
-  if (candidate.written != SIZE_MAX) {
-    Written& written = writtenAt(candidate.written);
-    if (!written.known) {
-      written.waiting = std::move(diagnostic);
-      return;
-    }
-    diagnostic.arguments.text = writtenNumber(written.number);
-  }
-  list_.add(std::move(diagnostic));
+  observer_.scannedLine(line);
 }
 
 void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
@@ -265,8 +209,7 @@ void DefinitionFacts::longLine(uint64_t offset) {
   lastCut_ = at;
   if (at.line == longLineReported_) return;
   longLineReported_ = at.line;
-  list_.add(diagnosticAt(Finding::longLine, at.line, at.column,
-                         {.byteNumber = static_cast<int64_t>(at.column)}));
+  observer_.longLine(at);
 }
 
 void DefinitionFacts::finish() {
@@ -276,24 +219,25 @@ void DefinitionFacts::finish() {
 
 void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
   std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
-  if (!codes) return;
-  FindingSet silenced;
-  for (const IgnoredCode& code : *codes) {
-    std::optional<Finding> finding = findingOfCode(code.code);
-    if (finding) {
-      addTo(silenced, *finding);
-    } else {
-      list_.add(diagnosticAt(Finding::unknownIgnoredCode, line, code.at + 1,
-                             {.text = std::string(code.code)}, code.code.size()));
-    }
-  }
-  list_.silenceOnLine(line + 1, silenced);
+  if (codes) observer_.ignoreComment(line, *codes);
 }
 
 const FieldFacts* DefinitionFacts::field(int16_t number) const {
   if (!isTableNumber(number)) return nullptr;
   const FieldFacts* facts = fields_[static_cast<size_t>(number)].get();
   return facts != nullptr && facts->number.seen ? facts : nullptr;
+}
+
+std::vector<uint64_t> DefinitionFacts::definingLines(const FieldTable& table,
+                                                     int fieldCount) const {
+  std::vector<uint64_t> lines(static_cast<size_t>(std::max(fieldCount, 0)) + 1, 0);
+  for (int n = 1; n <= fieldCount; ++n) {
+    const FieldFacts* facts = field(static_cast<int16_t>(n));
+    if (table[static_cast<uint16_t>(n)].number != 0 && facts != nullptr) {
+      lines[static_cast<size_t>(n)] = facts->number.at.line;
+    }
+  }
+  return lines;
 }
 
 FieldFacts& DefinitionFacts::factsOf(int16_t number) {

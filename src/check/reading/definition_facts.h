@@ -1,8 +1,8 @@
 // What the checker keeps of one pass over a definition file, as its observer: the header
 // line's tokens, and for each field number its first line and the tokens of that line, all
-// bounded by the field count. Findings on the lines the scan passes over (a number out of
-// range, defined again, a line too long) are added to the list as the lines go by, once the
-// field count is known.
+// bounded by the field count. What it learns of the lines the scan passes over (their numbers,
+// long lines, comments that silence findings) it tells a LineFactsObserver as the lines go by,
+// and keeps none of it.
 #ifndef ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
 #define ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
 
@@ -10,13 +10,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "check/findings/diagnostic_list.h"
-#include "check/findings/header_fault.h"
+#include "check/reading/line_facts_observer.h"
 #include "check/reading/line_index.h"
 #include "check/reading/line_keeper.h"
 #include "check/reading/source_lines.h"
@@ -47,11 +45,8 @@ struct FieldFacts {
 
 class DefinitionFacts final : public DefinitionObserver {
  public:
-  // Candidate lines held back until the field count is known; more than these, all inside a
-  // header line's enormous token, are passed over.
-  static constexpr size_t kHeldCandidates = 256;
-
-  explicit DefinitionFacts(DiagnosticList& list);
+  // `lines`, which must outlive this, is told of the lines as they go by.
+  explicit DefinitionFacts(LineFactsObserver& lines);
 
   void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
@@ -72,39 +67,25 @@ class DefinitionFacts final : public DefinitionObserver {
   TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }
-  // The header line's fault, once it has been read, and how many lines with a number above the
-  // field count it hides (see check/findings/header_fault.h).
-  HeaderFaultAt headerFault() const { return fault_; }
-  uint64_t hiddenLines() const { return hiddenLines_; }
   // The first comment line that would define field `number`, or null.
   const CommentedField* commentedField(int16_t number) const;
   // Every such first line, in file order.
   const std::vector<CommentedField>& commentedFields() const { return commented_; }
   // The facts of field `number`'s first line, or null when no line carried it.
   const FieldFacts* field(int16_t number) const;
+  // For each number i from 1 to `fieldCount`, the line that defines field i in `table`, or 0
+  // when none does; index 0 is 0.
+  std::vector<uint64_t> definingLines(const FieldTable& table, int fieldCount) const;
 
  private:
-  struct Candidate {
-    TokenFacts number;
-    bool first;
-    bool fromLinePiece;
-    // Of a number cut short by a digit: its entry in written_.
-    size_t written = SIZE_MAX;
-  };
-  // The written form of a line's number cut short by a digit, known once its line has ended;
-  // the field whose first line it is (0 for none); and a finding that quotes it, held until
-  // then.
+  // The written form of a line's number cut short by a digit, known once its line has ended,
+  // and the field whose first line it is (0 for none).
   struct Written {
     TokenFacts number;
     int16_t field = 0;
     bool known = false;
-    std::optional<Diagnostic> waiting;
   };
   Written& writtenAt(size_t index) { return written_[index - writtenBase_]; }
-  // Once the field count is known: what `candidate`'s number makes of its line (a field's
-  // first line, a number defined again, a line hidden by the header's fault, a line that
-  // defines nothing), added as its findings.
-  void addCandidateFindings(const Candidate& candidate);
   // Keeps `read` as `token`; for a number cut short by a digit, asks for its line's bytes under
   // `tag`.
   void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at, uint64_t tag);
@@ -113,15 +94,12 @@ class DefinitionFacts final : public DefinitionObserver {
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
-  // Line `line` has ended: a comment that silences findings on the next line is taken.
+  // Line `line` has ended: a comment that silences findings on the next line is told.
   void takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
-  DiagnosticList& list_;
+  LineFactsObserver& observer_;
   std::array<TokenFacts, kHeaderTokens.size()> header_;
-  bool headerKnown_ = false;
-  int fieldCount_ = 0;
-  std::vector<Candidate> held_;
   std::array<std::unique_ptr<FieldFacts>, FieldTable::kMaxElements> fields_;
   // The current piece of the text.
   uint64_t pieceOffset_ = 0;
@@ -130,8 +108,6 @@ class DefinitionFacts final : public DefinitionObserver {
   uint64_t longLineReported_ = 0;
   TextPosition lastCut_;
   LineKeeper lines_;
-  HeaderFaultAt fault_;
-  uint64_t hiddenLines_ = 0;
   // Entries from writtenBase_ on; those before are known and have been dropped, so that the entries
   // kept are those of the lines not yet ended.
   std::deque<Written> written_;

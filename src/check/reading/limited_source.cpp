@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/program/check_memory.h"
+#include "check/common/check_memory.h"
 
 namespace rowsplit {
 

@@ -2,7 +2,7 @@
 // (/dev/zero, an endless pipe). The checker reads a definition to its end, where rowsplit stops
 // once it has found its field lines: the bytes are counted only from where rowsplit's pass has
 // read all it reads, so that whatever decides rowsplit's listing is always read. Once the
-// checker's memory has run out (check/program/check_memory.h), it fails as a file that cannot be
+// checker's memory has run out (check/common/check_memory.h), it fails as a file that cannot be
 // read on, so that the pass stops where it stands.
 #ifndef ROWSPLIT_CHECK_READING_LIMITED_SOURCE_H_
 #define ROWSPLIT_CHECK_READING_LIMITED_SOURCE_H_

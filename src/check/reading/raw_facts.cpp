@@ -139,34 +139,11 @@ bool RawFacts::holdsBinaryBytes() const {
   return (zeroBytes_.count > 0 && !isUtf16(bigEndian)) || textAfterCtrlZ_ > 0;
 }
 
-void RawFacts::report(DiagnosticList& list) {
+void RawFacts::finish() {
   if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) utf8Valid_ = false;
   utf8Pending_ = 0;
-  auto add = [&](Finding finding, Place at, FindingArguments arguments = {}) {
-    list.add(diagnosticAt(finding, at.line, at.column, std::move(arguments)));
-  };
-  auto count = [](const Count& counted) { return static_cast<int64_t>(counted.count); };
-  // The zero bytes of UTF-16, and its carriage returns that zero bytes part from their line
-  // feeds, are its encoding and are not reported on their own.
-  bool bigEndian = false;
-  bool utf16 = isUtf16(bigEndian);
-  if (utf16) add(Finding::utf16Text, Place{}, {.bigEndian = bigEndian});
-  if (byteOrderMark_) add(Finding::byteOrderMark, Place{});
-  if (utf8Valid_ && utf8Sequences_.count > 0) {
-    add(Finding::utf8Text, utf8Sequences_.first, {.count = count(utf8Sequences_)});
-  }
-  // In UTF-16 a line feed follows a carriage return only after a zero byte.
-  if (carriageReturnsAlone_.count > 0 && !utf16) {
-    add(Finding::carriageReturnAlone, carriageReturnsAlone_.first,
-        {.count = count(carriageReturnsAlone_), .oneLine = lineFeeds_ == 0});
-  }
-  if (zeroBytes_.count > 0 && !utf16)
-    add(Finding::zeroBytes, zeroBytes_.first, {.count = count(zeroBytes_)});
-  if (ctrlZ_ && textAfterCtrlZ_ > 0) {
-    add(Finding::textAfterCtrlZ, ctrlZAt_, {.byteCount = static_cast<int64_t>(afterCtrlZ_)});
-  }
 }
 
 }  // namespace rowsplit

@@ -9,28 +9,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "check/findings/diagnostic_list.h"
 #include "definitions/definition_file.h"
 
 namespace rowsplit {
 
 class RawFacts final : public RawBytesObserver {
  public:
-  void textBytes(std::string_view raw) override;
-  void bytesAfterEnd(std::string_view raw) override;
-
-  // Adds what was found to `list`, once every byte has been passed in.
-  void report(DiagnosticList& list);
-
-  // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a
-  // Ctrl-Z: a binary file, such as a data file given in the definition's place.
-  bool holdsBinaryBytes() const;
-
- private:
   struct Place {
     uint64_t line = 1;
     uint64_t column = 1;
   };
+  // How many of a kind of byte or sequence were met, and where the first of them stood.
   struct Count {
     uint64_t count = 0;
     Place first;
@@ -39,13 +28,39 @@ class RawFacts final : public RawBytesObserver {
     }
   };
 
+  void textBytes(std::string_view raw) override;
+  void bytesAfterEnd(std::string_view raw) override;
+
+  // Every byte has been passed in. The counts below are whole only after this.
+  void finish();
+
+  // True when the bytes hold zero bytes that are not those of UTF-16 text, or text after a
+  // Ctrl-Z: a binary file, such as a data file given in the definition's place.
+  bool holdsBinaryBytes() const;
+
+  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it;
+  // `bigEndian` tells which.
+  bool isUtf16(bool& bigEndian) const;
+  // A UTF-8 byte-order mark begins the file.
+  bool byteOrderMark() const { return byteOrderMark_; }
+  // The UTF-8 sequences, when every byte from 0x80 up is part of one; else none.
+  Count utf8Text() const { return utf8Valid_ ? utf8Sequences_ : Count{}; }
+  // Runs of carriage returns that no line feed follows.
+  Count carriageReturnsAlone() const { return carriageReturnsAlone_; }
+  uint64_t lineFeeds() const { return lineFeeds_; }
+  Count zeroBytes() const { return zeroBytes_; }
+  // The Ctrl-Z that ends the text, if any, where it stands, the bytes after it, and of those
+  // the ones that are not blanks, line ends or further Ctrl-Z bytes.
+  bool ctrlZ() const { return ctrlZ_; }
+  Place ctrlZAt() const { return ctrlZAt_; }
+  uint64_t bytesAfterCtrlZ() const { return afterCtrlZ_; }
+  uint64_t textAfterCtrlZ() const { return textAfterCtrlZ_; }
+
+ private:
   void takeTextByte(unsigned char byte);
   // A run of `length` zero bytes, or of ASCII bytes that end no line.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
-  // UTF-16 by its byte-order mark, or by text whose every other byte is 0, as ASCII is in it;
-  // `bigEndian` tells which.
-  bool isUtf16(bool& bigEndian) const;
 
   Place at_;  // of the next byte of text
   // Bytes of the file matched against a byte-order mark, up to its 3.

@@ -51,6 +51,10 @@ inline bool endedUnread(const DefinitionRead& read) {
   return read.refusedToRead() || read.conditions().endOfFile;
 }
 
+// The written form of `number` as a message quotes it: its kept text, and for a number cut
+// short by a digit, the digits that follow it too.
+std::string writtenNumber(const TokenFacts& number);
+
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_READING_TOKEN_FACTS_H_

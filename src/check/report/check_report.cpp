@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "check/findings/field_layout.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/message_catalog.h"
 #include "check/report/shown_text.h"
@@ -42,15 +42,9 @@ std::string number(T value) {
 // A message of rowsplit's own, in UTF-8.
 std::string rowsplitText(std::string_view shiftJis) { return shownText(shiftJis); }
 
-// `phrase` with its placeholders filled from `values`, pairs of a name and its text.
-std::string said(Phrase phrase, Language language,
-                 std::initializer_list<std::pair<std::string_view, std::string>> values = {}) {
-  return filled(rowsplit::phrase(phrase, language), [&](std::string_view name) {
-    for (const auto& [key, value] : values) {
-      if (key == name) return value;
-    }
-    return std::string();
-  });
+// `phrase` with its placeholders filled from `values`.
+std::string said(Phrase phrase, Language language, std::initializer_list<NamedValue> values = {}) {
+  return filled(rowsplit::phrase(phrase, language), values);
 }
 
 // What rowsplit writes and its exit code, when it cannot list by this definition.

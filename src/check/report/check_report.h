@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "check/program/language.h"
-#include "check/reading/definition_check.h"
+#include "check/common/language.h"
+#include "check/findings/definition_check.h"
 #include "check/report/text_output.h"
 
 namespace rowsplit {

@@ -7,14 +7,17 @@
 #include <cstddef>
 #include <string>
 
-#include "check/program/check_command_line.h"
-#include "check/program/check_options.h"
-#include "check/program/language.h"
-#include "check/reading/definition_check.h"
+#include "check/common/check_options.h"
+#include "check/common/language.h"
+#include "check/findings/definition_check.h"
 #include "check/report/check_report.h"
 #include "check/report/text_output.h"
 
 namespace rowsplit {
+
+// How the findings are written: the report, one line for each finding in the form of
+// compilers, a JSON document, or a SARIF 2.1.0 log.
+enum class OutputFormat { report, gcc, json, sarif };
 
 struct CheckSettings {
   Language language = Language::ja;

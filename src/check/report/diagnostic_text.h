@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "check/common/language.h"
 #include "check/findings/diagnostic.h"
-#include "check/program/language.h"
-#include "check/reading/line_part.h"
+#include "check/findings/line_part.h"
 #include "definitions/field_definition.h"
 
 namespace rowsplit {

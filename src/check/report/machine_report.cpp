@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "check/findings/field_layout.h"
-#include "check/program/check_usage.h"
+#include "check/common/check_version.h"
 #include "check/report/diagnostic_text.h"
+#include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/shown_text.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "check/program/language.h"
-#include "check/reading/definition_check.h"
+#include "check/common/language.h"
+#include "check/findings/definition_check.h"
 #include "check/report/check_report.h"
 
 namespace rowsplit {

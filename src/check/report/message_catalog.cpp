@@ -12,45 +12,10 @@ struct PhraseRow {
 };
 
 constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
-    {Phrase::joinedWholeFile,
-     {"ファイル全体が 1 行につながって読まれます。", "the whole file is read as one line."}},
-    {Phrase::joinedTwoLines,
-     {"その前の行と後の行がつながって読まれます。",
-      "the lines before and after it are read as one."}},
     {Phrase::laterUnread,
      {"これより後の値 ({laterParts}) も読まれません。",
       " The values after it ({laterParts}) are not read either."}},
-    {Phrase::unreadNote, {" (読めなかったため)", " (as it could not be read)"}},
-    {Phrase::nothingZeroLed,
-     {"番号{text}は 0 と読まれるので、この行は何も定義しません。",
-      "The number {text} is read as 0, so this line defines nothing."}},
-    {Phrase::nothingZero,
-     {"番号 0 の行は何も定義しません。", "A line numbered 0 defines nothing."}},
-    {Phrase::nothingNegative,
-     {"{lineNumber} は負の数なので、この行は何も定義しません。",
-      "{lineNumber} is negative, so this line defines nothing."}},
-    {Phrase::nothingBeyondCount,
-     {"{lineNumber} はフィールドの数 {fieldCount} より大きいので、この行は何も定義しません。",
-      "{lineNumber} is greater than the field count {fieldCount}, so this line defines "
-      "nothing."}},
-    {Phrase::numberPlain, {"番号 {field}", "Number {field}"}},
-    {Phrase::numberWritten, {"番号{text} ({field})", "Number {text} ({field})"}},
-    {Phrase::oneWithoutLine,
-     {"フィールド {field} を定義する行がないので、このフィールドは一覧に出ません。",
-      "No line defines field {field}, so the listing does not show it."}},
-    {Phrase::runWithoutLine,
-     {"フィールド {field} から {lastField} を定義する行がないので、これらのフィールドは一覧に出"
-      "ません。",
-      "No line defines fields {field} to {lastField}, so the listing does not show them."}},
     {Phrase::partOnLine, {"{part} ({partLine} 行目)", "{part} (line {partLine})"}},
-    {Phrase::kindSuggestion,
-     {"型は大文字で {kind} と書きます。", " Kinds are written in capitals: {kind}."}},
-    {Phrase::kindGuess, {"{kind} のことかもしれません。", " Perhaps {kind} is meant."}},
-    {Phrase::nothingCutBeyondCount,
-     {"番号{text}は {field} と読まれ、フィールドの数 {fieldCount} に入らないので、この行は何も"
-      "定義しません。",
-      "The number {text} is read as {field}, which is not within the field count "
-      "{fieldCount}, so this line defines nothing."}},
     {Phrase::headerAsRead,
      {"rowsplit はヘッダ行を識別番号 {id}、レコードサイズ {recordSize}、予備 {reserved}、フィー"
       "ルドの数 {fieldCount} と読みます。",
@@ -61,59 +26,12 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
       " So the field lines numbered above the field count ({hiddenLines}) define nothing."}},
     {Phrase::writeItSo,
      {"{meant} のつもりなら {meant} と書いてください。", " For {meant}, write {meant}."}},
-    {Phrase::headerShifted,
-     {"ヘッダ行のこれより後の値はずれて読まれます。",
-      " The values of the header line after it are read shifted."}},
-    {Phrase::noSuchFile, {"その名前のファイルはありません。", " No file has that name."}},
-    {Phrase::isDirectory, {"ディレクトリです。", " It is a directory."}},
-    {Phrase::noPermission, {"読む権限がありません。", " There is no permission to read it."}},
     {Phrase::littleEndian, {"リトルエンディアン", "little-endian"}},
     {Phrase::bigEndian, {"ビッグエンディアン", "big-endian"}},
-    {Phrase::meantKind,
-     {"{length} バイトの整数なら {meant} と書いてください。",
-      " For an integer of {length} bytes, write {meant}."}},
-    {Phrase::lookAlikeMeant,
-     {"{meant} のつもりなら、半角のスラッシュと大文字で {meant} と書いてください。",
-      " For {meant}, write an ASCII slash and a capital: {meant}."}},
-    {Phrase::lookAlikeNone,
-     {"表示オプションは大文字の /U, /S, /X, /C だけです。",
-      " The display options are /U, /S, /X and /C, in capitals."}},
-    {Phrase::bitPositionTooHigh,
-     {"ビット位置 {bitPosition} は 7 より大きいので、この BIT は何も表示しません。",
-      "The bit position {bitPosition} is greater than 7, so this BIT shows nothing."}},
-    {Phrase::bitLengthTooLong,
-     {"長さ {length} は 24 より大きいので、この BIT は何も表示しません。",
-      "The length {length} is greater than 24, so this BIT shows nothing."}},
     {Phrase::oneByte, {"バイト {first}", "byte {first}"}},
     {Phrase::byteRange, {"バイト {first} から {last}", "bytes {first} to {last}"}},
     {Phrase::listSeparator, {"、", ", "}},
     {Phrase::quoted, {"「{text}」", "\"{text}\""}},
-    {Phrase::noMemoryAtAll,
-     {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
-    {Phrase::noMemoryOnLine,
-     {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを示"
-      "します。",
-      "Memory ran out while line {line} was read; only what was found up to there is shown."}},
-    {Phrase::optionPastLimit,
-     {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
-      "ん。",
-      "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it has "
-      "no effect."}},
-    {Phrase::optionPastZeroByte,
-     {"{text}はオプションの {zeroByteNumber} バイト目の 0x00 のバイトより後 ({byteNumber} バイ"
-      "ト目) にあるので働きません。オプションは 0x00 のバイトで終わります。",
-      "{text} stands past the 0x00 byte at byte {zeroByteNumber} of the options (at byte "
-      "{byteNumber}), so it has no effect: the options end at a 0x00 byte."}},
-    {Phrase::definedFirstHere,
-     {"フィールド {field} はここで定義されています。", "Field {field} is defined here."}},
-    {Phrase::valueFromHere,
-     {"フィールド {field} の{part}は、ここにある{text}から読まれます。",
-      "The {part} of field {field} is read from {text} here."}},
-    {Phrase::headerValueFromHere,
-     {"ヘッダ行の{part}は、ここにある{text}から読まれます。",
-      "The header line's {part} is read from {text} here."}},
-    {Phrase::otherFieldHere,
-     {"フィールド {otherField} はここで定義されています。", "Field {otherField} is defined here."}},
     {Phrase::error, {"エラー", "error"}},
     {Phrase::warning, {"警告", "warning"}},
     {Phrase::note, {"注意", "note"}},
@@ -206,49 +124,6 @@ constexpr bool phrasesInOrder() {
 }
 static_assert(phrasesInOrder(), "one row for each phrase, in the enum's order");
 
-constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
-    "field",       "otherField",    "lastField",  "fieldCount",  "otherLine", "partLine",
-    "partLines",   "part",          "value",      "wholeValue",  "valueRead", "count",
-    "byteCount",   "keptBytes",     "byteNumber", "firstByte",   "lastByte",  "recordSize",
-    "record",      "kind",          "display",    "bitPosition", "length",    "width",
-    "oneLine",     "zeroLed",       "bigEndian",  "openFailure", "id",        "reserved",
-    "hiddenLines", "afterZeroByte", "text",       "otherText",
-};
-
-constexpr auto kDerived = [] {
-  using enum Argument;
-  return std::array<DerivedPlaceholder, 28>{{
-      {"line", {}},
-      {"memoryShortage", {}},
-      {"beyondText", {text, byteNumber, keptBytes, afterZeroByte}},
-      {"zeroByteNumber", {keptBytes}},
-      {"joinedLines", {oneLine}},
-      {"laterUnread", {part}},
-      {"partsOn", {part}},
-      {"partsAfter", {part}},
-      {"unreadNote", {valueRead}},
-      {"definesNothing", {field, fieldCount, zeroLed, text}},
-      {"withoutLine", {field, lastField}},
-      {"runOnParts", {partLines}},
-      {"kindSuggestion", {kind}},
-      {"writtenWidth", {otherText}},
-      {"bitNothing", {bitPosition, length}},
-      {"bytes", {firstByte, lastByte}},
-      {"bytesPast", {firstByte, lastByte, recordSize}},
-      {"lineNumber", {field, text}},
-      {"headerAsRead", {id, recordSize, reserved, fieldCount, hiddenLines}},
-      {"headerShifted", {part, id, recordSize, reserved, fieldCount, hiddenLines}},
-      {"writeItSo", {text}},
-      {"cutDigits", {text, keptBytes}},
-      {"byteOrder", {bigEndian}},
-      {"kindBytes", {kind}},
-      {"meantKind", {length}},
-      {"lookAlikeAdvice", {otherText}},
-      {"meant", {}},
-      {"openReason", {openFailure}},
-  }};
-}();
-
 constexpr std::string_view kHelpJa[] = {
     "使い方: rowsplit-check [オプション] 定義ファイル...",
     "rowsplit が定義ファイルをどう読むかを示し、思ったとおりに働かない行を知らせます。",
@@ -326,6 +201,15 @@ std::string filled(std::string_view text,
   return out;
 }
 
+std::string filled(std::string_view text, std::initializer_list<NamedValue> values) {
+  return filled(text, [&](std::string_view name) {
+    for (const auto& [key, value] : values) {
+      if (key == name) return value;
+    }
+    return std::string();
+  });
+}
+
 std::vector<std::string_view> placeholdersOf(std::string_view text) {
   std::vector<std::string_view> names;
   filled(text, [&](std::string_view name) {
@@ -334,12 +218,6 @@ std::vector<std::string_view> placeholdersOf(std::string_view text) {
   });
   return names;
 }
-
-std::string_view argumentName(Argument argument) {
-  return kArgumentNames[static_cast<size_t>(argument)];
-}
-
-std::span<const DerivedPlaceholder> derivedPlaceholders() { return kDerived; }
 
 std::span<const std::string_view> helpLines(Language language) {
   if (language == Language::ja) return kHelpJa;

@@ -1,68 +1,37 @@
-// The checker's words in Japanese and English: the texts of the findings (in the finding table,
-// check/findings/finding.h), the phrases the report and the command line are made of, and the forms
-// that finding texts name besides their arguments. A text's placeholders are names in braces,
-// filled in when the text is shown.
+// The checker's words in Japanese and English besides the findings' own texts (which are in the
+// findings' table, check/common/finding.h): the phrases the report and the command line are
+// made of, and those that the forms of check/report/placeholders.h put into findings' texts. A
+// text's placeholders are names in braces, filled in when the text is shown.
 #ifndef ROWSPLIT_CHECK_REPORT_MESSAGE_CATALOG_H_
 #define ROWSPLIT_CHECK_REPORT_MESSAGE_CATALOG_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "check/findings/finding.h"
-#include "check/program/language.h"
+#include "check/common/language.h"
 
 namespace rowsplit {
 
 enum class Phrase : uint8_t {
-  // Forms that finding texts are made of.
-  joinedWholeFile,
-  joinedTwoLines,
+  // What the forms of findings' texts are made of.
   laterUnread,
-  unreadNote,
-  nothingZeroLed,
-  nothingZero,
-  nothingNegative,
-  nothingBeyondCount,
-  numberPlain,
-  numberWritten,
-  oneWithoutLine,
-  runWithoutLine,
   partOnLine,
-  kindSuggestion,
-  kindGuess,
-  nothingCutBeyondCount,
   headerAsRead,
   hiddenLines,
   writeItSo,
-  headerShifted,
-  noSuchFile,
-  isDirectory,
-  noPermission,
   littleEndian,
   bigEndian,
-  meantKind,
-  lookAlikeMeant,
-  lookAlikeNone,
-  bitPositionTooHigh,
-  bitLengthTooLong,
   oneByte,
   byteRange,
   listSeparator,
   quoted,
-  noMemoryAtAll,
-  noMemoryOnLine,
-  optionPastLimit,
-  optionPastZeroByte,
-  // Related places.
-  definedFirstHere,
-  valueFromHere,
-  headerValueFromHere,
-  otherFieldHere,
   // Severities.
   error,
   warning,
@@ -126,19 +95,14 @@ inline std::string_view phrase(Phrase p, Language language) { return textsOf(p).
 std::string filled(std::string_view text,
                    const std::function<std::string(std::string_view name)>& value);
 
+// A name and the text that fills its placeholders.
+using NamedValue = std::pair<std::string_view, std::string>;
+
+// `text` with each placeholder replaced by the value `values` give its name, or by nothing.
+std::string filled(std::string_view text, std::initializer_list<NamedValue> values);
+
 // The placeholders of `text`, in the order they stand.
 std::vector<std::string_view> placeholdersOf(std::string_view text);
-
-// The name of `argument` as a placeholder.
-std::string_view argumentName(Argument argument);
-
-// A placeholder that finding texts may hold besides their arguments' names, and the arguments
-// it is made of ("line", the finding's own line, needs none).
-struct DerivedPlaceholder {
-  std::string_view name;
-  ArgumentSet needs;
-};
-std::span<const DerivedPlaceholder> derivedPlaceholders();
 
 // The help screen, line by line.
 std::span<const std::string_view> helpLines(Language language);

@@ -1,7 +1,7 @@
 // The parts of the definition file's two kinds of line, as the checker's messages name them:
 // the header line's five tokens, a field line's number and the six tokens after it.
-#ifndef ROWSPLIT_CHECK_READING_LINE_PART_H_
-#define ROWSPLIT_CHECK_READING_LINE_PART_H_
+#ifndef ROWSPLIT_CHECK_FINDINGS_LINE_PART_H_
+#define ROWSPLIT_CHECK_FINDINGS_LINE_PART_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -39,4 +39,4 @@ constexpr size_t fieldToken(LinePart part) {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_READING_LINE_PART_H_
+#endif  // ROWSPLIT_CHECK_FINDINGS_LINE_PART_H_

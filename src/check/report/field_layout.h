@@ -1,7 +1,7 @@
 // A field's place in the record and in the listing, as the definition checker's table shows
 // it: the bytes it reads, and how wide its text is in a text-mode listing.
-#ifndef ROWSPLIT_CHECK_FINDINGS_FIELD_LAYOUT_H_
-#define ROWSPLIT_CHECK_FINDINGS_FIELD_LAYOUT_H_
+#ifndef ROWSPLIT_CHECK_REPORT_FIELD_LAYOUT_H_
+#define ROWSPLIT_CHECK_REPORT_FIELD_LAYOUT_H_
 
 #include <cstddef>
 #include <string>
@@ -32,4 +32,4 @@ std::string widthText(const ColumnWidth& width);
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_FINDINGS_FIELD_LAYOUT_H_
+#endif  // ROWSPLIT_CHECK_REPORT_FIELD_LAYOUT_H_

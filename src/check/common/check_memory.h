@@ -3,8 +3,8 @@
 // the check set aside is given back and the allocation tried again, so that the check can stop
 // where it stands and still write its report. Only when that too fails does the program end,
 // with a message and kCheckError, and never by a signal.
-#ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_MEMORY_H_
-#define ROWSPLIT_CHECK_PROGRAM_CHECK_MEMORY_H_
+#ifndef ROWSPLIT_CHECK_COMMON_CHECK_MEMORY_H_
+#define ROWSPLIT_CHECK_COMMON_CHECK_MEMORY_H_
 
 #include <cstddef>
 
@@ -25,4 +25,4 @@ bool memoryRanOut();
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_PROGRAM_CHECK_MEMORY_H_
+#endif  // ROWSPLIT_CHECK_COMMON_CHECK_MEMORY_H_

@@ -1,7 +1,7 @@
 // The checker's version text. Its other fixed texts are in the message catalog
 // (check/report/message_catalog.h).
-#ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
-#define ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
+#ifndef ROWSPLIT_CHECK_COMMON_CHECK_VERSION_H_
+#define ROWSPLIT_CHECK_COMMON_CHECK_VERSION_H_
 
 #include <span>
 #include <string_view>
@@ -17,4 +17,4 @@ std::string_view versionNumber();
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_PROGRAM_CHECK_USAGE_H_
+#endif  // ROWSPLIT_CHECK_COMMON_CHECK_VERSION_H_

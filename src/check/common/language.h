@@ -1,7 +1,7 @@
 // The languages the checker speaks, and a text in each of them. Japanese is the checker's first
 // language; English is spoken where the locale is not Japanese.
-#ifndef ROWSPLIT_CHECK_PROGRAM_LANGUAGE_H_
-#define ROWSPLIT_CHECK_PROGRAM_LANGUAGE_H_
+#ifndef ROWSPLIT_CHECK_COMMON_LANGUAGE_H_
+#define ROWSPLIT_CHECK_COMMON_LANGUAGE_H_
 
 #include <cstdint>
 #include <optional>
@@ -32,4 +32,4 @@ std::optional<Language> languageNamed(std::string_view name);
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_PROGRAM_LANGUAGE_H_
+#endif  // ROWSPLIT_CHECK_COMMON_LANGUAGE_H_

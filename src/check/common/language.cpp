@@ -1,4 +1,4 @@
-#include "check/program/language.h"
+#include "check/common/language.h"
 
 namespace rowsplit {
 

@@ -1,4 +1,4 @@
-#include "check/findings/field_layout.h"
+#include "check/report/field_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "check/program/check_usage.h"
+#include "check/common/check_version.h"
 
 namespace rowsplit {
 

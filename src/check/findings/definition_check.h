@@ -1,14 +1,15 @@
 // One check of a definition file, and of a data file beside it: the definition read by the very
-// pass rowsplit makes, with the checker's observers, and everything found on the way.
-#ifndef ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_
-#define ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_
+// pass rowsplit makes, what the report shows of the reading, and everything found on the way.
+#ifndef ROWSPLIT_CHECK_FINDINGS_DEFINITION_CHECK_H_
+#define ROWSPLIT_CHECK_FINDINGS_DEFINITION_CHECK_H_
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "check/common/check_options.h"
 #include "check/findings/diagnostic_list.h"
-#include "check/program/check_options.h"
+#include "check/reading/file_reading.h"
 #include "check/reading/source_lines.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
@@ -16,8 +17,6 @@
 #include "platform/byte_source.h"
 
 namespace rowsplit {
-
-enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory };
 
 struct DefinitionCheck {
   FileReading definitionReading = FileReading::ok;
@@ -45,28 +44,20 @@ struct DefinitionCheck {
 // data file given in its place, /dev/zero) is checked no further.
 inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 
-// A data file that is no regular file (a pipe, a device) is measured by reading it, up to this
-// many bytes; a regular file's size is the system's.
-inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
-
 // Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
 // bytes more, and the size of `data` when it is not null, leaving out or raising findings as
-// `options` say. Neither source is opened yet. When memory runs out (check/program/check_memory.h),
+// `options` say. Neither source is opened yet. When memory runs out (check/common/check_memory.h),
 // the reading stops there, with a memory finding on the line it had come to.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
                                 uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
-// Exit statuses: nothing to warn about, warnings, and an error (rowsplit would refuse the
-// definition, a file cannot be read, memory ran out, the command line is wrong, the output cannot
-// be written).
-inline constexpr int kCheckClean = 0;
-inline constexpr int kCheckWarnings = 1;
-inline constexpr int kCheckError = 2;
+// The check that has no memory to stand on: nothing is read, and the memory finding says so.
+DefinitionCheck uncheckedForLackOfMemory();
 
 // The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
-// warnings, else kCheckClean.
+// warnings, else kCheckClean (check/common/exit_status.h).
 int exitStatusOf(const DefinitionCheck& check);
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_READING_DEFINITION_CHECK_H_
+#endif  // ROWSPLIT_CHECK_FINDINGS_DEFINITION_CHECK_H_

@@ -1,11 +1,11 @@
 // What a check is asked to leave out or to take harder: codes silenced for the whole run, and
 // notes taken as warnings.
-#ifndef ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_
-#define ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_
+#ifndef ROWSPLIT_CHECK_COMMON_CHECK_OPTIONS_H_
+#define ROWSPLIT_CHECK_COMMON_CHECK_OPTIONS_H_
 
 #include <bitset>
 
-#include "check/findings/finding.h"
+#include "check/common/finding.h"
 
 namespace rowsplit {
 
@@ -23,4 +23,4 @@ struct CheckOptions {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_PROGRAM_CHECK_OPTIONS_H_
+#endif  // ROWSPLIT_CHECK_COMMON_CHECK_OPTIONS_H_

@@ -1,17 +1,21 @@
-// What the definition checker can find: each finding with its code, its severity and the named
-// arguments its message uses, in one table. A code is never given to another finding, nor
-// reused when a finding goes; a new finding takes the next free code of its group.
-#ifndef ROWSPLIT_CHECK_FINDINGS_FINDING_H_
-#define ROWSPLIT_CHECK_FINDINGS_FINDING_H_
+// What the definition checker can find: each finding with its code, its severity, the named
+// arguments its message uses and its texts, in one table. A code is never given to another
+// finding, nor reused when a finding goes; a new finding takes the next free code of its group.
+// A finding said in more than one way has a text for each reason that findings may give it
+// (Reason): the report only fills the text in.
+#ifndef ROWSPLIT_CHECK_COMMON_FINDING_H_
+#define ROWSPLIT_CHECK_COMMON_FINDING_H_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
-#include "check/program/language.h"
+#include "check/common/language.h"
+#include "definitions/header_refusal.h"
 
 namespace rowsplit {
 
@@ -91,7 +95,6 @@ enum class Argument : uint8_t {
   part,
   value,
   wholeValue,
-  valueRead,
   count,
   byteCount,
   keptBytes,
@@ -105,19 +108,28 @@ enum class Argument : uint8_t {
   bitPosition,
   length,
   width,
-  oneLine,
-  zeroLed,
-  bigEndian,
-  openFailure,
+  byteOrder,
   id,
   reserved,
   hiddenLines,
-  afterZeroByte,
   text,
   otherText,
 };
 
 inline constexpr size_t kArgumentCount = static_cast<size_t>(Argument::otherText) + 1;
+
+// Each argument's name, as the texts' placeholders write it: "{field}".
+inline constexpr std::array<std::string_view, kArgumentCount> kArgumentNames = {
+    "field",     "otherField", "lastField",   "fieldCount", "otherLine",  "partLine",
+    "partLines", "part",       "value",       "wholeValue", "count",      "byteCount",
+    "keptBytes", "byteNumber", "firstByte",   "lastByte",   "recordSize", "record",
+    "kind",      "display",    "bitPosition", "length",     "width",      "byteOrder",
+    "id",        "reserved",   "hiddenLines", "text",       "otherText",
+};
+
+constexpr std::string_view argumentName(Argument argument) {
+  return kArgumentNames[static_cast<size_t>(argument)];
+}
 
 // The arguments one finding uses.
 class ArgumentSet {
@@ -134,14 +146,111 @@ class ArgumentSet {
   uint64_t bits_ = 0;
 };
 
+// Why a finding is said as it is, for a finding said in more than one way: findings decides,
+// and the finding's row holds a text for each reason it may give. A finding said in one way
+// has Reason::none.
+enum class Reason : uint8_t {
+  none,
+  // cannotOpen: why the file cannot be opened, as far as the system tells.
+  openFailed,
+  noSuchFile,
+  isDirectory,
+  noPermission,
+  // noMemory: before anything was read, or while a line was read.
+  memoryBeforeReading,
+  memoryWhileReading,
+  // carriageReturnAlone: no line feed ends any line, or some do.
+  wholeFileOneLine,
+  linesJoined,
+  // headerNumberUnread, headerRunsOn, and zeroBeforeDigit on the header line: the header's
+  // fault leaves no field line defining nothing, or some.
+  hidesNoLine,
+  hidesLines,
+  // zeroBeforeDigit: on a field line, where no value of the header line shifts.
+  onFieldLine,
+  // recordSizeBelowOne, recordSizeTooLarge: the record size was read as a number, or is what
+  // was left when it could not be.
+  valueRead,
+  valueUnread,
+  // lineDefinesNothing: a number that a leading 0 and an 8 or 9 cut short, beyond the field
+  // count or 0; a 0; a negative number or one beyond the field count, written as its value or
+  // otherwise ("+05").
+  zeroLedBeyondCount,
+  zeroLed,
+  numberZero,
+  negative,
+  negativeWrittenOtherwise,
+  beyondCount,
+  beyondCountWrittenOtherwise,
+  // fieldsWithoutLine: one field, or a run of them.
+  oneField,
+  fieldRun,
+  // unknownKind: no keyword near, the keyword in other letter case, a keyword a letter or two
+  // away.
+  noKindNear,
+  kindInOtherCase,
+  kindNear,
+  // lengthBeyondKind: the length is no integer kind's, or another integer kind's.
+  noKindMeant,
+  kindMeant,
+  // optionBeyondText: past the 49 bytes read, or past a zero byte that ends the options.
+  pastLimit,
+  pastZeroByte,
+  // optionLookAlike: for no option, or for the option otherText.
+  noOptionMeant,
+  optionMeant,
+  // bitShowsNothing: the bit position above 7, or the length above 24.
+  bitPositionTooHigh,
+  bitLengthTooLong,
+};
+
+// One way a finding is said.
+struct ReasonText {
+  Reason reason = Reason::none;
+  Texts text;
+};
+
+// The ways a finding is said: one text, for Reason::none, or one for each reason findings may
+// give it. Texts hold the arguments' names in braces, and a few forms the report makes of them
+// (check/report/placeholders.h).
+class FindingTexts {
+ public:
+  static constexpr size_t kMost = 7;
+
+  constexpr FindingTexts(std::string_view ja, std::string_view en)
+      : texts_{{{Reason::none, {ja, en}}}}, count_(1) {}
+  constexpr FindingTexts(std::initializer_list<ReasonText> texts) {
+    for (const ReasonText& text : texts) texts_[count_++] = text;
+  }
+
+  // The text for `reason`, or null when the finding is not said for it.
+  constexpr const Texts* find(Reason reason) const {
+    for (size_t i = 0; i < count_; ++i) {
+      if (texts_[i].reason == reason) return &texts_[i].text;
+    }
+    return nullptr;
+  }
+  constexpr std::span<const ReasonText> all() const { return {texts_.data(), count_}; }
+
+ private:
+  std::array<ReasonText, kMost> texts_{};
+  size_t count_ = 0;
+};
+
+// A second place a finding names, as a compiler's note at another line does: the argument that
+// holds that line (otherLine or partLine), and the note's text; none when the text is empty.
+struct RelatedText {
+  Argument line = Argument::otherLine;
+  Texts text{};
+};
+
 struct FindingRow {
   Finding finding;
   std::string_view code;
   Severity severity;
   ArgumentSet arguments;
-  // The message, with the arguments' names and a few forms made of them (see
-  // check/report/message_catalog.h) in braces.
-  Texts text;
+  FindingTexts texts;
+  RelatedText related{};
 };
 
 // Codes by group: RC1xx a file as a whole and its bytes before they are read as text, RC2xx the
@@ -154,8 +263,17 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::cannotOpen,
        "RC101",
        Severity::error,
-       {openFailure},
-       {"ファイルを開けません。{openReason}", "The file cannot be opened.{openReason}"}},
+       {},
+       {{Reason::openFailed, {"ファイルを開けません。", "The file cannot be opened."}},
+        {Reason::noSuchFile,
+         {"ファイルを開けません。その名前のファイルはありません。",
+          "The file cannot be opened. No file has that name."}},
+        {Reason::isDirectory,
+         {"ファイルを開けません。ディレクトリです。",
+          "The file cannot be opened. It is a directory."}},
+        {Reason::noPermission,
+         {"ファイルを開けません。読む権限がありません。",
+          "The file cannot be opened. There is no permission to read it."}}}},
       {Finding::readError,
        "RC102",
        Severity::error,
@@ -163,7 +281,17 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {"ファイルの読み込み中にエラーが発生しました。",
         "An error occurred while reading the file."}},
       // Memory ran out: before anything was read (line 0), or while `line` was read.
-      {Finding::noMemory, "RC103", Severity::error, {}, {"{memoryShortage}", "{memoryShortage}"}},
+      {Finding::noMemory,
+       "RC103",
+       Severity::error,
+       {},
+       {{Reason::memoryBeforeReading,
+         {"調べるためのメモリが足りません。", "There is not enough memory to check the file."}},
+        {Reason::memoryWhileReading,
+         {"{line} 行目を読んでいる途中でメモリが足りなくなりました。ここまでに分かったことだけを"
+          "示します。",
+          "Memory ran out while line {line} was read; only what was found up to there is "
+          "shown."}}}},
       // Only the first byteCount bytes of the definition were checked.
       {Finding::fileTooLong,
        "RC104",
@@ -203,15 +331,21 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "出しや名前は別の文字になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。",
         "The file holds UTF-8 characters ({count}). A definition file is read as Shift-JIS, so "
         "titles and names become other characters. Convert it with iconv -f UTF-8 -t CP932."}},
-      // count carriage returns that end no line; oneLine when no line feed ends any line either.
+      // count carriage returns that end no line.
       {Finding::carriageReturnAlone,
        "RC113",
        Severity::warning,
-       {count, oneLine},
-       {"LF の付かない CR があります ({count} 個)。CR は読み飛ばされるだけで行を終えないので、"
-        "{joinedLines}",
-        "The file holds carriage returns without a line feed ({count}). A CR is only skipped "
-        "and ends no line, so {joinedLines}"}},
+       {count},
+       {{Reason::wholeFileOneLine,
+         {"LF の付かない CR があります ({count} 個)。CR は読み飛ばされるだけで行を終えないので、"
+          "ファイル全体が 1 行につながって読まれます。",
+          "The file holds carriage returns without a line feed ({count}). A CR is only skipped "
+          "and ends no line, so the whole file is read as one line."}},
+        {Reason::linesJoined,
+         {"LF の付かない CR があります ({count} 個)。CR は読み飛ばされるだけで行を終えないので、"
+          "その前の行と後の行がつながって読まれます。",
+          "The file holds carriage returns without a line feed ({count}). A CR is only skipped "
+          "and ends no line, so the lines before and after it are read as one."}}}},
       // count zero bytes.
       {Finding::zeroBytes,
        "RC114",
@@ -238,12 +372,11 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "Are the definition file and the data file the wrong way round? The definition file "
         "holds binary bytes, and the data file reads as a definition (id {id}, record size "
         "{recordSize}, field count {fieldCount})."}},
-      // The file is UTF-16 (bigEndian, or little-endian), by its byte-order mark or its zero
-      // bytes.
+      // The file is UTF-16 in `byteOrder`, by its byte-order mark or its zero bytes.
       {Finding::utf16Text,
        "RC116",
        Severity::warning,
-       {bigEndian},
+       {byteOrder},
        {"UTF-16 ({byteOrder}) で書かれています。定義ファイルは Shift-JIS として読まれるので、文字"
         "ごとの 0x00 のバイトで見出しも名前も切れ、数も読めません。iconv -f UTF-16 -t CP932 で "
         "Shift-JIS にしてください。",
@@ -257,9 +390,15 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC201",
        Severity::warning,
        {part, text, id, recordSize, reserved, fieldCount, hiddenLines},
-       {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}",
-        "The header line's {part} does not read as a number ({text}).{laterUnread}"
-        "{headerAsRead}"}},
+       {{Reason::hidesNoLine,
+         {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}",
+          "The header line's {part} does not read as a number ({text}).{laterUnread}"
+          "{headerAsRead}"}},
+        {Reason::hidesLines,
+         {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}"
+          "{hiddenLinesNote}",
+          "The header line's {part} does not read as a number ({text}).{laterUnread}"
+          "{headerAsRead}{hiddenLinesNote}"}}}},
       // The file ends in the header line before part `part`.
       {Finding::headerEndsEarly,
        "RC202",
@@ -281,31 +420,55 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC204",
        Severity::warning,
        {part, partLine, text, id, recordSize, reserved, fieldCount, hiddenLines},
-       {"ヘッダ行の{part}が {partLine} 行目にあります。フィールド行を探すときは 1 行目だけをヘッ"
-        "ダ行として読み飛ばすので、{partLine} 行目もフィールド行として調べられます。{headerAsRead}",
-        "The header line's {part} stands on line {partLine}. The search for field lines skips "
-        "line 1 alone as the header line, so line {partLine} is looked at as a field line "
-        "too.{headerAsRead}"}},
+       {{Reason::hidesNoLine,
+         {"ヘッダ行の{part}が {partLine} 行目にあります。フィールド行を探すときは 1 行目だけを"
+          "ヘッダ行として読み飛ばすので、{partLine} 行目もフィールド行として調べられます。"
+          "{headerAsRead}",
+          "The header line's {part} stands on line {partLine}. The search for field lines skips "
+          "line 1 alone as the header line, so line {partLine} is looked at as a field line "
+          "too.{headerAsRead}"}},
+        {Reason::hidesLines,
+         {"ヘッダ行の{part}が {partLine} 行目にあります。フィールド行を探すときは 1 行目だけを"
+          "ヘッダ行として読み飛ばすので、{partLine} 行目もフィールド行として調べられます。"
+          "{headerAsRead}{hiddenLinesNote}",
+          "The header line's {part} stands on line {partLine}. The search for field lines skips "
+          "line 1 alone as the header line, so line {partLine} is looked at as a field line "
+          "too.{headerAsRead}{hiddenLinesNote}"}}},
+       {partLine,
+        {"ヘッダ行の{part}は、ここにある{text}から読まれます。",
+         "The header line's {part} is read from {text} here."}}},
       // A field count (value) rowsplit refuses.
       {Finding::fieldCountRefused,
        "RC205",
        Severity::error,
        {value},
        {"フィールドの数 {value} は rowsplit が使えない値です (-1 から 2620 まで)。",
-        "The field count {value} is a value rowsplit cannot use (-1 to 2620)."}},
-      // A record size (value) rowsplit refuses; valueRead when it was read as a number.
+        refusalText(HeaderRefusal::fieldCount)}},
+      // A record size (value) rowsplit refuses.
       {Finding::recordSizeBelowOne,
        "RC206",
        Severity::error,
-       {value, valueRead},
-       {"レコードサイズ {value}{unreadNote} は rowsplit が使えない値です (1 から 21844 まで)。",
-        "The record size {value}{unreadNote} is a value rowsplit cannot use (1 to 21844)."}},
+       {value},
+       {{Reason::valueRead,
+         {"レコードサイズ {value} は rowsplit が使えない値です (1 から 21844 まで)。",
+          refusalText(HeaderRefusal::recordSizeBelowOne)}},
+        {Reason::valueUnread,
+         {"レコードサイズ {value} (読めなかったため) は rowsplit が使えない値です (1 から 21844 "
+          "まで)。",
+          "The record size {value} (as it could not be read) is a value rowsplit cannot use (1 "
+          "to 21844)."}}}},
       {Finding::recordSizeTooLarge,
        "RC207",
        Severity::error,
-       {value, valueRead},
-       {"レコードサイズ {value}{unreadNote} は rowsplit が使えない値です (1 から 21844 まで)。",
-        "The record size {value}{unreadNote} is a value rowsplit cannot use (1 to 21844)."}},
+       {value},
+       {{Reason::valueRead,
+         {"レコードサイズ {value} は rowsplit が使えない値です (1 から 21844 まで)。",
+          refusalText(HeaderRefusal::recordSizeTooLarge)}},
+        {Reason::valueUnread,
+         {"レコードサイズ {value} (読めなかったため) は rowsplit が使えない値です (1 から 21844 "
+          "まで)。",
+          "The record size {value} (as it could not be read) is a value rowsplit cannot use (1 "
+          "to 21844)."}}}},
       // A field count of 0, and hiddenLines field lines that it leaves defining nothing.
       {Finding::noFieldCount,
        "RC208",
@@ -316,11 +479,12 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The field count is 0, so rowsplit lists no field, and the field lines ({hiddenLines}) "
         "define nothing."}},
       // Number text of part `part` is read as octal, hexadecimal, a 0 before an 8 or 9, or
-      // wholeValue cut to 16 bits; value is what rowsplit uses.
+      // wholeValue cut to 16 bits; value is what rowsplit uses, otherText what was most likely
+      // meant.
       {Finding::octalNumber,
        "RC301",
        Severity::warning,
-       {part, text, value},
+       {part, text, value, otherText},
        {"{part}の{text}は 0 で始まるので 8 進数として読まれ、{value} になります。{writeItSo}",
         "The {part} {text} begins with 0, so it is read as octal: {value}.{writeItSo}"}},
       {Finding::hexadecimalNumber,
@@ -332,11 +496,22 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::zeroBeforeDigit,
        "RC303",
        Severity::warning,
-       {part, text, value, keptBytes, id, recordSize, reserved, fieldCount, hiddenLines},
-       {"{part}の{text}は {value} と読まれ、{cutDigits} は次の値として読まれます。{writeItSo}"
-        "{headerShifted}",
-        "The {part} {text} is read as {value}, and {cutDigits} as the next value.{writeItSo}"
-        "{headerShifted}"}},
+       {part, text, value, keptBytes, otherText, id, recordSize, reserved, fieldCount, hiddenLines},
+       {{Reason::onFieldLine,
+         {"{part}の{text}は {value} と読まれ、{cutDigits} は次の値として読まれます。{writeItSo}",
+          "The {part} {text} is read as {value}, and {cutDigits} as the next value."
+          "{writeItSo}"}},
+        {Reason::hidesNoLine,
+         {"{part}の{text}は {value} と読まれ、{cutDigits} は次の値として読まれます。{writeItSo}"
+          "ヘッダ行のこれより後の値はずれて読まれます。{headerAsRead}",
+          "The {part} {text} is read as {value}, and {cutDigits} as the next value.{writeItSo} "
+          "The values of the header line after it are read shifted.{headerAsRead}"}},
+        {Reason::hidesLines,
+         {"{part}の{text}は {value} と読まれ、{cutDigits} は次の値として読まれます。{writeItSo}"
+          "ヘッダ行のこれより後の値はずれて読まれます。{headerAsRead}{hiddenLinesNote}",
+          "The {part} {text} is read as {value}, and {cutDigits} as the next value.{writeItSo} "
+          "The values of the header line after it are read shifted.{headerAsRead}"
+          "{hiddenLinesNote}"}}}},
       {Finding::numberWraps,
        "RC304",
        Severity::warning,
@@ -352,20 +527,45 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "い行として調べられます。",
         "The line is longer than 254 bytes, so the search for field lines looks at what follows "
         "from byte {byteNumber} on as a new line."}},
-      // A line whose number `field` (written text) is no field of the fieldCount; zeroLed when it
-      // is a 0 that an 8 or 9 follows.
+      // A line whose number `field` (written text) is no field of the fieldCount.
       {Finding::lineDefinesNothing,
        "RC402",
        Severity::warning,
-       {field, fieldCount, zeroLed, text},
-       {"{definesNothing}", "{definesNothing}"}},
+       {field, fieldCount, text},
+       {{Reason::zeroLedBeyondCount,
+         {"番号{text}は {field} と読まれ、フィールドの数 {fieldCount} に入らないので、この行は"
+          "何も定義しません。",
+          "The number {text} is read as {field}, which is not within the field count "
+          "{fieldCount}, so this line defines nothing."}},
+        {Reason::zeroLed,
+         {"番号{text}は 0 と読まれるので、この行は何も定義しません。",
+          "The number {text} is read as 0, so this line defines nothing."}},
+        {Reason::numberZero,
+         {"番号 0 の行は何も定義しません。", "A line numbered 0 defines nothing."}},
+        {Reason::negative,
+         {"番号 {field} は負の数なので、この行は何も定義しません。",
+          "Number {field} is negative, so this line defines nothing."}},
+        {Reason::negativeWrittenOtherwise,
+         {"番号{text} ({field}) は負の数なので、この行は何も定義しません。",
+          "Number {text} ({field}) is negative, so this line defines nothing."}},
+        {Reason::beyondCount,
+         {"番号 {field} はフィールドの数 {fieldCount} より大きいので、この行は何も定義しません。",
+          "Number {field} is greater than the field count {fieldCount}, so this line defines "
+          "nothing."}},
+        {Reason::beyondCountWrittenOtherwise,
+         {"番号{text} ({field}) はフィールドの数 {fieldCount} より大きいので、この行は何も定義"
+          "しません。",
+          "Number {text} ({field}) is greater than the field count {fieldCount}, so this line "
+          "defines nothing."}}}},
       // Number `field` was defined on line otherLine already.
       {Finding::numberDefinedAgain,
        "RC403",
        Severity::warning,
        {field, otherLine},
        {"フィールド {field} は {otherLine} 行目で定義されているので、この行は使われません。",
-        "Field {field} is defined on line {otherLine}, so this line is not used."}},
+        "Field {field} is defined on line {otherLine}, so this line is not used."},
+       {otherLine,
+        {"フィールド {field} はここで定義されています。", "Field {field} is defined here."}}},
       // Field `field` is defined by what follows the cut of a long line.
       {Finding::definedByLinePiece,
        "RC404",
@@ -378,7 +578,14 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC405",
        Severity::warning,
        {field, lastField},
-       {"{withoutLine}", "{withoutLine}"}},
+       {{Reason::oneField,
+         {"フィールド {field} を定義する行がないので、このフィールドは一覧に出ません。",
+          "No line defines field {field}, so the listing does not show it."}},
+        {Reason::fieldRun,
+         {"フィールド {field} から {lastField} を定義する行がないので、これらのフィールドは一覧"
+          "に出ません。",
+          "No line defines fields {field} to {lastField}, so the listing does not show "
+          "them."}}}},
       // A comment line that would define field `field` (name text), which no other line
       // defines, without its comment mark.
       {Finding::commentedFieldLine,
@@ -413,7 +620,10 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "もしれません)。",
         "The line of field {field} runs on into the next lines: {runOnParts}. Its {part} is "
         "the first word {text} of line {partLine}, which is looked at as a field line too "
-        "(perhaps a value is missing)."}},
+        "(perhaps a value is missing)."},
+       {partLine,
+        {"フィールド {field} の{part}は、ここにある{text}から読まれます。",
+         "The {part} of field {field} is read from {text} here."}}},
       // Part `part` of field `field`'s line does not read (text stands there), or the file ends
       // before it.
       {Finding::readFailsPartway,
@@ -444,18 +654,36 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC506",
        Severity::warning,
        {field, text, kind},
-       {"{text}は型の名前ではないので、フィールド {field} は何も表示しません。{kindSuggestion}",
-        "{text} is not the name of a kind, so field {field} shows nothing.{kindSuggestion}"}},
-      // An integer `kind` with a `length` of more bytes than it reads.
+       {{Reason::noKindNear,
+         {"{text}は型の名前ではないので、フィールド {field} は何も表示しません。",
+          "{text} is not the name of a kind, so field {field} shows nothing."}},
+        {Reason::kindInOtherCase,
+         {"{text}は型の名前ではないので、フィールド {field} は何も表示しません。型は大文字で "
+          "{kind} と書きます。",
+          "{text} is not the name of a kind, so field {field} shows nothing. Kinds are written "
+          "in capitals: {kind}."}},
+        {Reason::kindNear,
+         {"{text}は型の名前ではないので、フィールド {field} は何も表示しません。{kind} のことか"
+          "もしれません。",
+          "{text} is not the name of a kind, so field {field} shows nothing. Perhaps {kind} is "
+          "meant."}}}},
+      // An integer `kind`, which reads byteCount bytes, with a `length` of more bytes than
+      // that; otherText is the integer kind of that length.
       {Finding::lengthBeyondKind,
        "RC507",
        Severity::warning,
-       {field, kind, length},
-       {"{kind} は {kindBytes} バイトを読むので、長さ {length} は使われません。{meantKind}",
-        "The length {length} is more bytes than {kind} reads ({kindBytes}), so it is not "
-        "used.{meantKind}"}},
-      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read; or,
-      // afterZeroByte, past the zero byte that follows the first keptBytes bytes.
+       {field, kind, length, byteCount, otherText},
+       {{Reason::noKindMeant,
+         {"{kind} は {byteCount} バイトを読むので、長さ {length} は使われません。",
+          "The length {length} is more bytes than {kind} reads ({byteCount}), so it is not "
+          "used."}},
+        {Reason::kindMeant,
+         {"{kind} は {byteCount} バイトを読むので、長さ {length} は使われません。{length} バイト"
+          "の整数なら {meant} と書いてください。",
+          "The length {length} is more bytes than {kind} reads ({byteCount}), so it is not "
+          "used. For an integer of {length} bytes, write {meant}."}}}},
+      // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read, or
+      // past the zero byte that follows the first keptBytes bytes.
       {Finding::lowerCaseOption,
        "RC601",
        Severity::warning,
@@ -467,8 +695,17 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::optionBeyondText,
        "RC602",
        Severity::warning,
-       {field, text, byteNumber, keptBytes, afterZeroByte},
-       {"{beyondText}", "{beyondText}"}},
+       {field, text, byteNumber, keptBytes},
+       {{Reason::pastLimit,
+         {"{text}はオプションの最初の 49 バイトより後 ({byteNumber} バイト目) にあるので働きませ"
+          "ん。",
+          "{text} stands past the first 49 bytes of the options (at byte {byteNumber}), so it "
+          "has no effect."}},
+        {Reason::pastZeroByte,
+         {"{text}はオプションの {zeroByteNumber} バイト目の 0x00 のバイトより後 ({byteNumber} "
+          "バイト目) にあるので働きません。オプションは 0x00 のバイトで終わります。",
+          "{text} stands past the 0x00 byte at byte {zeroByteNumber} of the options (at byte "
+          "{byteNumber}), so it has no effect: the options end at a 0x00 byte."}}}},
       // The width of option text is cut at the 49th byte to `width`.
       {Finding::widthDigitsCut,
        "RC603",
@@ -509,8 +746,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC607",
        Severity::warning,
        {field, text, otherText},
-       {"{text}は表示オプションではありません。{lookAlikeAdvice}",
-        "{text} is not a display option.{lookAlikeAdvice}"}},
+       {{Reason::noOptionMeant,
+         {"{text}は表示オプションではありません。表示オプションは大文字の /U, /S, /X, /C だけで"
+          "す。",
+          "{text} is not a display option. The display options are /U, /S, /X and /C, in "
+          "capitals."}},
+        {Reason::optionMeant,
+         {"{text}は表示オプションではありません。{meant} のつもりなら、半角のスラッシュと大文字"
+          "で {meant} と書いてください。",
+          "{text} is not a display option. For {meant}, write an ASCII slash and a capital: "
+          "{meant}."}}}},
       // The width `width` of option text comes from the digits that begin a comment's word,
       // otherText.
       {Finding::widthFromComment,
@@ -546,7 +791,12 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        "RC704",
        Severity::warning,
        {field, bitPosition, length},
-       {"{bitNothing}", "{bitNothing}"}},
+       {{Reason::bitPositionTooHigh,
+         {"ビット位置 {bitPosition} は 7 より大きいので、この BIT は何も表示しません。",
+          "The bit position {bitPosition} is greater than 7, so this BIT shows nothing."}},
+        {Reason::bitLengthTooLong,
+         {"長さ {length} は 24 より大きいので、この BIT は何も表示しません。",
+          "The length {length} is greater than 24, so this BIT shows nothing."}}}},
       {Finding::bitAlwaysZero,
        "RC705",
        Severity::warning,
@@ -576,7 +826,10 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {"フィールド {field} {text}とフィールド {otherField} {otherText} ({otherLine} 行目) は同じ"
         "{bytes} を読みます。",
         "Field {field} {text} and field {otherField} {otherText} (line {otherLine}) read the "
-        "same {bytes}."}},
+        "same {bytes}."},
+       {otherLine,
+        {"フィールド {otherField} はここで定義されています。",
+         "Field {otherField} is defined here."}}},
   }};
 }();
 
@@ -587,6 +840,22 @@ constexpr bool rowsInFindingOrder() {
   return true;
 }
 static_assert(rowsInFindingOrder(), "one row for each finding, in the enum's order");
+
+// Each row's reasons are its own, and a finding said in more than one way names a reason for
+// every text.
+constexpr bool reasonsWellFormed() {
+  for (const FindingRow& row : kFindings) {
+    std::span<const ReasonText> texts = row.texts.all();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (texts.size() > 1 && texts[i].reason == Reason::none) return false;
+      for (size_t j = 0; j < i; ++j) {
+        if (texts[j].reason == texts[i].reason) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(reasonsWellFormed(), "a finding's reasons are its own and name every text");
 
 constexpr const FindingRow& rowOf(Finding finding) {
   return kFindings[static_cast<size_t>(finding)];
@@ -604,4 +873,4 @@ constexpr std::optional<Finding> findingOfCode(std::string_view code) {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_FINDINGS_FINDING_H_
+#endif  // ROWSPLIT_CHECK_COMMON_FINDING_H_

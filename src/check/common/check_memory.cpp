@@ -1,11 +1,11 @@
-#include "check/program/check_memory.h"
+#include "check/common/check_memory.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "base/allocation.h"
-#include "check/reading/definition_check.h"
+#include "check/common/exit_status.h"
 
 namespace rowsplit {
 

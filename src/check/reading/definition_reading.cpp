@@ -1,0 +1,90 @@
+#include "check/reading/definition_reading.h"
+
+#include "check/common/check_memory.h"
+#include "definitions/definition_file.h"
+#include "definitions/definition_pass.h"
+
+namespace rowsplit {
+
+namespace {
+
+FileReading readingOf(DefinitionLoad::Status status) {
+  switch (status) {
+    case DefinitionLoad::Status::ok:
+      break;
+    case DefinitionLoad::Status::cannotOpen:
+      return FileReading::cannotOpen;
+    case DefinitionLoad::Status::readError:
+      return FileReading::readError;
+    case DefinitionLoad::Status::noMemory:
+      return FileReading::noMemory;
+  }
+  return FileReading::ok;
+}
+
+}  // namespace
+
+void DefinitionReading::PlaceWatch::headerToken(size_t index, const DefinitionRead& read,
+                                                uint64_t at) {
+  facts_.headerToken(index, read, at);
+  notePlace(at);
+}
+
+void DefinitionReading::PlaceWatch::headerRead(const RecordDefinition& definition) {
+  facts_.headerRead(definition);
+}
+
+void DefinitionReading::PlaceWatch::candidateLine(uint64_t at, const DefinitionRead& number,
+                                                  bool firstOfNumber) {
+  notePlace(at);
+  facts_.candidateLine(at, number, firstOfNumber);
+}
+
+void DefinitionReading::PlaceWatch::fieldToken(int16_t number, size_t index,
+                                               const DefinitionRead& read, uint64_t at) {
+  notePlace(at);
+  facts_.fieldToken(number, index, read, at);
+}
+
+void DefinitionReading::PlaceWatch::longLine(uint64_t at) {
+  notePlace(at);
+  facts_.longLine(at);
+}
+
+void DefinitionReading::PlaceWatch::textPiece(uint64_t offset, std::string_view piece) {
+  facts_.textPiece(offset, piece);
+}
+
+void DefinitionReading::PlaceWatch::notePlace(uint64_t at) {
+  if (!memoryRanOut()) line_ = facts_.positionOf(at).line;
+}
+
+DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines)
+    : source_(source), facts_(lines), watch_(facts_, line_), load_(source, &watch_, &raw_) {
+  source_.countAfter(load_.pass());
+}
+
+FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<FieldTable>& table,
+                                    HeaderRefusal& refusal) {
+  FileReading reading = readingOf(load_.loadHeader(definition, table));
+  if (reading != FileReading::ok) return reading;
+  refusal = load_.refusal();
+  // rowsplit refuses such a header before it reads a field line.
+  if (refusal != HeaderRefusal::none) source_.startCounting();
+  if (table) {
+    reading = readingOf(load_.loadFields(definition, *table, true));
+    if (reading != FileReading::ok) return reading;
+  }
+  DefinitionFile& file = load_.file();
+  // The rest of the text, which a refused field count leaves unread, still goes to the facts
+  // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone.
+  for (std::string_view piece; !(piece = file.next()).empty();) {
+    facts_.textPiece(facts_.textEnd(), piece);
+  }
+  if (file.readError()) return FileReading::readError;
+  facts_.finish();
+  raw_.finish();
+  return FileReading::ok;
+}
+
+}  // namespace rowsplit

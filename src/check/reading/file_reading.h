@@ -1,0 +1,12 @@
+// How reading one of the checker's files went.
+#ifndef ROWSPLIT_CHECK_READING_FILE_READING_H_
+#define ROWSPLIT_CHECK_READING_FILE_READING_H_
+
+namespace rowsplit {
+
+// notGiven for a data file that was not asked for.
+enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory };
+
+}  // namespace rowsplit
+
+#endif  // ROWSPLIT_CHECK_READING_FILE_READING_H_
