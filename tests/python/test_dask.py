@@ -2,6 +2,7 @@
 LocalCluster of worker processes, for every blocksize, with and without a short last record;
 the partitions and their divisions, the reads each task makes, and what raises in the client."""
 
+import doctest
 import errno
 import os
 import pickle
@@ -20,7 +21,7 @@ from distributed import Client, LocalCluster
 
 import rowsplit
 import rowsplit.dask
-from conftest import EXAMPLES
+from conftest import EXAMPLES, SOURCE_DIR
 from dask_cases import (BLOCKSIZES, RECORD_SIZE, RECORDS, assert_same_frame, cases,
                         expected_frame, quietly, record_bytes, write_files)
 
@@ -359,3 +360,20 @@ def test_a_file_the_user_cannot_read_raises_in_the_client(tmp_path, run_python):
         os.unlink(unreadable)
         os.rmdir(folder)
 
+
+
+def test_the_manuals_python_session_runs_as_shown(monkeypatch):
+    manual = (SOURCE_DIR / "doc" / "rowsplit.doc.txt").read_text(encoding="utf-8")
+    start = manual.index("\n13. ")
+    end = manual.find("\n14. ", start)
+    chapter = manual[start:end if end > 0 else len(manual)]
+    monkeypatch.chdir(SOURCE_DIR)
+    test = doctest.DocTestParser().get_doctest(chapter, {}, "rowsplit.doc.txt chapter 13",
+                                                "doc/rowsplit.doc.txt",
+                                                manual[:start].count("\n") + 1)
+    assert len(test.examples) >= 8
+    runner = doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", rowsplit.ShortRecordWarning)
+        result = runner.run(test)
+    assert result.failed == 0
