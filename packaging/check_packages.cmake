@@ -6,7 +6,9 @@
 # build; on Windows free of MinGW's DLLs, and with a version resource that names the product,
 # its version and its copyright), and every program, run from the unpacked package on the
 # bundled examples (through the build's emulator when it is cross-built), writing exactly the
-# expected output. lintian --pedantic finds no error and no warning in a Debian package. Packing
+# expected output. lintian --pedantic finds no error and no warning in a Debian package. Where
+# the Python module is built, its Debian package is checked the same way, and imported from it,
+# and its wheel is made, installed into a venv and imported there. Packing
 # must leave the build tree's install_manifest.txt as it was. What cannot be checked for lack
 # of a tool that is not needed to make the packages (Wine, lintian, python3-pefile) is reported
 # as SKIPPED at the end, everything else being checked.
@@ -28,6 +30,7 @@ include("${CONTENTS}")
 # The tools each kind of package is read with.
 set(tools_tgz tar)
 set(tools_deb dpkg-deb gzip)
+set(tools_pydeb dpkg-deb gzip)
 set(tools_zip unzip)
 foreach(package IN LISTS ROWSPLIT_PACKAGES)
   foreach(tool IN LISTS tools_${package})
@@ -51,6 +54,20 @@ function(skip)
   string(CONCAT text ${ARGN})
   set_property(GLOBAL APPEND PROPERTY skipped "${text}")
 endfunction()
+if(ROWSPLIT_PYTHON_EXECUTABLE)
+  # The wheel is made with Debian's python3-build, python3-setuptools and python3-pybind11,
+  # installed into a venv (python3-venv) and imported there.
+  execute_process(COMMAND "${ROWSPLIT_PYTHON_EXECUTABLE}" -c
+      "import build, setuptools, pybind11.setup_helpers, venv, ensurepip"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  set(wheel TRUE)
+  if(NOT status EQUAL 0)
+    set(wheel FALSE)
+    skip("python3-build, python3-setuptools, python3-pybind11 or python3-venv is not installed "
+      "for ${ROWSPLIT_PYTHON_EXECUTABLE}, so the wheel was not made (everything else was "
+      "checked)")
+  endif()
+endif()
 if("deb" IN_LIST ROWSPLIT_PACKAGES)
   find_program(tool_lintian lintian)
   if(NOT tool_lintian)
@@ -148,7 +165,7 @@ endif()
 function(list_package kind archive)
   if(kind STREQUAL "zip")
     run(unzip -Z1 "${archive}")
-  elseif(kind STREQUAL "deb")
+  elseif(kind MATCHES "deb$")
     run(dpkg-deb -c "${archive}")
   else()
     run(tar -tvzf "${archive}")
@@ -194,7 +211,7 @@ function(unpack kind archive root)
   file(MAKE_DIRECTORY "${root}")
   if(kind STREQUAL "zip")
     run(unzip -q "${archive}" -d "${root}")
-  elseif(kind STREQUAL "deb")
+  elseif(kind MATCHES "deb$")
     run(dpkg-deb -x "${archive}" "${root}")
   else()
     run(tar -xzf "${archive}" -C "${root}")
@@ -438,9 +455,50 @@ function(check_built_using archive)
   endforeach()
 endfunction()
 
+# The Python module's package is for the Python it was built for and numpy's ABI, and depends
+# on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them.
+function(check_python_control archive)
+  foreach(field_value "Package=${ROWSPLIT_PYTHON_PACKAGE}" "Source=rowsplit"
+      "Version=${ROWSPLIT_VERSION}" "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=python"
+      "Priority=optional")
+    string(REPLACE "=" ";" field_value "${field_value}")
+    list(GET field_value 0 field)
+    list(GET field_value 1 value)
+    run(dpkg-deb --field "${archive}" ${field})
+    string(STRIP "${output}" output)
+    if(NOT output STREQUAL value)
+      fail("${field} is '${output}', not '${value}'")
+    endif()
+  endforeach()
+  run(dpkg-deb --field "${archive}" Depends)
+  string(STRIP "${output}" depends)
+  string(FIND "${depends}" "${ROWSPLIT_PYTHON_DEPENDS}" at)
+  if(NOT at EQUAL 0)
+    fail("Depends is '${depends}', which does not begin with '${ROWSPLIT_PYTHON_DEPENDS}'")
+  endif()
+  if(ROWSPLIT_PYTHON_DEB_SHLIBDEPS AND NOT depends MATCHES ", libc6 \\(>= [^)]+\\)")
+    fail("Depends is '${depends}', which names no C library")
+  endif()
+  run(dpkg-deb --field "${archive}" Description)
+  if(NOT output MATCHES "^read [^\n]*pandas")
+    fail("the description's synopsis is not the module's: ${output}")
+  endif()
+endfunction()
+
+# `python` imports the module from `package_dir` (an unpacked package's dist-packages, as from
+# /usr/lib/python3/dist-packages, or a venv's), and it reads the bundled example as rowsplit
+# lists it.
+function(check_python_import python package_dir)
+  run("${python}" "${SOURCE_DIR}/packaging/check_python_package.py"
+    "${package_dir}" "${SOURCE_DIR}/examples")
+  if(NOT status EQUAL 0)
+    fail("the module does not read as it should (${status}): ${output}${errors}")
+  endif()
+endfunction()
+
 # The changelog's newest entry is the package's version, of the source of the same name.
-function(check_changelog root)
-  set(changelog "${root}/usr/share/doc/rowsplit/changelog.gz")
+function(check_changelog root package)
+  set(changelog "${root}/usr/share/doc/${package}/changelog.gz")
   if(NOT EXISTS "${changelog}")
     return()  # reported with the file list
   endif()
@@ -504,11 +562,21 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   check_documents(${kind} "${root}")
   if(kind STREQUAL "deb")
     check_control("${archive}")
-    check_changelog("${root}")
+    check_changelog("${root}" rowsplit)
     check_lintian("${archive}")
+  elseif(kind STREQUAL "pydeb")
+    check_python_control("${archive}")
+    check_changelog("${root}" ${ROWSPLIT_PYTHON_PACKAGE})
+    check_lintian("${archive}")
+    set(ENV{PYTHONPATH} "${root}/usr/lib/python3/dist-packages")
+    set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+    check_python_import("${ROWSPLIT_PYTHON_EXECUTABLE}" "${root}/usr/lib/python3/dist-packages")
+    unset(ENV{PYTHONPATH})
   endif()
   foreach(name path IN ZIP_LISTS ROWSPLIT_PROGRAMS ROWSPLIT_PACKAGE_PROGRAMS_${kind})
-    if(NOT EXISTS "${root}/${path}")
+    if("${path}" STREQUAL "")
+      continue()  # a package without the programs
+    elseif(NOT EXISTS "${root}/${path}")
       continue()  # reported with the file list
     endif()
     if(ROWSPLIT_WINDOWS)
@@ -523,6 +591,45 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   endforeach()
   message(STATUS "checked ${archive_name}")
 endforeach()
+
+# ---- The wheel -----------------------------------------------------------------------------
+# Built from the source tree as the manual says, with its intermediate files in the scratch
+# directory, installed into a fresh venv that sees Debian's numpy and pandas, and imported
+# there.
+if(ROWSPLIT_PYTHON_EXECUTABLE AND wheel)
+  set_property(GLOBAL PROPERTY checking "the wheel")
+  set(wheel_dir "${WORK_DIR}/wheel")
+  cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+  if(jobs GREATER 6)
+    set(jobs 6)
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ROWSPLIT_WHEEL_BUILD_DIR=${wheel_dir}/build"
+      "ROWSPLIT_BUILD_JOBS=${jobs}" "${ROWSPLIT_PYTHON_EXECUTABLE}" -m build --wheel
+      --no-isolation --outdir "${wheel_dir}/dist" "${SOURCE_DIR}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  file(GLOB wheels "${wheel_dir}/dist/rowsplit-${ROWSPLIT_VERSION}-*.whl")
+  list(LENGTH wheels count)
+  if(NOT status EQUAL 0 OR NOT count EQUAL 1)
+    fail("python3 -m build --wheel --no-isolation made ${wheels} (${status}):\n${output}")
+  else()
+    set(venv "${wheel_dir}/venv")
+    run("${ROWSPLIT_PYTHON_EXECUTABLE}" -m venv --system-site-packages "${venv}")
+    if(NOT status EQUAL 0)
+      fail("python3 -m venv failed (${status}): ${errors}")
+    else()
+      run("${venv}/bin/python" -m pip install --no-index --no-cache-dir --quiet ${wheels})
+      if(NOT status EQUAL 0)
+        fail("pip cannot install ${wheels} into a venv (${status}): ${output}${errors}")
+      else()
+        execute_process(COMMAND "${venv}/bin/python" -c
+            "import sysconfig; print(sysconfig.get_path('platlib'))"
+          OUTPUT_VARIABLE site OUTPUT_STRIP_TRAILING_WHITESPACE)
+        check_python_import("${venv}/bin/python" "${site}")
+        message(STATUS "checked ${wheels}")
+      endif()
+    endif()
+  endif()
+endif()
 
 get_property(failures GLOBAL PROPERTY failures)
 if(failures)

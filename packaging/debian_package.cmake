@@ -5,14 +5,16 @@
 # in place before CPack packs it, and built_using.cmake adds its field to the package made.
 #
 #   rowsplit_debian_package(NAME [COMPONENT component] [STATIC_RUNTIME]
-#                           [LINTIAN_OVERRIDES text])
+#                           [LINTIAN_OVERRIDES text] [COPYRIGHT_PARAGRAPHS file...])
 #
 # NAME is the package's name; COMPONENT the install component it is made from when CPack makes
 # a package per component (CPACK_DEB_COMPONENT_INSTALL). STATIC_RUNTIME says that its programs
 # hold parts of the C and C++ runtime libraries, linked statically: its copyright file then
 # names their licences (static_runtime.copyright) and Built-Using their source packages, as
 # Debian asks of a static link. LINTIAN_OVERRIDES is the text of its lintian overrides file,
-# each override with a comment that says why it is there. Its changelog is the source's one,
+# each override with a comment that says why it is there. COPYRIGHT_PARAGRAPHS are files of
+# DEP-5 paragraphs, each beginning with an empty line, that its copyright file ends with: the
+# licences of code that its files hold beside Rowsplit's. Its changelog is the source's one,
 # written from NEWS.md (rowsplit_debian_changelog_target).
 #
 # The files are written into DEBIAN_DIR/NAME (copyright, lintian-overrides); the packages' file
@@ -37,7 +39,7 @@ endforeach()
 
 function(rowsplit_debian_package name)
   cmake_parse_arguments(PARSE_ARGV 1 debian_package "STATIC_RUNTIME"
-    "COMPONENT;LINTIAN_OVERRIDES" "")
+    "COMPONENT;LINTIAN_OVERRIDES" "COPYRIGHT_PARAGRAPHS")
   set(debian_package_dir ${ROWSPLIT_DEBIAN_DIR}/${name})
   # The copyright file: the package's own licence, and the runtime's where it is linked in.
   # static_runtime.copyright's first paragraph joins the header paragraph.
@@ -53,6 +55,13 @@ function(rowsplit_debian_package name)
     set(CPACK_ROWSPLIT_DEBIAN_STATIC_RUNTIME_${name} ${ROWSPLIT_STATIC_RUNTIME_ARCHIVES}
       PARENT_SCOPE)
   endif()
+  set(extra_paragraphs "")
+  foreach(paragraphs IN LISTS debian_package_COPYRIGHT_PARAGRAPHS)
+    file(READ ${paragraphs} text)
+    string(REGEX REPLACE "\n$" "" text "${text}")
+    string(APPEND extra_paragraphs "\n${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paragraphs})
+  endforeach()
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright.in ${debian_package_dir}/copyright
     @ONLY)
   file(REMOVE ${debian_package_dir}/lintian-overrides)

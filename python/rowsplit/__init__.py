@@ -5,7 +5,8 @@
 A definition file names each field of a record; `read` gives a DataFrame with one column per
 listed field, in the listing's order, indexed by the listing's record number (`record`, from
 1). The values are those the listing shows: the same definition reader and the same decoding
-of each field, in C++ (rowsplit._core).
+of each field, in C++ (rowsplit._core). `to_hex` gives a frame's hex-display and bytes columns
+the listing's text, for writers of CSV, SQL and spreadsheets.
 """
 
 import codecs
@@ -20,8 +21,9 @@ import pandas
 
 from rowsplit import _core
 from rowsplit._errors import DefinitionError, ShortRecordWarning
+from rowsplit._hex_text import to_hex
 
-__all__ = ["Definition", "DefinitionError", "Field", "ShortRecordWarning", "read"]
+__all__ = ["Definition", "DefinitionError", "Field", "ShortRecordWarning", "read", "to_hex"]
 
 
 def __getattr__(name):

@@ -27,6 +27,7 @@
 #include "definitions/header_refusal.h"
 #include "definitions/kind_table.h"
 #include "definitions/text_area.h"
+#include "fieldtext/value_format.h"
 #include "messages/exit_codes.h"
 #include "platform/byte_source.h"
 #include "text/cp932_utf8.h"
@@ -274,6 +275,32 @@ class Definition {
     py::list fields;
     for (const Column& column : *layout_) fields.append(fieldTuple(column));
     return fields;
+  }
+
+  // Per listed field, how the listing writes its value in hexadecimal: ("number", digits) for a
+  // number in the hex display, at least that many digits; ("cells", bytes) for a CHAR field's
+  // bytes, each as "%2X"; ("", 0) for every other field.
+  py::list hexForms() const {
+    py::list forms;
+    for (const Column& column : *layout_) {
+      ValueFormat format = valueFormat(*column.field);
+      switch (format.conversion) {
+        case Conversion::hexadecimal:
+          forms.append(py::make_tuple("number", format.width));
+          break;
+        case Conversion::hexCells:
+          forms.append(py::make_tuple("cells", format.width));
+          break;
+        case Conversion::nothing:
+        case Conversion::signedDecimal:
+        case Conversion::unsignedDecimal:
+        case Conversion::fixedPoint:
+        case Conversion::characters:
+          forms.append(py::make_tuple("", 0));
+          break;
+      }
+    }
+    return forms;
   }
 
   // The values the definition is rebuilt from: the header line's and each listed field's, as
@@ -557,6 +584,7 @@ PYBIND11_MODULE(ROWSPLIT_PYTHON_MODULE, module) {
       .def_property_readonly("record_size", &Definition::recordSize)
       .def_property_readonly("field_count", &Definition::fieldCount)
       .def("fields", &Definition::fields)
+      .def("hex_forms", &Definition::hexForms)
       .def("state", &Definition::state);
   py::class_<Reader>(module, "Reader")
       .def(py::init<py::object, py::object, std::string, std::string, bool>())

@@ -4,7 +4,7 @@
 # are the build's own, that the installed programs list and check the installed example as
 # expected, run where the examples are installed, that every example of the manual and the man
 # pages runs there as the document shows it (DOC_TESTS, the documents' test program, run on the
-# install), and that the README's way to uninstall
+# install, with the Python module installed beside where it is built), and that the README's way to uninstall
 # (removing the files named in install_manifest.txt, then the two directories of the examples
 # and the documents) leaves no file behind, and no directory but those a prefix shares with
 # other programs. The build tree's install_manifest.txt from an earlier install is kept as it
@@ -13,7 +13,10 @@
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
 #         -DCONTENTS=.../packaging/contents-CONFIG.cmake [-DDOC_TESTS=.../doc_tests]
-#         -P clean_install.cmake
+#         [-DPYTHON_MODULE=1] -P clean_install.cmake
+#
+# With PYTHON_MODULE, the build's Python module is installed too (the component python), into a
+# prefix of its own, and the documents' examples of the module run with it.
 foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL CONTENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
@@ -109,10 +112,35 @@ function(check_clean_install)
   endif()
 
   if(DOC_TESTS)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ROWSPLIT_DOC_PROGRAMS=${PREFIX}/${BINDIR}"
-        "ROWSPLIT_DOC_EXAMPLES_PARENT=${PREFIX}/${DOCDIR}" "${DOC_TESTS}"
-        --gtest_filter=DocumentExamples.ShowWhatTheProgramWrites
+    # The Python module is a component of its own, left out of a plain install: its examples run
+    # with it installed into a prefix beside, where an install of it puts the package.
+    set(doc_environment "ROWSPLIT_DOC_PROGRAMS=${PREFIX}/${BINDIR}"
+      "ROWSPLIT_DOC_EXAMPLES_PARENT=${PREFIX}/${DOCDIR}")
+    set(filter DocumentExamples.ShowWhatTheProgramWrites)
+    if(PYTHON_MODULE)
+      set(python_prefix "${PREFIX}.python")
+      file(REMOVE_RECURSE "${python_prefix}")
+      execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --component python
+          --prefix "${python_prefix}" RESULT_VARIABLE status OUTPUT_VARIABLE output
+          ERROR_VARIABLE output)
+      file(GLOB_RECURSE package "${python_prefix}/__init__.py")
+      list(FILTER package INCLUDE REGEX "/rowsplit/__init__\\.py$")
+      if(NOT status EQUAL 0 OR NOT package)
+        set(failure "cmake --install --component python installed no package:\n${output}"
+          PARENT_SCOPE)
+        return()
+      endif()
+      get_filename_component(package "${package}" DIRECTORY)
+      get_filename_component(package_parent "${package}" DIRECTORY)
+      list(APPEND doc_environment "ROWSPLIT_DOC_PYTHONPATH=${package_parent}")
+      string(APPEND filter ":DocumentExamples.ShowWhatThePythonModuleWrites")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${doc_environment} "${DOC_TESTS}"
+        --gtest_filter=${filter}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(PYTHON_MODULE)
+      file(REMOVE_RECURSE "${python_prefix}")
+    endif()
     if(NOT status EQUAL 0)
       set(failure "the documents' examples, run in the install, show other output:\n${output}"
         PARENT_SCOPE)

@@ -1,10 +1,12 @@
 // Every example of the manual and of the man page, run as shown from the top of the source tree
-// (or in an install, below): the program's output must be, byte for byte, the lines the document
-// shows under the
-// command (in Shift-JIS with CR LF line ends, or in UTF-8 after the iconv stage), its exit code
-// the one "echo $?" shows (0 when none is shown), and nothing may go to standard error. The
-// contents of example files are shown with cat and od, which run as they are.
+// (or in an install, below), each in a directory of its own that holds a copy of examples/, so
+// that an example may write a file there: the program's output must be, byte for byte, the lines
+// the document shows under the command (in Shift-JIS with CR LF line ends, or in UTF-8 after the
+// iconv stage), its exit code the one "echo $?" shows (0 when none is shown), and nothing may go
+// to standard error. The contents of example files are shown with cat and od, which run as they
+// are; the examples of the Python module run the scripts of examples/ with python3.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -31,20 +33,41 @@ const std::string kSourceDir = ROWSPLIT_SOURCE_DIR;
 // of the source tree; or, with ROWSPLIT_DOC_PROGRAMS naming an install's directory of programs
 // and ROWSPLIT_DOC_EXAMPLES_PARENT the directory where it put examples/, the installed ones
 // there, as a user runs them after an install (tests/doc/clean_install.cmake does so).
+// The Python module's examples run the interpreter the module is built for (python3 on PATH
+// may be another), with the built module on PYTHONPATH, or with ROWSPLIT_DOC_PYTHONPATH naming
+// where an install put it. python3 is empty where the module is not built.
 struct Surroundings {
   std::string rowsplit;
   std::string rowsplitCheck;
   std::string directory;
+  std::string python3;
+  std::string pythonPath;
 };
 
 Surroundings surroundings() {
+#ifdef ROWSPLIT_DOC_PYTHON
+  std::string python3 = ROWSPLIT_DOC_PYTHON;
+  std::string pythonPath = ROWSPLIT_DOC_PYTHONPATH;
+#else
+  std::string python3;
+  std::string pythonPath;
+#endif
+  if (const char* installed = std::getenv("ROWSPLIT_DOC_PYTHONPATH")) pythonPath = installed;
   const char* programs = std::getenv("ROWSPLIT_DOC_PROGRAMS");
   const char* examplesParent = std::getenv("ROWSPLIT_DOC_EXAMPLES_PARENT");
   if (programs == nullptr || examplesParent == nullptr) {
-    return {ROWSPLIT_BINARY, ROWSPLIT_CHECK_BINARY, kSourceDir};
+    return {ROWSPLIT_BINARY, ROWSPLIT_CHECK_BINARY, kSourceDir, python3, pythonPath};
   }
   return {std::string(programs) + "/rowsplit", std::string(programs) + "/rowsplit-check",
-          examplesParent};
+          examplesParent, python3, pythonPath};
+}
+
+// Whether the example runs the Python module's scripts.
+bool runsPython(const Example& example) {
+  for (const ExampleCommand& command : example.commands) {
+    if (!command.words.empty() && command.words.front() == "python3") return true;
+  }
+  return false;
 }
 
 std::string readFile(const std::string& path) {
@@ -81,11 +104,17 @@ std::string expectedOutput(const ExampleCommand& command) {
   return dosLines(toShiftJis(joinLines(command.shown, "\n")));
 }
 
-// Runs the example's commands in order, each checked against what the document shows.
-// The checker speaks the document's language: each document is run in a locale of its
-// language.
+// Runs the example's commands in order, each checked against what the document shows, in a
+// directory of its own with a copy of the examples. The checker speaks the document's language:
+// each document is run in a locale of its language.
 void checkExample(const Example& example, const Surroundings& where, const char* locale) {
   SCOPED_TRACE(example.name);
+  TemporaryDirectory directory;
+  ASSERT_FALSE(directory.path().empty());
+  std::error_code failed;
+  std::filesystem::copy(where.directory + "/examples", directory.path() + "/examples",
+                        std::filesystem::copy_options::recursive, failed);
+  ASSERT_FALSE(failed) << "cannot copy " << where.directory << "/examples: " << failed.message();
   std::optional<int> lastExitCode;
   for (size_t i = 0; i < example.commands.size(); ++i) {
     const ExampleCommand& command = example.commands[i];
@@ -99,17 +128,23 @@ void checkExample(const Example& example, const Surroundings& where, const char*
     const std::string& name = command.words.front();
     std::string program = name == "rowsplit"         ? where.rowsplit
                           : name == "rowsplit-check" ? where.rowsplitCheck
+                          : name == "python3"        ? where.python3
                                                      : onPath(name);
-    ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od")
-        << "the examples show rowsplit, rowsplit-check, cat and od, and this test knows no other "
-           "command";
+    ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od" ||
+                name == "python3")
+        << "the examples show rowsplit, rowsplit-check, cat, od and python3, and this test knows "
+           "no other command";
     ASSERT_FALSE(program.empty()) << name << " is not on PATH";
     ASSERT_TRUE(!command.throughIconv || name == "rowsplit");
 
     std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
     ProcessOptions options;
-    options.workingDirectory = where.directory;
+    options.workingDirectory = directory.path();
     options.environment = {"LC_ALL", "LC_MESSAGES", std::string("LANG=") + locale};
+    if (name == "python3") {
+      options.environment.push_back("PYTHONPATH=" + where.pythonPath);
+      options.environment.push_back("PYTHONDONTWRITEBYTECODE=1");
+    }
     ProcessResult result = runProcess(program, arguments, options);
     ASSERT_FALSE(result.timedOut);
     std::string output = result.out;
@@ -162,9 +197,27 @@ TEST(DocumentExamples, ShowWhatTheProgramWrites) {
     DocumentExamples found =
         document.read(readFile(kSourceDir + "/" + document.path), document.path);
     for (const Example& example : found.examples) {
-      checkExample(example, surroundings(), document.locale);
+      if (!runsPython(example)) checkExample(example, surroundings(), document.locale);
     }
   }
+}
+
+TEST(DocumentExamples, ShowWhatThePythonModuleWrites) {
+  Surroundings where = surroundings();
+  if (where.python3.empty()) {
+    GTEST_SKIP() << "the Python module is not built, so its examples are not run";
+  }
+  size_t run = 0;
+  for (const Document& document : kDocuments) {
+    DocumentExamples found =
+        document.read(readFile(kSourceDir + "/" + document.path), document.path);
+    for (const Example& example : found.examples) {
+      if (!runsPython(example)) continue;
+      checkExample(example, where, document.locale);
+      ++run;
+    }
+  }
+  EXPECT_GE(run, 4u) << "the manual's examples of the module are gone";
 }
 
 // The reader itself, on small documents, so that a mistake in it cannot pass examples unseen.
@@ -255,25 +308,38 @@ TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {
   }
 }
 
-// The manual's reader of a CSV listing is examples/read_csv.py: the manual shows its function as
-// the file has it, and the file reads the bundled examples' listings right, the padding, the
-// warning line after a short last record and an empty last field included.
-TEST(CsvReader, TheManualShowsTheFunctionOfTheBundledReader) {
-  std::string reader = readFile(kSourceDir + "/examples/read_csv.py");
-  size_t begin = reader.find("import csv\n");
-  std::string_view last = "    return names, records\n";
-  size_t end = reader.find(last);
-  ASSERT_NE(begin, std::string::npos);
-  ASSERT_NE(end, std::string::npos);
-  std::string shown;
-  std::istringstream lines(reader.substr(begin, end + last.size() - begin));
-  for (std::string line; std::getline(lines, line);) {
-    shown += (line.empty() ? "" : "    " + line) + "\n";
-  }
+// The manual shows the code of the bundled scripts as the files have it: the reader of a CSV
+// listing, examples/read_csv.py, and the function of examples/dos_date.py that the DOS dates'
+// example runs. read_csv.py reads the bundled examples' listings right, the padding, the warning
+// line after a short last record and an empty last field included.
+TEST(BundledScripts, TheManualShowsTheirCodeAsTheFilesHaveIt) {
+  struct Case {
+    const char* file;
+    std::string_view first;
+    std::string_view last;
+  };
+  const Case cases[] = {
+      {"read_csv.py", "import csv\n", "    return names, records\n"},
+      {"dos_date.py", "def dos_dates(frame):\n",
+       "    return pandas.to_datetime(parts, errors=\"coerce\")\n"},
+  };
   std::string manual = readFile(kSourceDir + "/doc/rowsplit.doc.txt");
-  EXPECT_NE(manual.find(shown), std::string::npos)
-      << "the manual does not show, indented by four, the lines\n"
-      << shown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string script = readFile(kSourceDir + "/examples/" + c.file);
+    size_t begin = script.find(c.first);
+    size_t end = script.find(c.last);
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    std::string shown;
+    std::istringstream lines(script.substr(begin, end + c.last.size() - begin));
+    for (std::string line; std::getline(lines, line);) {
+      shown += (line.empty() ? "" : "    " + line) + "\n";
+    }
+    EXPECT_NE(manual.find(shown), std::string::npos)
+        << "the manual does not show, indented by four, the lines\n"
+        << shown;
+  }
 }
 
 TEST(CsvReader, ReadsTheValuesOfTheBundledExamples) {

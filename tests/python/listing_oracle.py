@@ -91,16 +91,27 @@ def is_quoted(field):
     return field.kind == "CHAR" or field.display == "hex"
 
 
-def record_lines(frame, definition, csv, to_bytes, short=None):
-    """The record lines (and the warning line) of `frame` as rowsplit writes them."""
+def record_lines(frame, definition, csv, to_bytes, short=None, shown=None):
+    """The record lines (and the warning line) of `frame` as rowsplit writes them. The texts of
+    the columns that `shown` (a frame like `frame`) holds as str are taken from it as they are,
+    in ASCII, instead of being formatted."""
     separator = b"," if csv else b" "
     fields = definition.fields
     columns = [frame[field.column].to_numpy() for field in fields]
+    given = [None] * len(fields)
+    if shown is not None:
+        given = [shown[field.column].to_numpy() if shown[field.column].dtype == object and
+                 frame[field.column].dtype != object or
+                 field.kind == "CHAR" and field.display != "chars" and
+                 not shows_no_text(field) else None for field in fields]
     out = []
     for row, number in enumerate(frame.index):
         line = b"%4d" % number
-        for field, column in zip(fields, columns):
-            text = value_text(field, column[row], to_bytes)
+        for field, column, texts in zip(fields, columns, given):
+            if texts is not None:
+                text = texts[row].encode("ascii")
+            else:
+                text = value_text(field, column[row], to_bytes)
             if csv and is_quoted(field):
                 text = b'"' + text + b'"'
             line += separator + text

@@ -364,11 +364,11 @@ def test_a_file_the_user_cannot_read_raises_in_the_client(tmp_path, run_python):
 
 def test_the_manuals_python_session_runs_as_shown(monkeypatch):
     manual = (SOURCE_DIR / "doc" / "rowsplit.doc.txt").read_text(encoding="utf-8")
-    start = manual.index("\n13. ")
-    end = manual.find("\n14. ", start)
+    start = manual.index("\n14. ")
+    end = manual.find("\n15. ", start)
     chapter = manual[start:end if end > 0 else len(manual)]
     monkeypatch.chdir(SOURCE_DIR)
-    test = doctest.DocTestParser().get_doctest(chapter, {}, "rowsplit.doc.txt chapter 13",
+    test = doctest.DocTestParser().get_doctest(chapter, {}, "rowsplit.doc.txt chapter 14",
                                                 "doc/rowsplit.doc.txt",
                                                 manual[:start].count("\n") + 1)
     assert len(test.examples) >= 8

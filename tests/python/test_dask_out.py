@@ -73,6 +73,16 @@ def test_to_csv_writes_one_file_per_partition_of_its_records(files, tmp_path):
     assert rows == expected_rows(expected)[1:]
 
 
+def test_to_hex_on_each_partition_writes_the_listings_hex_text(files, tmp_path):
+    definition = rowsplit.Definition(files[0])
+    expected = rowsplit.to_hex(expected_frame(files[1], definition), definition)
+    shown = frame(files, 37 * RECORD_SIZE).map_partitions(rowsplit.to_hex, definition)
+    path = tmp_path / "shown.csv"
+    shown.to_csv(str(path), single_file=True, index=True, scheduler="threads", **CSV_OPTIONS)
+    assert path.read_bytes() == expected.to_csv(**CSV_OPTIONS).encode("utf-8")
+    assert rows_of(path.read_text(encoding="utf-8"))[1][2] == expected["RAW"].iloc[0]
+
+
 def listing(program, data, definition):
     done = subprocess.run([program, str(data), str(definition)], capture_output=True,
                           timeout=60)

@@ -40,6 +40,8 @@ def check_against_listing(program, data, definition_path):
             assert listing_oracle.missing_column(column), field
         else:
             assert column.dtype == field.dtype, field
+    hex_frame = rowsplit.to_hex(frame, definition)
+    check_hex_columns(definition, frame, hex_frame)
     for csv in (False, True):
         listed = run_rowsplit(program, data, definition_path, csv)
         assert listed.returncode == 0, listed
@@ -47,7 +49,30 @@ def check_against_listing(program, data, definition_path):
         rebuilt = listing_oracle.record_lines(frame, definition, csv,
                                               lambda text: text.encode("latin-1"), short)
         assert rebuilt == expected, (csv, definition.fields)
+        # The hex columns' texts as to_hex makes them, in place of the oracle's.
+        as_hex = listing_oracle.record_lines(frame, definition, csv,
+                                             lambda text: text.encode("latin-1"), short,
+                                             shown=hex_frame)
+        assert as_hex == expected, (csv, definition.fields)
     return definition, frame
+
+
+def check_hex_columns(definition, frame, hex_frame):
+    """to_hex gives every hex-display number and every bytes column as str, and leaves the
+    other columns as they were, in type and value."""
+    assert list(hex_frame.columns) == list(frame.columns)
+    assert hex_frame.index.equals(frame.index)
+    for field in definition.fields:
+        before, after = frame[field.column], hex_frame[field.column]
+        is_hex = not listing_oracle.shows_no_text(field) and (
+            field.kind == "CHAR" and field.display != "chars" or
+            field.kind != "CHAR" and field.display == "hex")
+        if is_hex:
+            assert after.dtype == object, field
+            assert all(isinstance(text, str) for text in after), field
+        else:
+            assert after.dtype == before.dtype, field
+            assert after.equals(before), field
 
 
 def example_pairs():
