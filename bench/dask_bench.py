@@ -85,6 +85,10 @@ def current_kib():
         return int(next(line for line in status if line.startswith("VmRSS:")).split()[1])
 
 
+def held_tasks(dask_scheduler):
+    return len(dask_scheduler.tasks)
+
+
 def on_cluster(data, definition, workers, blocksize, runs):
     """Seconds of each run, and each worker's RSS when idle and at its peak, in KiB."""
     import rowsplit.dask
@@ -99,6 +103,11 @@ def on_cluster(data, definition, workers, blocksize, runs):
         rowsplit.dask.read(data, definition, blocksize=blocksize).map_partitions(len).compute()
         seconds = []
         for _ in range(runs):
+            # The graph's names are the same from run to run: a run would take what the one
+            # before left in the workers' memory if it had not yet been let go.
+            deadline = time.monotonic() + 60
+            while client.run_on_scheduler(held_tasks) and time.monotonic() < deadline:
+                time.sleep(0.05)
             started = time.perf_counter()
             ddf = rowsplit.dask.read(data, definition, blocksize=blocksize)
             records = ddf.map_partitions(len).compute().sum()
@@ -121,7 +130,8 @@ def main():
     data, definition = write_data(options.directory, size)
     warm(data)
     mib = size / (1 << 20)
-    print(f"cores (nproc): {os.cpu_count()}, data: {mib:.0f} MiB of 64-byte records")
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    print(f"cores (nproc): {cores}, data: {mib:.0f} MiB of 64-byte records")
 
     before = load()
     whole = whole_read(data, definition, options.runs)
