@@ -25,6 +25,15 @@ from rowsplit._hex_text import to_hex
 
 __all__ = ["Definition", "DefinitionError", "Field", "ShortRecordWarning", "read", "to_hex"]
 
+
+def __getattr__(name):
+    # rowsplit.dask needs Dask, which a user of rowsplit.read alone need not have: it is
+    # imported when it is first named.
+    if name == "dask":
+        import importlib
+        return importlib.import_module("rowsplit.dask")
+    raise AttributeError(f"module 'rowsplit' has no attribute {name!r}")
+
 # The name that stands for standard input as it stands, read from where it is, as rowsplit
 # reads it.
 _STANDARD_INPUT = "/dev/stdin"
@@ -169,9 +178,12 @@ def _known_size(data):
 
 
 class _Frames:
-    """The frames of one read, chunk after chunk."""
+    """The frames of one read, chunk after chunk. For data that begins inside a file,
+    `records_before` are the records before it, `size` its bytes, and `warn` False leaves a
+    short record's warning to the caller."""
 
-    def __init__(self, data, definition, nrows, skiprows, encoding, errors, core_decodes):
+    def __init__(self, data, definition, nrows, skiprows, encoding, errors, core_decodes, *,
+                 records_before=0, size=None, warn=True):
         if not isinstance(definition, Definition):
             definition = Definition(definition)
         self._definition = definition
@@ -183,10 +195,13 @@ class _Frames:
                 memoryview(data)  # a TypeError for what is no bytes-like object
         source = self._file if self._file is not None else data
         self._left = nrows
-        self._next_record = skiprows + 1
-        self._size = _known_size(source)
+        self._next_record = records_before + skiprows + 1
+        self._size = _known_size(source) if size is None else size
+        self._warn = warn
         try:
             self._reader = _core.Reader(definition._core, source, encoding, errors, core_decodes)
+            if records_before:
+                self._reader.count_from(records_before)
             if skiprows:
                 self._reader.skip(skiprows)
                 if self._size is not None:
@@ -216,7 +231,7 @@ class _Frames:
         if self._left is not None:
             self._left -= count
         self._next_record = first + count
-        if short is not None:
+        if short is not None and self._warn:
             warnings.warn(ShortRecordWarning(*short), stacklevel=stacklevel)
         return self._frame(columns, count, first)
 
@@ -281,6 +296,17 @@ class RecordChunks:
         self.close()
 
 
+def _decoding(encoding, errors):
+    """The codec's name for `encoding`, and whether the core decodes it with `errors`; raises
+    TypeError or LookupError for what Python does not take."""
+    if not isinstance(encoding, str) or not isinstance(errors, str):
+        raise TypeError("encoding and errors must be str")
+    encoding = codecs.lookup(encoding).name
+    codecs.lookup_error(errors)
+    # Python's own handlers beside these, such as "ignore", go through its cp932 codec.
+    return encoding, encoding == "cp932" and errors in ("replace", "strict", "surrogateescape")
+
+
 def read(data, definition, *, nrows=None, skiprows=0, chunksize=None, encoding="cp932",
          errors="replace"):
     """The records of `data` as a DataFrame, one column per listed field of `definition`.
@@ -303,12 +329,7 @@ def read(data, definition, *, nrows=None, skiprows=0, chunksize=None, encoding="
     nrows = _count(nrows, "nrows", 0, True)
     skiprows = _count(skiprows, "skiprows", 0, False)
     chunksize = _count(chunksize, "chunksize", 1, True)
-    if not isinstance(encoding, str) or not isinstance(errors, str):
-        raise TypeError("encoding and errors must be str")
-    encoding = codecs.lookup(encoding).name
-    codecs.lookup_error(errors)
-    # Python's own handlers beside these, such as "ignore", go through its cp932 codec.
-    core_decodes = encoding == "cp932" and errors in ("replace", "strict", "surrogateescape")
+    encoding, core_decodes = _decoding(encoding, errors)
     frames = _Frames(data, definition, nrows, skiprows, encoding, errors, core_decodes)
     if chunksize is not None:
         return RecordChunks(frames, chunksize)

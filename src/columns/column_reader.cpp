@@ -84,6 +84,11 @@ bool ColumnReader::skip(ByteSource& data, uint64_t count) {
   return true;
 }
 
+void ColumnReader::countFrom(uint64_t recordsBefore) {
+  ROWSPLIT_ASSERT(recordsRead_ == 0 && !ended_);
+  recordsRead_ = recordsBefore;
+}
+
 ColumnReader::StepEnd ColumnReader::readStep(ByteSource& data, ColumnChunk& chunk, size_t rows) {
   ROWSPLIT_ASSERT(chunk.rows() + rows <= chunk.capacity());
   rows = std::min(rows, stepRows_);

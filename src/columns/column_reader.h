@@ -72,7 +72,12 @@ class ColumnReader {
   size_t stepCount() const { return stepCount_; }
   std::string_view stepValue(size_t column, size_t row) const;
 
-  // Records passed over and read so far.
+  // Numbers the records from `recordsBefore` + 1, for data that begins inside a file, so that
+  // recordsRead(), shortRecord() and failure() name records as a read of the whole file does.
+  // REQUIRES: no record read or passed over yet.
+  void countFrom(uint64_t recordsBefore);
+
+  // Records passed over and read so far, with those counted before (countFrom).
   uint64_t recordsRead() const { return recordsRead_; }
   const std::optional<ShortRecord>& shortRecord() const { return shortRecord_; }
   const DecodeFailure& failure() const { return failure_; }

@@ -24,8 +24,8 @@ DefinitionLoad::Status DefinitionLoad::loadHeader(RecordDefinition& definition,
 }
 
 DefinitionLoad::Status DefinitionLoad::loadFields(const RecordDefinition& definition,
-                                                  FieldTable& table, bool wholeFile) {
-  return statusOf(pass_.readFields(definition, table, wholeFile));
+                                                  FieldTable& table, bool wholeText) {
+  return statusOf(pass_.readFields(definition, table, wholeText));
 }
 
 DefinitionLoad::Status DefinitionLoad::statusOf(DefinitionPass::Status status) {

@@ -35,15 +35,19 @@ class DefinitionLoad {
   // Opens the file and reads its header line into `definition` (whose csv is already set), and
   // judges it (refusal()). Unless the field count is refused, makes `table` of fieldCount + 1
   // entries and stores its element 0 in definition.fields; noMemory when it cannot be had.
-  Status loadHeader(RecordDefinition& definition, std::optional<FieldTable>& table);
+  // Neither step is inlined: the record loop, compiled into the same function as the run's
+  // steps, stays as it is whatever the pass holds.
+  [[gnu::noinline]] Status loadHeader(RecordDefinition& definition,
+                                      std::optional<FieldTable>& table);
 
   // What rowsplit refuses of the header line. REQUIRES: loadHeader() returned ok.
   HeaderRefusal refusal() const { return refusal_; }
 
   // Reads the field lines of entries 1 to definition.fieldCount into `table`, as the pass does;
-  // with `wholeFile`, reads on to the end of the file.
+  // with `wholeText`, reads on to the end of the text, for the observer.
   // REQUIRES: loadHeader() returned ok for `definition` and made `table`.
-  Status loadFields(const RecordDefinition& definition, FieldTable& table, bool wholeFile = false);
+  [[gnu::noinline]] Status loadFields(const RecordDefinition& definition, FieldTable& table,
+                                      bool wholeText = false);
 
   // The file's text, for a reader that goes on after the pass (the checker reads it to its end),
   // and the pass, for a source that counts its bytes from where the pass has read all that

@@ -60,8 +60,11 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
     if (run > 0 && std::memchr(text.data(), '\n', run) != nullptr) marks_ |= kSkippedLineFeedMark;
     taken = run;
   } else if (!whitespace && state_ == State::word) {
+    // Only a zero byte among the bytes kept ends what an area stores of the word: past them,
+    // the run is passed over unread, however many reads stand in it.
+    size_t kept = std::min<size_t>(kKept - keptLength_, run);
+    if (kept > 0 && std::memchr(text.data(), '\0', kept) != nullptr) keptZeroByte_ = true;
     keep(text.data(), run);
-    if (std::memchr(text.data(), '\0', run) != nullptr) keptZeroByte_ = true;
     taken = run;
   }
   return taken + feed(std::string_view(text.data() + taken, text.size() - taken));

@@ -151,6 +151,12 @@ class DefinitionRead {
   ReadKind kind() const { return kind_; }
   // True once the read has found its token's first byte (at once for line and rest reads).
   bool started() const { return state_ != State::skipping; }
+  // True while the read has taken no byte: it is as it was begun.
+  bool untouched() const {
+    return state_ == State::skipping
+               ? skipped_ == 0
+               : (state_ == State::line || state_ == State::rest) && length_ == 0;
+  }
   // True for a read that failed without reading, because a condition was set before it.
   bool refusedToRead() const { return refused_; }
 

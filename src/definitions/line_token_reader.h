@@ -34,14 +34,11 @@ class LineTokenReader {
 
   // Feeds the current read from `piece`; true when it is complete (a read that fails without
   // reading is complete at once). A complete read is taken by the caller and then left with
-  // next(). REQUIRES: !done().
-  bool readOn(TextPiece& piece) {
-    unfed_ = false;
-    return piece.feed(read_, position_);
-  }
+  // next(). REQUIRES: !done(). Inlined, as TextPiece::feed is, into each reader's loop.
+  [[gnu::always_inline]] bool readOn(TextPiece& piece) { return piece.feed(read_, position_); }
 
   // Goes on to the next token's read, after the current one is complete.
-  void next() {
+  [[gnu::always_inline]] void next() {
     marks_ |= read_.marks();
     ++step_;
     beginRead();
@@ -53,9 +50,9 @@ class LineTokenReader {
   const DefinitionRead& read() const { return read_; }
   // The current read fails without reading, as every read does once a condition is set.
   bool refusing() const { return read_.refusedToRead(); }
-  // The current read has begun where the reader stands and has not been fed yet: two readers
+  // The current read has begun where the reader stands and has taken no byte yet: two readers
   // that are so at the same place and step will read the same from there on.
-  bool unfed() const { return unfed_; }
+  bool unfed() const { return !done() && !refusing() && read_.untouched(); }
   // Offset of the next byte the reader takes.
   uint64_t position() const { return position_; }
   // Once done(): when every token was read on the line the reader began on, and the last read
@@ -75,16 +72,13 @@ class LineTokenReader {
     const LineToken& token = tokens_[step_];
     if ((marks_ & DefinitionRead::kConditionMarks) != 0) {
       read_ = DefinitionRead::refused(token.kind);
-      unfed_ = false;
       return;
     }
     read_.restart(token.kind, token.capacity);
-    unfed_ = true;
   }
 
   std::span<const LineToken> tokens_;
   size_t step_ = 0;
-  bool unfed_ = false;
   // What the line's reads did: whether one set a condition or skipped a line feed.
   DefinitionRead::Marks marks_ = 0;
   uint64_t position_ = 0;

@@ -20,32 +20,31 @@ void NumberedLineScan::lineEndsAt(uint64_t end) {
   begin(Step::number, ReadKind::number);
 }
 
-bool NumberedLineScan::findLine(TextPiece& piece, DefinitionObserver* observer) {
-  for (;;) {
-    switch (step_) {
-      case Step::ended:
-        return false;
-      case Step::numberFound:
-        begin(Step::line, ReadKind::line, kLineArea);
-        break;
-      case Step::number:
-        // A line whose first token is no number, or that meets the end of the file, is passed
-        // over: the search clears its conditions and goes on.
-        if (!piece.feed(read_, position_)) return false;
-        step_ = Step::numberFound;
-        return true;
-      case Step::headerLine:
-      case Step::line:
-        if (!piece.feed(read_, position_)) return false;
-        if (observer != nullptr && read_.cutShort()) observer->longLine(position_);
-        if (read_.anyCondition()) {
-          step_ = Step::ended;
-          return false;
-        }
-        begin(Step::number, ReadKind::number);
-        break;
-    }
+NumberedLineScan::Read NumberedLineScan::readOn(TextPiece& piece, DefinitionObserver* observer) {
+  // The number found stays readable until the next read begins.
+  if (step_ == Step::numberFound) begin(Step::line, ReadKind::line, kLineArea);
+  switch (step_) {
+    case Step::ended:
+      return Read::ended;
+    case Step::number:
+      // A line whose first token is no number, or that meets the end of the file, is passed
+      // over all the same: the search clears its conditions and goes on.
+      if (!piece.feed(read_, position_)) return Read::waiting;
+      step_ = Step::numberFound;
+      return Read::found;
+    case Step::headerLine:
+    case Step::line:
+    case Step::numberFound:  // begun above
+      if (!piece.feed(read_, position_)) return Read::waiting;
+      if (observer != nullptr && read_.cutShort()) observer->longLine(position_);
+      if (read_.anyCondition()) {
+        step_ = Step::ended;
+        return Read::ended;
+      }
+      begin(Step::number, ReadKind::number);
+      return Read::passedOver;
   }
+  return Read::ended;
 }
 
 }  // namespace rowsplit

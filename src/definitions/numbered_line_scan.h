@@ -5,8 +5,9 @@
 // same, and a line longer than its 254-byte line area is passed over in pieces of 254 bytes,
 // each read as if a new line began there.
 //
-// The scan only finds lines; what a number found means (the first line of its field, or one
-// that comes too late) is the pass's to decide, and reading the line's parts is the readers'.
+// The scan only finds lines, one read at a time; what a number found means (the first line of
+// its field, or one that comes too late) is the pass's to decide, and reading the line's parts
+// is the readers'.
 #ifndef ROWSPLIT_DEFINITIONS_NUMBERED_LINE_SCAN_H_
 #define ROWSPLIT_DEFINITIONS_NUMBERED_LINE_SCAN_H_
 
@@ -20,23 +21,28 @@ namespace rowsplit {
 
 class NumberedLineScan {
  public:
+  // What a read of the scan came to.
+  enum class Read {
+    waiting,     // the piece ended before the read did
+    passedOver,  // the header line or a line's rest (or a 254-byte piece of it) was read
+    found,       // a line's first token was read: see number(), numberRead(), numberStart()
+    ended,       // the scan has ended
+  };
+
   // A scan at the start of the text, before the header line.
   NumberedLineScan();
 
-  // Reads on from `piece` until it has read a line's first token (true: see number(),
-  // numberRead() and numberStart(); the line's parts begin at position()), or until the piece is
-  // used up or the scan has ended (false). Tells `observer` (when not null) of each cut of a long
-  // line. The next call goes on with the rest of the line.
-  bool findLine(TextPiece& piece, DefinitionObserver* observer);
+  // Feeds the scan's next read from `piece`: after a line's first token, the rest of its line,
+  // and after that, the next line's first token. Tells `observer` (when not null) of each cut of
+  // a long line.
+  Read readOn(TextPiece& piece, DefinitionObserver* observer);
 
-  // The line whose first token findLine() has just found ends at `end`, just past its line feed,
+  // The line whose first token readOn() has just found ends at `end`, just past its line feed,
   // as a reader of the line's parts has found. When the scan's read of the rest of the line would
   // stop at that line feed, the scan goes on from `end` without reading the line again.
   void lineEndsAt(uint64_t end);
 
-  // Ends the scan: nothing it would read from here on counts.
-  void stop() { step_ = Step::ended; }
-  // The scan has ended: stopped, or at a line that met the end of the text.
+  // The scan has ended: at a line that met the end of the text.
   bool ended() const { return step_ == Step::ended; }
 
   // The line's first token as the search takes it: its number, or 0 when it is none.

@@ -28,10 +28,22 @@ class TextPiece {
   // No byte follows: a read that is not complete now is completed by the end of the text.
   bool atEnd() const { return atEnd_; }
 
+  // The piece up to `end`, an offset in it or past it: a read fed from it stops there as at the
+  // end of a piece, and goes on from the piece itself.
+  TextPiece upTo(uint64_t end) const {
+    TextPiece cut = *this;
+    if (end >= start_ + text_.size()) return cut;
+    cut.text_ = text_.substr(0, end > start_ ? static_cast<size_t>(end - start_) : 0);
+    cut.atEnd_ = false;
+    cut.leadingWhitespace_ = cut.leadingOther_ = kUnknown;
+    return cut;
+  }
+
   // Feeds `read`, which has taken the text up to `position` (in this piece or at its start),
   // from the piece, moving `position` past what it takes; at the end of the text, finishes it.
-  // True when the read is complete.
-  bool feed(DefinitionRead& read, uint64_t& position) {
+  // True when the read is complete. Inlined into every reader's loop, where it is most of the
+  // work of a short token.
+  [[gnu::always_inline]] bool feed(DefinitionRead& read, uint64_t& position) {
     // (A complete read takes nothing: the readers never feed one, and need not ask first.)
     auto offset = static_cast<size_t>(position - start_);
     if (offset < text_.size()) position += offset == 0 ? feedAtStart(read) : feedFrom(read, offset);

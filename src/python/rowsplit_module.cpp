@@ -475,6 +475,15 @@ class Reader {
     return py::make_tuple(columns, rows, first, shortRecord);
   }
 
+  // Numbers the records from `recordsBefore` + 1, for data that begins inside a file.
+  // REQUIRES: nothing read or skipped yet.
+  void countFrom(uint64_t recordsBefore) {
+    if (reader_->recordsRead() != 0 || ended_) {
+      throw py::value_error("count_from() comes before the first read");
+    }
+    reader_->countFrom(recordsBefore);
+  }
+
   bool ended() const { return ended_; }
 
  private:
@@ -579,6 +588,7 @@ PYBIND11_MODULE(ROWSPLIT_PYTHON_MODULE, module) {
       .def("state", &Definition::state);
   py::class_<Reader>(module, "Reader")
       .def(py::init<py::object, py::object, std::string, std::string, bool>())
+      .def("count_from", &Reader::countFrom)
       .def("skip", &Reader::skip)
       .def("read", &Reader::read)
       .def_property_readonly("ended", &Reader::ended);

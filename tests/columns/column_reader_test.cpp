@@ -188,6 +188,35 @@ TEST(ColumnReader, StrictDecodingStopsAtTheRecordAndTheByte) {
   EXPECT_EQ(chunk->rows(), 1u);
 }
 
+// Records read from inside a file are named by their place in the whole file: the short last
+// record and a strict decoding's stop alike.
+TEST(ColumnReader, CountsFromTheRecordsBefore) {
+  Loaded loaded("1 T 3 0 1\n1 C CHAR 0 3 0 /C\n", TextDecoding{true, DecodeErrors::strict});
+  ASSERT_TRUE(loaded.reader);
+  loaded.reader->countFrom(41);
+  std::string data("ABCDE", 5);
+  MemorySource source(data);
+  ASSERT_TRUE(source.open());
+  std::optional<ColumnChunk> chunk = ColumnChunk::create(*loaded.layout, 4);
+  ASSERT_TRUE(chunk);
+  EXPECT_EQ(loaded.reader->readStep(source, *chunk, 4), ColumnReader::StepEnd::endOfData);
+  EXPECT_EQ(chunk->rows(), 2u);
+  EXPECT_EQ(loaded.reader->recordsRead(), 43u);
+  ASSERT_TRUE(loaded.reader->shortRecord());
+  EXPECT_EQ(loaded.reader->shortRecord()->record, 43u);
+
+  Loaded strict("1 T 3 0 1\n1 C CHAR 0 3 0 /C\n", TextDecoding{true, DecodeErrors::strict});
+  ASSERT_TRUE(strict.reader);
+  strict.reader->countFrom(1000);
+  std::string bad("ABCA\x81\x20", 6);
+  MemorySource badSource(bad);
+  ASSERT_TRUE(badSource.open());
+  std::optional<ColumnChunk> badChunk = ColumnChunk::create(*strict.layout, 4);
+  ASSERT_TRUE(badChunk);
+  EXPECT_EQ(strict.reader->readStep(badSource, *badChunk, 4), ColumnReader::StepEnd::decodeError);
+  EXPECT_EQ(strict.reader->failure().record, 1002u);
+}
+
 TEST(LoadedDefinition, RefusalsAndRestoredCopies) {
   Loaded refused("1 T 0 0 1\n");
   EXPECT_EQ(refused.status, LoadedDefinition::Status::refused);

@@ -113,6 +113,17 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
       // Field 1's reader reads "2B" as its name where the scan, cut inside the blanks, finds
       // number 2: from "C" on the two readers stand at one place in one step.
       {"readers that meet", "1 T 8 0 2\n1" + std::string(300, ' ') + "2B C 0 1 0 /X\n"},
+      // Field 1's reader reads "2" and "3B" as name and kind where fields 2 and 3 stand at the
+      // kind word: one place in two steps, of which only one joins.
+      {"readers at one place in other steps",
+       "1 T 8 0 3\n1" + std::string(300, ' ') + "2" + std::string(300, ' ') + "3B C 0 1 0\n"},
+      // Every reader waits inside the word across the pieces it spans, the pass's own among
+      // them, and more of them than the pass holds without memory.
+      {"readers that wait in one word and meet after it",
+       "1 T 8 0 120\n" + testing::numbersAtCuts(120)},
+      {"a reader that waits across pieces",
+       "1 T 8 0 3\n1 " + std::string(40000, 'N') + " CHAR 0 1" + std::string(20000, '\n') +
+           "0 /X\n2 B INT8 0 1 0\n3" + std::string(17000, ' ') + "C INT16 0 2 0\n"},
       // The rest of a field line fills the scan's 254-byte line area to the line feed, to one
       // byte short of it, and past it, where the cut leaves "9" to be read as a number.
       {"line area filled to its line feed",
@@ -131,6 +142,19 @@ TEST(DefinitionPass, FillsEveryEntryAsItsOwnSearchWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     expectSameAsOneSearchPerField(c.raw, 0);
+  }
+}
+
+// Wherever a piece ends, at each byte of the lines that meet and of the place where they join.
+TEST(DefinitionPass, ReadersThatMeetAgreeWhereverAPieceEnds) {
+  const std::string raws[] = {
+      "1 T 8 0 2\n1" + std::string(300, ' ') + "2B C 0 1 0 /X\n",
+      "1 T 8 0 6\n" + testing::numbersAtCuts(6),
+  };
+  for (const std::string& raw : raws) {
+    std::vector<size_t> pieceSizes;
+    for (size_t size = 1; size <= raw.size(); ++size) pieceSizes.push_back(size);
+    expectSameAsOneSearchPerField(raw, 0, pieceSizes);
   }
 }
 

@@ -203,6 +203,27 @@ TEST(DefinitionRead, KnownRunsAreTakenAsIfLookedAt) {
   EXPECT_EQ(inWord.length(), plain.length);
 }
 
+// A word's run that a piece measured once, with a zero byte among the bytes kept or past them:
+// what an area stores of the word ends at a kept zero byte alone.
+TEST(DefinitionRead, AKnownRunEndsTheStoredWordOnlyAtAKeptZeroByte) {
+  struct Case {
+    size_t zeroAt;  // in the run, which follows the word's first byte
+    size_t stored;
+  };
+  const Case cases[] = {{3, 4}, {47, 48}, {48, DefinitionRead::kKept}, {60, DefinitionRead::kKept}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zeroAt);
+    std::string run(70, 'k');
+    run[c.zeroAt] = '\0';
+    DefinitionRead read(ReadKind::word);
+    read.feed("k");
+    read.feed(run + " next", run.size(), false);
+    EXPECT_TRUE(read.complete());
+    EXPECT_EQ(read.textBeforeZeroByte().size(), c.stored);
+    EXPECT_EQ(read.textBeforeZeroByte(), untilZeroByte(read.text()));
+  }
+}
+
 TEST(DefinitionRead, ARefusedReadFailsAndReadsNothing) {
   for (ReadKind kind : {ReadKind::number, ReadKind::word, ReadKind::line, ReadKind::rest}) {
     DefinitionRead read = DefinitionRead::refused(kind);

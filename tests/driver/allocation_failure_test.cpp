@@ -10,6 +10,7 @@
 #include "driver/command_line.h"
 #include "driver/run_dump.h"
 #include "messages/messages.h"
+#include "support/definition_text.h"
 #include "support/failing_allocation.h"
 #include "support/memory_source.h"
 #include "support/string_sink.h"
@@ -79,6 +80,9 @@ TEST(AllocationFailure, EachFailedAllocationIsToldOrDoneWithout) {
       {"the most fields, one byte each", manyFields(2620, "INT8", 1), bytes(2620 * 2), false, 4096},
       {"the most fields, two bytes each", manyFields(2620, "INT16", 2), bytes(5240 * 2), true,
        SIZE_MAX},
+      // More readers of field lines wait at once than the pass holds without memory.
+      {"readers that wait together", "1 T 8 0 120\r\n" + testing::numbersAtCuts(120), bytes(16),
+       false, SIZE_MAX},
       {"the largest record", "9 BIG 21844 0 1\r\n1 ALL CHAR 0 21844 0 /X\r\n", bytes(21844 + 5),
        false, SIZE_MAX},
   };

@@ -26,4 +26,17 @@ std::string definitionText(std::string_view raw, size_t pieceSize) {
   return drain(file);
 }
 
+std::string numbersAtCuts(int last) {
+  std::string line = "1 ";
+  // After the number 1, the scan reads 254 bytes of the line and is cut there.
+  size_t cut = 1 + 254;
+  for (int n = 2; n <= last; ++n) {
+    line.append(cut - line.size(), 'a');
+    std::string digits = std::to_string(n);
+    line += digits;
+    cut += digits.size() + 254;
+  }
+  return line + " CHAR 0 1 0\n";
+}
+
 }  // namespace rowsplit::testing
