@@ -17,7 +17,8 @@ namespace rowsplit {
 class DataAfterDefinition final : public ByteSource {
  public:
   // The bytes after the text of `file`, whose source is open and which must outlive this.
-  // REQUIRES: `file` has no raw observer.
+  // REQUIRES: `file` has no raw observer, or leaves what follows its text
+  // (DefinitionFile::leaveWhatFollowsText).
   explicit DataAfterDefinition(DefinitionFile& file) : file_(file) {}
   DataAfterDefinition(const DataAfterDefinition&) = delete;
   DataAfterDefinition& operator=(const DataAfterDefinition&) = delete;

@@ -45,8 +45,13 @@ ptrdiff_t DefinitionFile::readAfterText(uint8_t* buffer, size_t size) {
   return readRaw(reinterpret_cast<char*>(buffer), size);
 }
 
+void DefinitionFile::leaveWhatFollowsText() {
+  ROWSPLIT_ASSERT(!readPastEnd_);
+  leavesRest_ = true;
+}
+
 std::string_view DefinitionFile::next() {
-  if (ended_ && endedAtCtrlZ_ && rawObserver_ != nullptr) readPastEnd();
+  if (ended_ && endedAtCtrlZ_ && rawObserver_ != nullptr && !leavesRest_) readPastEnd();
   // A piece of nothing but carriage returns gives no text: read on.
   while (!ended_) {
     size_t size = readRaw();
@@ -59,7 +64,8 @@ std::string_view DefinitionFile::next() {
     size_t textSize = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - begin) : size;
     if (rawObserver_ != nullptr) {
       rawObserver_->textBytes(std::string_view(begin, textSize));
-      if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, size - textSize));
+      // The bytes after the Ctrl-Z wait until the file is read past it: they may be the data's.
+      if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, 1));
     }
     if (ctrlZ != nullptr) {
       pastCtrlZ_ = textSize + 1;
@@ -88,6 +94,10 @@ std::string_view DefinitionFile::next() {
 void DefinitionFile::readPastEnd() {
   if (readPastEnd_) return;
   readPastEnd_ = true;
+  if (pastCtrlZEnd_ > pastCtrlZ_) {
+    rawObserver_->bytesAfterEnd(
+        std::string_view(buffer_.data() + pastCtrlZ_, pastCtrlZEnd_ - pastCtrlZ_));
+  }
   bool textReadError = readError_;
   for (size_t size; (size = readRaw()) > 0;) {
     rawObserver_->bytesAfterEnd(std::string_view(buffer_.data(), size));

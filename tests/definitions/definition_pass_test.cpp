@@ -465,6 +465,37 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
   }
 }
 
+// When what follows the text is another reader's (the data after a definition in one stream),
+// the observer is told the text and its Ctrl-Z alone, and the rest, what the read that met the
+// Ctrl-Z took past it first, goes to that reader whole, at every piece size.
+TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
+  const std::string definition = "1 T\r\n8 0 1\n" + std::string(20000, '/') + "\n";
+  const std::string data = std::string("\x1A\x00", 2) + std::string(30000, 'd') + "\x1A";
+  const std::string raw = definition + "\x1A" + data;
+  for (size_t pieceSize : kPieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    testing::MemorySource source(raw, pieceSize);
+    ASSERT_TRUE(source.open());
+    DefinitionFile file(source);
+    RawRecorder recorder;
+    file.observeRawBytes(&recorder);
+    // Said once the first piece is read, as a reader that asks which stream it reads can.
+    std::string text(file.next());
+    file.leaveWhatFollowsText();
+    for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
+    EXPECT_EQ(file.next(), "");
+    EXPECT_EQ(text, testing::definitionText(definition));
+    EXPECT_EQ(recorder.text, definition);
+    EXPECT_EQ(recorder.afterEnd, "\x1A");
+    std::string after(file.readPastCtrlZ());
+    uint8_t block[4096];
+    for (ptrdiff_t got; (got = file.readAfterText(block, sizeof block)) > 0;) {
+      after.append(reinterpret_cast<const char*>(block), static_cast<size_t>(got));
+    }
+    EXPECT_EQ(after, data);
+  }
+}
+
 TEST(DefinitionFile, AReadErrorAfterACtrlZIsNotTheText) {
   const std::string raw =
       "1 T 8 0 0\n\x1A"
