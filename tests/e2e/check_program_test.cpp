@@ -437,6 +437,130 @@ TEST(CheckProgram, FileNamesForgeNoLineAndNeverLookAlike) {
   }
 }
 
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Standard input named for the definition and the data is read as rowsplit reads it: a pipe
+// once, the definition up to its first Ctrl-Z and the data after it, however far the reader of
+// the definition read ahead; a regular file by both from its start. The pipe is filled before
+// the checker starts, so that every read finds all it asks for.
+TEST(CheckProgram, ReadsStandardInputNamedForBothFilesAsRowsplitDoes) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  // Longer than the pieces the definition is read in, so that its reader reads ahead.
+  std::string definition(testing::kSampleDefinition);
+  while (definition.size() < 40000) definition += "// a comment after the field lines\n";
+  const std::string data = std::string(testing::kSampleData) + "\x1A tail";
+  testing::makeFile(dir, {"a.cfg", definition});
+  testing::makeFile(dir, {"a.dat", data});
+  testing::makeFile(dir, {"both", definition + "\x1A" + data});
+  ProcessOptions options;
+  options.workingDirectory = dir;
+  for (const char* name : {"-", "/dev/stdin"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = {"--lang=ja", name, std::string("--data=") + name};
+    // A pipe: the report on the two parts as files of their own.
+    ProcessResult apart =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "a.cfg", "--data=a.dat"}, options);
+    std::string expected = replaced(replaced(apart.out, "a.cfg", name), "a.dat", name);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    std::string stream = definition + "\x1A" + data;
+    ASSERT_EQ(::write(ends[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
+    ::close(ends[1]);
+    options.stdinFd = ends[0];
+    ProcessResult piped = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    ::close(ends[0]);
+    EXPECT_EQ(piped.exitCode, apart.exitCode);
+    EXPECT_TRUE(sameBytes(piped.out, expected));
+    // A regular file: the report on the file as both.
+    ProcessResult named =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "both", "--data=both"}, options);
+    int file = ::open((dir + "/both").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    options.stdinFd = file;
+    ProcessResult redirected = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    ::close(file);
+    options.stdinFd = -1;
+    EXPECT_EQ(redirected.exitCode, named.exitCode);
+    EXPECT_TRUE(sameBytes(redirected.out, replaced(named.out, "both", name)));
+  }
+}
+
+// Standard input is one stream for the whole run: a later definition file that names it is a
+// finding, and so is a later data file, but for a regular file, which is measured again.
+TEST(CheckProgram, ReadsStandardInputOnceInARun) {
+  const std::string warned = "1 T 4 0 1\n1 A CHAR 0 4 0 /c\n";
+  const std::string warning =
+      "-:2:16: warning: \"/c\" is not a display option. The display options are /U, /S, /X and "
+      "/C, in capitals. [RC601]\n";
+  const std::string readBefore =
+      ": error: The file cannot be checked: standard input was already read, as an earlier file "
+      "of this run. [RC106]\n";
+  const std::string shortRecord =
+      "-: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+      "missing bytes as those of the record before (0 for the first record), then writes a "
+      "warning line. [RC105]\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    bool regularFile;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"- - from a pipe", {"-", "-"}, warned, false, warning + "-" + readBefore},
+      {"- /dev/stdin from a regular file",
+       {"-", "/dev/stdin"},
+       warned,
+       true,
+       warning + "/dev/stdin" + readBefore},
+      {"a data file read by the check before",
+       {"--data=-", "c.cfg", "c.cfg"},
+       "123456",
+       false,
+       shortRecord + "-" + readBefore},
+      {"a regular file as the data of each check",
+       {"--data=-", "c.cfg", "c.cfg"},
+       "123456",
+       true,
+       shortRecord + shortRecord},
+      {"a definition after the data read it",
+       {"--data=-", "c.cfg", "-"},
+       "123456",
+       true,
+       shortRecord + "-" + readBefore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"c.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0\n"});
+    testing::makeFile(directory.path(), {"input", c.input});
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    int input = -1;
+    if (c.regularFile) {
+      input = ::open((directory.path() + "/input").c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(input, 0);
+      options.stdinFd = input;
+    } else {
+      options.stdinPieces = {c.input};
+    }
+    std::vector<std::string> arguments = {"--lang=en", "--format=gcc"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    if (input >= 0) ::close(input);
+    EXPECT_EQ(result.exitCode, c.out.find("error:") != std::string::npos ? 2 : 1);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
   struct Case {
     std::vector<std::string> environment;

@@ -29,6 +29,7 @@ enum class Finding : uint8_t {
   noMemory,
   fileTooLong,
   shortLastRecord,
+  standardInputReadBefore,
   byteOrderMark,
   utf8Text,
   carriageReturnAlone,
@@ -319,6 +320,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The last record, {record}, has only {byteCount} bytes (record size {recordSize}). "
         "rowsplit shows its missing bytes as those of the record before (0 for the first "
         "record), then writes a warning line."}},
+      // The file is standard input, which an earlier file of the run read: a stream read once,
+      // which is not read again.
+      {Finding::standardInputReadBefore,
+       "RC106",
+       Severity::error,
+       {},
+       {"このファイルは調べられません。標準入力は、この実行の前のファイルとしてすでに読まれてい"
+        "ます。",
+        "The file cannot be checked: standard input was already read, as an earlier file of this "
+        "run."}},
       // A UTF-8 byte-order mark before the header line's first number.
       {Finding::byteOrderMark,
        "RC111",

@@ -38,6 +38,11 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
   return kCheckError;
 }
 
+// True when `name` stands for standard input: "-", or the name that every system takes for it.
+bool namesStandardInput(std::string_view name) {
+  return name == "-" || name == InputFile::kStandardInputName;
+}
+
 // The worse of two exit statuses.
 int worse(int a, int b) { return std::max(a, b); }
 
@@ -94,12 +99,36 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   CheckWriter writer(settings, text);
   int exitStatus = kCheckClean;
   std::string_view dataName = command.dataFileName.value_or("");
+  bool dataIsInput = command.dataFileName && namesStandardInput(dataName);
+  // Standard input is one stream for the whole run: the first check that names it reads it, as
+  // its definition, its data or both (as rowsplit reads it named for both files); a later one
+  // is told it was read, but for a data file that a regular file stands behind, which is read
+  // again from where standard input began.
+  InputFile standardInput(InputFile::kStandardInputName);
+  bool standardInputRead = false;
   for (std::string_view name : command.definitionFileNames) {
-    InputFile definition(name == "-" ? InputFile::kStandardInputName : name);
+    bool definitionIsInput = namesStandardInput(name);
+    if (definitionIsInput && standardInputRead) {
+      DefinitionCheck check = definitionReadBefore(settings.options);
+      writer.add(check, {name, dataName});
+      exitStatus = worse(exitStatus, exitStatusOf(check));
+      if (text.failed()) break;
+      continue;
+    }
     // Nothing is opened before the check asks for it; an empty name opens nothing.
-    InputFile data(dataName == "-" ? InputFile::kStandardInputName : dataName);
+    InputFile namedDefinition(definitionIsInput ? std::string_view() : name);
+    InputFile namedData(dataIsInput ? std::string_view() : dataName);
+    InputFile inputAgain(InputFile::kStandardInputName, standardInput);
+    ByteSource& definition = definitionIsInput ? standardInput : namedDefinition;
+    ByteSource* data = !command.dataFileName                    ? nullptr
+                       : !dataIsInput                           ? &namedData
+                       : definitionIsInput || standardInputRead ? &inputAgain
+                                                                : &standardInput;
+    bool dataReadBefore = dataIsInput && standardInputRead && inputAgain.continues(standardInput);
     DefinitionCheck check =
-        checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
+        checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
+    if (dataReadBefore) addDataReadBefore(check);
+    standardInputRead = standardInputRead || definitionIsInput || dataIsInput;
     writer.add(check, {name, dataName});
     exitStatus = worse(exitStatus, exitStatusOf(check));
     if (text.failed()) break;

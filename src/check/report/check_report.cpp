@@ -52,7 +52,8 @@ void printRefusal(const DefinitionCheck& check, const ReportNames& names, Langua
                   TextOutput& out) {
   RowsplitVerdict verdict = rowsplitVerdict(check, names.definition);
   if (!verdict.known) {
-    out.line(said(Phrase::noMemoryToCheck, language));
+    bool readBefore = check.definitionReading == FileReading::readBefore;
+    out.line(said(readBefore ? Phrase::readBefore : Phrase::noMemoryToCheck, language));
     return;
   }
   if (verdict.lists) {
@@ -161,6 +162,10 @@ void printData(const DefinitionCheck& check, const ReportNames& names, Language 
     out.line(said(Phrase::dataCannotOpen, language));
     return;
   }
+  if (check.dataReading == FileReading::readBefore) {
+    out.line(said(Phrase::readBefore, language));
+    return;
+  }
   if (check.dataReading != FileReading::ok) {
     out.line(check.dataSize > 0
                  ? said(Phrase::dataReadErrorAfter, language, {{"size", number(check.dataSize)}})
@@ -222,6 +227,7 @@ RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view d
       verdict.exitCode = kExitFileError;
       return verdict;
     case FileReading::noMemory:
+    case FileReading::readBefore:
       verdict.known = false;
       return verdict;
     default:

@@ -57,6 +57,8 @@ std::string_view readingName(FileReading reading) {
       return "cannotOpen";
     case FileReading::readError:
       return "readError";
+    case FileReading::readBefore:
+      return "readBefore";
     case FileReading::noMemory:
       break;
   }

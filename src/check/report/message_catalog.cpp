@@ -53,6 +53,10 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::noMemoryToCheck,
      {"  この定義ファイルを調べるメモリが足りません。",
       "  There is not enough memory to check this definition file."}},
+    {Phrase::readBefore,
+     {"  標準入力は、この実行の前のファイルとしてすでに読まれているので、読みません。",
+      "  Standard input was already read, as an earlier file of this run: it is not read "
+      "again."}},
     {Phrase::cannotList,
      {"  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード {exitCode} で"
       "終わります:",

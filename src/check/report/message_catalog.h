@@ -53,6 +53,7 @@ enum class Phrase : uint8_t {
   definitionFile,
   lists,
   noMemoryToCheck,
+  readBefore,
   cannotList,
   noFields,
   stopsBeforeFields,
