@@ -45,13 +45,7 @@ ptrdiff_t DefinitionFile::readAfterText(uint8_t* buffer, size_t size) {
   return readRaw(reinterpret_cast<char*>(buffer), size);
 }
 
-void DefinitionFile::leaveWhatFollowsText() {
-  ROWSPLIT_ASSERT(!readPastEnd_);
-  leavesRest_ = true;
-}
-
 std::string_view DefinitionFile::next() {
-  if (ended_ && endedAtCtrlZ_ && rawObserver_ != nullptr && !leavesRest_) readPastEnd();
   // A piece of nothing but carriage returns gives no text: read on.
   while (!ended_) {
     size_t size = readRaw();
@@ -64,7 +58,7 @@ std::string_view DefinitionFile::next() {
     size_t textSize = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - begin) : size;
     if (rawObserver_ != nullptr) {
       rawObserver_->textBytes(std::string_view(begin, textSize));
-      // The bytes after the Ctrl-Z wait until the file is read past it: they may be the data's.
+      // The bytes after the Ctrl-Z wait until readPastText asks for them: they may be the data's.
       if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, 1));
     }
     if (ctrlZ != nullptr) {
@@ -91,8 +85,9 @@ std::string_view DefinitionFile::next() {
   return {};
 }
 
-void DefinitionFile::readPastEnd() {
-  if (readPastEnd_) return;
+void DefinitionFile::readPastText() {
+  ROWSPLIT_ASSERT(ended_);
+  if (readPastEnd_ || !endedAtCtrlZ_ || rawObserver_ == nullptr) return;
   readPastEnd_ = true;
   if (pastCtrlZEnd_ > pastCtrlZ_) {
     rawObserver_->bytesAfterEnd(

@@ -57,8 +57,7 @@ class DefinitionFile {
 
   // The bytes that the read which met the Ctrl-Z took past it: the first of what follows the
   // text. Empty when no Ctrl-Z ended the text. They live until the next call of next() or
-  // readToEnd(). REQUIRES: the text has ended, and the file has not been read past it (no raw
-  // observer, or leaveWhatFollowsText).
+  // readToEnd(). REQUIRES: the text has ended, and has not been read past (readPastText).
   std::string_view readPastCtrlZ() const;
 
   // Reads up to `size` bytes of what follows those into `buffer`, from the source, as
@@ -66,18 +65,16 @@ class DefinitionFile {
   // past it.
   ptrdiff_t readAfterText(uint8_t* buffer, size_t size);
 
-  // Tells `observer` (when not null) every byte read from now on. With an observer the file is
-  // read to its end after a Ctrl-Z, when next() is called once more after the text has ended;
-  // what that reads never becomes text, and a read error there is not the text's. The bytes
-  // that the read which met the Ctrl-Z took past it are told then too, and the Ctrl-Z itself
-  // at once.
+  // Tells `observer` (when not null) every byte read from now on: the text's, and the Ctrl-Z
+  // that ends it. What follows the Ctrl-Z it is told only when readPastText() asks for it, for
+  // it may be another reader's, as the data's is in one stream with the definition.
   void observeRawBytes(RawBytesObserver* observer) { rawObserver_ = observer; }
 
-  // What follows the text is another reader's, as the data's is in one stream with the
-  // definition: the raw observer is told the Ctrl-Z that ends the text and nothing after it,
-  // and the file is not read past it, so that readPastCtrlZ and readAfterText give the rest.
-  // REQUIRES: the text has not been read past its end.
-  void leaveWhatFollowsText();
+  // Reads what follows the Ctrl-Z that ended the text to the end of the bytes, for the raw
+  // observer alone, beginning with what the read that met the Ctrl-Z took past it: none of it
+  // becomes text, and a read error there is not the text's. Does nothing without a raw observer
+  // or a Ctrl-Z. REQUIRES: the text has ended.
+  void readPastText();
 
  private:
   // Up to kPieceSize raw bytes into buffer_; 0 at the end of the bytes or on a read error.
@@ -85,15 +82,11 @@ class DefinitionFile {
   // Up to `size` raw bytes into `buffer`; 0 at the end of the bytes, -1 on a read error.
   ptrdiff_t readRaw(char* buffer, size_t size);
 
-  // Reads what follows a Ctrl-Z to the end of the bytes, for the raw observer alone.
-  void readPastEnd();
-
   ByteSource* source_ = nullptr;
   std::string_view raw_;
   RawBytesObserver* rawObserver_ = nullptr;
   bool ended_ = false;
   bool readPastEnd_ = false;
-  bool leavesRest_ = false;
   bool readError_ = false;
   bool endedAtCtrlZ_ = false;
   // Where in buffer_ the bytes past the Ctrl-Z begin and end.

@@ -53,6 +53,8 @@ TEST(StandardInput, OneStreamIsTheDefinitionUpToItsCtrlZAndTheDataAfterIt) {
       {"a definition longer than a piece, data with Ctrl-Z and zero bytes", longDefinition, data},
       {"CR LF line ends and no data after the Ctrl-Z", "1 T 4 0 1\r\n1 A CHAR 0 4 0 /c\r\n", ""},
       {"a header rowsplit refuses", "1 T 0 0 1\n1 A CHAR 0 4 0\n", "abc"},
+      // The header reader meets the end of the text, and asks for more, before it is whole.
+      {"a header that the Ctrl-Z cuts short", "1802 T", "0 0 1\n"},
       // Without a Ctrl-Z the definition runs to the end, and the data is empty.
       {"no Ctrl-Z", std::string(kSampleDefinition), "", false},
   };

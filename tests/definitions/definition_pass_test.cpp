@@ -457,6 +457,9 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
       std::string text;
       for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
       EXPECT_EQ(text, testing::definitionText(c.raw)) << "the text is the same with an observer";
+      EXPECT_EQ(recorder.afterEnd, c.ctrlZ < c.raw.size() ? "\x1A" : "")
+          << "what follows the Ctrl-Z waits until it is asked for";
+      file.readPastText();
       EXPECT_EQ(file.next(), "");
       EXPECT_EQ(recorder.text + recorder.afterEnd, c.raw);
       EXPECT_EQ(recorder.text.size(), std::min(c.ctrlZ, c.raw.size()));
@@ -465,9 +468,9 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
   }
 }
 
-// When what follows the text is another reader's (the data after a definition in one stream),
-// the observer is told the text and its Ctrl-Z alone, and the rest, what the read that met the
-// Ctrl-Z took past it first, goes to that reader whole, at every piece size.
+// Until the file is read past its text, the observer is told the text and its Ctrl-Z alone: what
+// follows may be another reader's (the data after a definition in one stream), and goes to it
+// whole, what the read that met the Ctrl-Z took past it first, at every piece size.
 TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
   const std::string definition = "1 T\r\n8 0 1\n" + std::string(20000, '/') + "\n";
   const std::string data = std::string("\x1A\x00", 2) + std::string(30000, 'd') + "\x1A";
@@ -479,9 +482,7 @@ TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
     DefinitionFile file(source);
     RawRecorder recorder;
     file.observeRawBytes(&recorder);
-    // Said once the first piece is read, as a reader that asks which stream it reads can.
-    std::string text(file.next());
-    file.leaveWhatFollowsText();
+    std::string text;
     for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
     EXPECT_EQ(file.next(), "");
     EXPECT_EQ(text, testing::definitionText(definition));
@@ -508,7 +509,7 @@ TEST(DefinitionFile, AReadErrorAfterACtrlZIsNotTheText) {
   file.observeRawBytes(&recorder);
   while (!file.next().empty()) {
   }
-  file.next();
+  file.readPastText();
   EXPECT_FALSE(file.readError());
   EXPECT_EQ(recorder.text, "1 T 8 0 0\n");
   EXPECT_EQ(recorder.afterEnd,

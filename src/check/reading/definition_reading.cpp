@@ -67,11 +67,9 @@ DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& l
 FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<FieldTable>& table,
                                     HeaderRefusal& refusal, const ByteSource* data) {
   FileReading reading = readingOf(load_.loadHeader(definition, table));
-  // Once the definition is open, a stream read once tells whether the data goes on in it; the
-  // file is read past its Ctrl-Z no sooner than after the pass.
+  // Once the definition is open, a stream read once tells whether the data goes on in it.
   dataFollows_ =
       reading != FileReading::cannotOpen && data != nullptr && data->continues(source_.source());
-  if (dataFollows_) load_.file().leaveWhatFollowsText();
   if (reading != FileReading::ok) return reading;
   refusal = load_.refusal();
   // rowsplit refuses such a header before it reads a field line.
@@ -88,6 +86,7 @@ FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<
     facts_.textPiece(facts_.textEnd(), piece);
   }
   if (file.readError()) return FileReading::readError;
+  if (!dataFollows_) file.readPastText();
   facts_.finish();
   raw_.finish();
   return FileReading::ok;
