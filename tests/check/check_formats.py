@@ -34,7 +34,8 @@ def memory_stopped(cwd, *arguments):
         text, status = run(*arguments, cwd=cwd, address_space=limit)
         if status == 2 and '"RC103"' in text and "while line" in text:
             return text
-        started = started or status != 2 or text != ""
+        # Below the limit at which the C library can start it, it writes nothing.
+        started = started or text != ""
     assert not started, "memory never ran out while a line was read"
     return None
 

@@ -29,7 +29,8 @@ CheckRun runOn(const std::string& definition, const std::string* data, const std
     run.exitStatus = runCheck("-", both, "-", &both, settings, out, err);
   } else {
     MemorySource definitionSource(definition, pieceSize);
-    MemorySource dataSource(data != nullptr ? *data : std::string(), pieceSize);
+    MemorySource dataSource(data != nullptr ? std::string_view(*data) : std::string_view(),
+                            pieceSize);
     run.exitStatus = runCheck("-", definitionSource, "-", &dataSource, settings, out, err);
   }
   run.out = std::move(out.bytes);
