@@ -17,7 +17,7 @@ namespace rowsplit {
 class DataAfterDefinition final : public ByteSource {
  public:
   // The bytes after the text of `file`, whose source is open and which must outlive this.
-  // REQUIRES: `file` has no raw observer.
+  // REQUIRES: `file` has not been read past its text (DefinitionFile::readPastText).
   explicit DataAfterDefinition(DefinitionFile& file) : file_(file) {}
   DataAfterDefinition(const DataAfterDefinition&) = delete;
   DataAfterDefinition& operator=(const DataAfterDefinition&) = delete;

@@ -46,7 +46,6 @@ ptrdiff_t DefinitionFile::readAfterText(uint8_t* buffer, size_t size) {
 }
 
 std::string_view DefinitionFile::next() {
-  if (ended_ && endedAtCtrlZ_ && rawObserver_ != nullptr) readPastEnd();
   // A piece of nothing but carriage returns gives no text: read on.
   while (!ended_) {
     size_t size = readRaw();
@@ -59,7 +58,8 @@ std::string_view DefinitionFile::next() {
     size_t textSize = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - begin) : size;
     if (rawObserver_ != nullptr) {
       rawObserver_->textBytes(std::string_view(begin, textSize));
-      if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, size - textSize));
+      // The bytes after the Ctrl-Z wait until readPastText asks for them: they may be the data's.
+      if (ctrlZ != nullptr) rawObserver_->bytesAfterEnd(std::string_view(ctrlZ, 1));
     }
     if (ctrlZ != nullptr) {
       pastCtrlZ_ = textSize + 1;
@@ -85,9 +85,14 @@ std::string_view DefinitionFile::next() {
   return {};
 }
 
-void DefinitionFile::readPastEnd() {
-  if (readPastEnd_) return;
+void DefinitionFile::readPastText() {
+  ROWSPLIT_ASSERT(ended_);
+  if (readPastEnd_ || !endedAtCtrlZ_ || rawObserver_ == nullptr) return;
   readPastEnd_ = true;
+  if (pastCtrlZEnd_ > pastCtrlZ_) {
+    rawObserver_->bytesAfterEnd(
+        std::string_view(buffer_.data() + pastCtrlZ_, pastCtrlZEnd_ - pastCtrlZ_));
+  }
   bool textReadError = readError_;
   for (size_t size; (size = readRaw()) > 0;) {
     rawObserver_->bytesAfterEnd(std::string_view(buffer_.data(), size));

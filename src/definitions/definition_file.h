@@ -57,27 +57,30 @@ class DefinitionFile {
 
   // The bytes that the read which met the Ctrl-Z took past it: the first of what follows the
   // text. Empty when no Ctrl-Z ended the text. They live until the next call of next() or
-  // readToEnd(). REQUIRES: the text has ended, and no raw observer reads past its end.
+  // readToEnd(). REQUIRES: the text has ended, and has not been read past (readPastText).
   std::string_view readPastCtrlZ() const;
 
   // Reads up to `size` bytes of what follows those into `buffer`, from the source, as
-  // ByteSource::read does. REQUIRES: a Ctrl-Z ended the text, and no raw observer reads past
-  // it.
+  // ByteSource::read does. REQUIRES: a Ctrl-Z ended the text, and the file has not been read
+  // past it.
   ptrdiff_t readAfterText(uint8_t* buffer, size_t size);
 
-  // Tells `observer` (when not null) every byte read from now on. With an observer the file is
-  // read to its end after a Ctrl-Z, when next() is called once more after the text has ended;
-  // what that reads never becomes text, and a read error there is not the text's.
+  // Tells `observer` (when not null) every byte read from now on: the text's, and the Ctrl-Z
+  // that ends it. What follows the Ctrl-Z it is told only when readPastText() asks for it, for
+  // it may be another reader's, as the data's is in one stream with the definition.
   void observeRawBytes(RawBytesObserver* observer) { rawObserver_ = observer; }
+
+  // Reads what follows the Ctrl-Z that ended the text to the end of the bytes, for the raw
+  // observer alone, beginning with what the read that met the Ctrl-Z took past it: none of it
+  // becomes text, and a read error there is not the text's. Does nothing without a raw observer
+  // or a Ctrl-Z. REQUIRES: the text has ended.
+  void readPastText();
 
  private:
   // Up to kPieceSize raw bytes into buffer_; 0 at the end of the bytes or on a read error.
   size_t readRaw();
   // Up to `size` raw bytes into `buffer`; 0 at the end of the bytes, -1 on a read error.
   ptrdiff_t readRaw(char* buffer, size_t size);
-
-  // Reads what follows a Ctrl-Z to the end of the bytes, for the raw observer alone.
-  void readPastEnd();
 
   ByteSource* source_ = nullptr;
   std::string_view raw_;

@@ -39,8 +39,9 @@ class ByteSource {
   virtual bool continues(const ByteSource& earlier) const { return &earlier == this; }
 
   // True, with `size` set to the bytes left from where reading stands, when the bytes are those
-  // of a regular file, whose size the system knows without reading it. False for anything else
-  // (a pipe, a device, memory), which only reading can measure. REQUIRES: open() returned true.
+  // of a regular file whose size the system knows without reading it. False for anything else
+  // (a pipe, a device, memory, and a file whose reported size is not its length, as in proc
+  // and sysfs), which only reading can measure. REQUIRES: open() returned true.
   virtual bool regularFileSize(uint64_t& size) const {
     static_cast<void>(size);
     return false;

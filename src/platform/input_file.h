@@ -56,7 +56,10 @@ class InputFile final : public ByteSource {
   }
 
   // The size of a regular file, less what lies before the place it is read from (standard input
-  // may stand anywhere in one). REQUIRES: open() returned true.
+  // may stand anywhere in one). The size the system reports is held to one read at its end,
+  // which leaves where reading stands as it was: it must find the file's last byte there and
+  // none after it. Files of proc and sysfs, which report 0 or 4096 whatever they hold, fail it.
+  // REQUIRES: open() returned true.
   bool regularFileSize(uint64_t& size) const override;
 
  private:

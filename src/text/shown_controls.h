@@ -19,6 +19,16 @@ inline constexpr char kControlStandIn = '?';
 // character alike.
 constexpr bool isControl(char32_t character) { return character < 0x20 || character == 0x7F; }
 
+// True for the characters past ASCII that a terminal or a reader of lines acts on rather than
+// shows: the C1 controls (U+0080 to U+009F: CSI begins sequences, NEL ends a line), the line
+// and paragraph separators (U+2028, U+2029), which end lines for many readers, and the
+// bidirectional controls (U+202A to U+202E, U+2066 to U+2069), which reorder what follows.
+constexpr bool isLayoutControl(char32_t character) {
+  return (character >= 0x80 && character <= 0x9F) || character == 0x2028 || character == 0x2029 ||
+         (character >= 0x202A && character <= 0x202E) ||
+         (character >= 0x2066 && character <= 0x2069);
+}
+
 // The length of the part of a write to a terminal that comes from the program's text and its
 // data: all of `bytes`, less the CR LF that ends it when the write ends its line (`endsLine`),
 // which is the line's own. Every other CR and LF came from the data.

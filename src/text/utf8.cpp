@@ -1,5 +1,7 @@
 #include "text/utf8.h"
 
+#include "text/utf16.h"
+
 namespace rowsplit {
 
 void appendUtf8(std::string& out, char32_t codePoint) {
@@ -37,6 +39,19 @@ char32_t nextUtf8CodePoint(std::string_view utf8, size_t& at) {
   }
   at += length;
   return code;
+}
+
+std::optional<char32_t> nextUtf8Character(std::string_view utf8, size_t& at) {
+  size_t start = at;
+  char32_t codePoint = nextUtf8CodePoint(utf8, at);
+  // What is no sequence moves one byte on; the character U+FFFD itself takes three.
+  bool noSequence = codePoint == kReplacementCharacter && at - start == 1;
+  if (noSequence) return std::nullopt;
+  if (isSurrogate(codePoint)) {
+    at = start + 1;
+    return std::nullopt;
+  }
+  return codePoint;
 }
 
 }  // namespace rowsplit

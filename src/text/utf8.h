@@ -4,6 +4,7 @@
 #define ROWSPLIT_TEXT_UTF8_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,12 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // short, an overlong form, a code point past U+10FFFF), kReplacementCharacter, past one byte.
 // The three-byte forms of surrogates are taken as code points of their own.
 char32_t nextUtf8CodePoint(std::string_view utf8, size_t& at);
+
+// The same for text that must be characters: the character whose UTF-8 starts at `at`, moving
+// `at` past it; nothing, past one byte, where no character's UTF-8 starts there, a surrogate's
+// three bytes among them (which nextUtf8CodePoint takes, one by one). A replacement character
+// written as such is a character.
+std::optional<char32_t> nextUtf8Character(std::string_view utf8, size_t& at);
 
 }  // namespace rowsplit
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -32,7 +33,7 @@ bool isMemoryFinding(std::string_view line) {
 // The check of `definition` (and of `data`) with its `n`th allocation failing; only the check
 // itself runs so, for the program holds no reserve before it.
 CheckRun runFailing(std::string_view definition, const std::optional<std::string>& data, size_t n,
-                    bool& failed) {
+                    bool& failed, const CheckSettings& settings = kJapaneseReport) {
   MemorySource definitionSource(definition);
   std::optional<MemorySource> dataSource;
   if (data) dataSource.emplace(*data);
@@ -42,7 +43,7 @@ CheckRun runFailing(std::string_view definition, const std::optional<std::string
   CheckRun run;
   failAllocation(n);
   run.exitStatus = runCheck(kDefinitionName, definitionSource, data ? kDataName : "",
-                            dataSource ? &*dataSource : nullptr, kJapaneseReport, out, err);
+                            dataSource ? &*dataSource : nullptr, settings, out, err);
   failed = allocationFailed();
   failAllocation(0);
   run.out = std::move(out.bytes);
@@ -107,10 +108,58 @@ TEST(CheckAllocation, EveryFailureEndsInTheWholeReportOrTheMemoryError) {
       }
       // Later failures come at the same line or further on.
       uint64_t line = std::strtoull(memory->c_str() + kDefinitionName.size() + 1, nullptr, 10);
+      // A finding of a whole line stands at its first column.
+      if (line > 0) {
+        EXPECT_TRUE(
+            memory->starts_with(std::string(kDefinitionName) + ":" + std::to_string(line) + ":1: "))
+            << *memory;
+      }
       EXPECT_GE(line, lastLine) << "allocation " << n;
       lastLine = line;
     }
     EXPECT_GT(failures, 10u);
+  }
+}
+
+// Memory that runs out while a line is read makes a finding of that line as a whole: every
+// format places it at the line's first column, where the SARIF schema wants a column from 1.
+TEST(CheckAllocation, TheFindingOfALineStandsAtItsFirstColumnInEveryFormat) {
+  std::string definition = "1 T 8 0 4\n";
+  for (int n = 1; n <= 4; ++n) definition += std::to_string(n) + " F INT8 0 1 0 /x\n";
+  struct Case {
+    OutputFormat format;
+    // Where the finding stands, for the line its message names.
+    std::string (*place)(const std::string& line);
+  };
+  const Case cases[] = {
+      {OutputFormat::report, [](const std::string& line) { return "t.cfg:" + line + ":1: "; }},
+      {OutputFormat::gcc, [](const std::string& line) { return "t.cfg:" + line + ":1: "; }},
+      {OutputFormat::json,
+       [](const std::string& line) {
+         return "\"line\": " + line + ", \"column\": 1, \"endColumn\": 2";
+       }},
+      {OutputFormat::sarif,
+       [](const std::string& line) {
+         return "\"startLine\": " + line + ", \"startColumn\": 1, \"endColumn\": 2";
+       }},
+  };
+  const std::string memory = " 行目を読んでいる途中でメモリが足りなくなりました。";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.format));
+    // The first allocation whose failure stops the reading partway.
+    CheckRun run;
+    size_t at = std::string::npos;
+    for (size_t n = 1; at == std::string::npos; ++n) {
+      bool failed = false;
+      run = runFailing(definition, std::nullopt, n, failed, CheckSettings{Language::ja, c.format});
+      ASSERT_TRUE(failed) << "no failure stopped the reading partway";
+      at = run.out.find(memory);
+    }
+    size_t digits = at;
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(run.out[digits - 1]))) --digits;
+    std::string line = run.out.substr(digits, at - digits);
+    EXPECT_EQ(run.exitStatus, kCheckError);
+    EXPECT_NE(run.out.find(c.place(line)), std::string::npos) << run.out;
   }
 }
 

@@ -786,12 +786,20 @@ TEST(CheckFindings, TellFilesThatCannotBeRead) {
        false,
        SIZE_MAX,
        {"t.dat: エラー: ファイルを開けません。 [RC101]"}},
-      {"a read error in the data",
+      {"a read error at the data's start",
+       true,
+       SIZE_MAX,
+       true,
+       0,
+       {"t.dat: エラー: ファイルの読み込み中にエラーが発生しました。 [RC102]"}},
+      // What was read before the error is what rowsplit lists before it fails.
+      {"a read error in the middle of the data",
        true,
        SIZE_MAX,
        true,
        3,
-       {"t.dat: エラー: ファイルの読み込み中にエラーが発生しました。 [RC102]"}},
+       {"t.dat: エラー: ファイルの読み込み中、最初の 3 バイトを読んだ後でエラーが発生しました。 "
+        "[RC102]"}},
   };
   const std::string definition = "1 T 4 0 1\n1 A CHAR 0 4 0\n";
   const std::string data = "ABCDEFGH";

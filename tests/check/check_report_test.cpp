@@ -219,6 +219,90 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
 }
 
+// Past the findings kept, every format says how many it left out: the report and JSON in their
+// counts, gcc's form in a last note, SARIF in a notification of its invocation.
+TEST(CheckReport, EveryFormatSaysWhatItLeftOut) {
+  std::string definition = "1 T 8 0 1\n1 A CHAR 0 4 0\n";
+  for (int i = 0; i < 300; ++i) definition += "1 B CHAR 0 4 0\n";
+  const std::string leftOut =
+      "100 more are not shown (errors 0, warnings 100, notes 0); the 200 shown are the errors, "
+      "then the warnings, then the notes, each in file order.";
+  struct Case {
+    OutputFormat format;
+    std::string shown;  // where the output says it
+  };
+  const Case cases[] = {
+      {OutputFormat::report, "\n" + leftOut + "\nerrors 0, warnings 300, notes 0\n"},
+      {OutputFormat::gcc, "[RC403]\nt.cfg: note: " + leftOut + "\n"},
+      {OutputFormat::json,
+       "\"counts\": {\"error\": 0, \"warning\": 300, \"note\": 0, \"notShown\": 100, "
+       "\"silencedErrors\": 0}"},
+      {OutputFormat::sarif,
+       "], \"invocations\": [{\"executionSuccessful\": true, \"toolExecutionNotifications\": "
+       "[{\"level\": \"note\", \"message\": {\"text\": \"" +
+           leftOut +
+           "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
+           "\"t.cfg\"}}}], \"properties\": {\"notShown\": 100, \"notShownErrors\": 0, "
+           "\"notShownWarnings\": 100, \"notShownNotes\": 0, \"shown\": 200}}]}]}]}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.format));
+    CheckRun run =
+        runCheckOn(definition, std::nullopt, SIZE_MAX, CheckSettings{Language::en, c.format});
+    EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out.substr(run.out.size() - 600);
+    if (c.format != OutputFormat::json) {
+      EXPECT_TRUE(run.out.ends_with(c.shown)) << run.out.substr(run.out.size() - 600);
+    }
+    EXPECT_EQ(run.exitStatus, kCheckWarnings);
+  }
+}
+
+// Nothing left out, nothing said; a silenced error that stops the listing is said as a note of
+// gcc's form and a notification of SARIF's.
+TEST(CheckReport, GccAndSarifSayWhatWasSilencedThatStopsTheListing) {
+  struct Case {
+    const char* name;
+    std::string definition;
+    CheckOptions options;
+    OutputFormat format;
+    std::string out;  // all of it, or for SARIF its end
+  };
+  CheckOptions ignoringRefusal;
+  addTo(ignoringRefusal.ignored, Finding::recordSizeBelowOne);
+  const std::string silenced =
+      "Silenced errors: 1. rowsplit still cannot list, so the exit status is 2.";
+  const Case cases[] = {
+      {"nothing left out",
+       "1 T 8 0 1\n1 A CHAR 0 4 0 /c\n",
+       {},
+       OutputFormat::gcc,
+       "t.cfg:2:16: warning: \"/c\" is not a display option. The display options are /U, /S, /X "
+       "and /C, in capitals. [RC601]\n"},
+      {"nothing left out in SARIF",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n",
+       {},
+       OutputFormat::sarif,
+       "\"results\": [\n], \"invocations\": [{\"executionSuccessful\": true}]}]}\n"},
+      {"a refusal silenced", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::gcc,
+       "t.cfg: note: " + silenced + "\n"},
+      {"a refusal silenced in SARIF", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::sarif,
+       "\"toolExecutionNotifications\": [{\"level\": \"note\", \"message\": {\"text\": \"" +
+           silenced +
+           "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
+           "\"t.cfg\"}}}], \"properties\": {\"silencedErrors\": 1}}]}]}]}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckRun run = runCheckOn(c.definition, std::nullopt, SIZE_MAX,
+                              CheckSettings{Language::en, c.format, false, c.options});
+    if (c.format == OutputFormat::sarif) {
+      EXPECT_TRUE(run.out.ends_with(c.out)) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+  }
+}
+
 TEST(CheckReport, KeepsTheOneWarningAmongManyNotes) {
   std::string definition = "1 T 8 0 250\n";
   for (int n = 1; n <= 250; ++n) definition += std::to_string(n) + " F INT8 0 1 0\n";

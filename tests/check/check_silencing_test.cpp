@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "check/findings/definition_check.h"
 #include "check/program/check_program.h"
 #include "check/reading/ignore_comment.h"
+#include "check/report/check_report.h"
+#include "check/report/text_output.h"
 #include "support/check_support.h"
+#include "support/expected_texts.h"
+#include "support/memory_source.h"
+#include "support/string_sink.h"
 
 namespace rowsplit::testing {
 namespace {
@@ -96,6 +102,119 @@ TEST(CheckSilencing, LeavesOutWhatIsAskedAndRaisesNotesWhenStrict) {
     EXPECT_EQ(linesOf(run.out), c.lines) << run.out;
     EXPECT_EQ(run.exitStatus, c.exitStatus);
   }
+}
+
+// An error that means rowsplit cannot list (a refused header, a definition that cannot be opened
+// or read, a data file that cannot be opened) is hidden by an ignore, but its status is not:
+// the summary says it was silenced. Other errors are silenced as any finding is.
+TEST(CheckSilencing, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
+  enum class Fault { none, definitionUnopenable, definitionUnreadable, dataUnopenable };
+  struct Case {
+    const char* name;
+    std::string definition;
+    Fault fault;
+    std::initializer_list<Finding> ignored;
+    std::vector<std::string> lines;  // the findings and their summary
+    int exitStatus;
+    uint64_t limit = SIZE_MAX;
+  };
+  const std::vector<std::string> silenced = {
+      "エラー 0 件、警告 0 件、注意 0 件、無視したエラー 1 件 (rowsplit は一覧を書けないので、"
+      "終了コードは 2 です)"};
+  const std::string sample(kSampleDefinition);
+  const Case cases[] = {
+      {"a record size below 1",
+       "1 T 0 0 1\n1 A CHAR 0 4 0\n",
+       Fault::none,
+       {Finding::recordSizeBelowOne},
+       silenced,
+       2},
+      {"a record size too large",
+       "1 T 30000 0 1\n1 A CHAR 0 4 0\n",
+       Fault::none,
+       {Finding::recordSizeTooLarge},
+       silenced,
+       2},
+      {"a field count rowsplit refuses",
+       "1 T 8 0 3000\n",
+       Fault::none,
+       {Finding::fieldCountRefused},
+       silenced,
+       2},
+      {"a definition that cannot be opened",
+       sample,
+       Fault::definitionUnopenable,
+       {Finding::cannotOpen},
+       silenced,
+       2},
+      {"a definition that cannot be read",
+       sample,
+       Fault::definitionUnreadable,
+       {Finding::readError},
+       silenced,
+       2},
+      {"a data file that cannot be opened",
+       sample,
+       Fault::dataUnopenable,
+       {Finding::cannotOpen, Finding::commentedFieldLine},
+       silenced,
+       2},
+      {"a refusal and a warning, both ignored",
+       "1 T 0 0 1\n1 A INT8 010 1 0\n",
+       Fault::none,
+       {Finding::recordSizeBelowOne, Finding::octalNumber},
+       silenced,
+       2},
+      {"a refusal not ignored",
+       "1 T 0 0 1\n1 A CHAR 0 4 0\n",
+       Fault::none,
+       {},
+       {"t.cfg:1:5: エラー: レコードサイズ 0 は rowsplit が使えない値です (1 から 21844 まで)。 "
+        "[RC206]",
+        "  1 | 1 T 0 0 1", "    |     ^", "エラー 1 件、警告 0 件、注意 0 件"},
+       2},
+      // Not a fault of rowsplit's: the checker only stopped reading.
+      {"a file too long to check whole",
+       "1 T 4 0 1\n1 A CHAR 0 4 0\n// more\n",
+       Fault::none,
+       {Finding::fileTooLong},
+       {"エラー 0 件、警告 0 件、注意 0 件"},
+       0,
+       24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource definition(c.definition);
+    MemorySource data("12345678");
+    if (c.fault == Fault::definitionUnopenable) definition.refuseToOpen(OpenFailure::noSuchFile);
+    if (c.fault == Fault::definitionUnreadable) definition.failAfter(10);
+    if (c.fault == Fault::dataUnopenable) data.refuseToOpen(OpenFailure::noSuchFile);
+    DefinitionCheck check = checkDefinition(definition, &data, c.limit, ignoring(c.ignored));
+    EXPECT_EQ(exitStatusOf(check), c.exitStatus);
+    StringSink out;
+    TextOutput text(out, ReportEncoding::utf8);
+    printFindings(check, {"t.cfg", "t.dat"}, Language::ja, text);
+    ASSERT_TRUE(text.flush());
+    EXPECT_EQ(linesOf(out.bytes), c.lines) << out.bytes;
+  }
+}
+
+// The same on a line that an ignore comment silences: the status of what stops the listing
+// stays, whichever way it was silenced.
+TEST(CheckSilencing, ALineSilencedKeepsTheStatusOfWhatStopsTheListing) {
+  DiagnosticList list;
+  FindingSet findings;
+  addTo(findings, Finding::recordSizeBelowOne);
+  addTo(findings, Finding::octalNumber);
+  list.silenceOnLine(3, findings);
+  list.add(diagnosticAt(Finding::recordSizeBelowOne, 3, 1).stoppingListing());
+  list.add(diagnosticAt(Finding::octalNumber, 3, 5));
+  list.add(diagnosticAt(Finding::recordSizeBelowOne, 4, 1).stoppingListing());
+  EXPECT_EQ(list.silencedErrors(), 1u);
+  EXPECT_EQ(list.count(Severity::error), 1u);
+  EXPECT_EQ(list.count(Severity::warning), 0u);
+  ASSERT_EQ(list.sorted().size(), 1u);
+  EXPECT_EQ(list.sorted()[0].line, 4u);
 }
 
 TEST(IgnoreComment, ReadsTheCodesOfTheCommentAlone) {

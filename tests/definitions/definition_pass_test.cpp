@@ -457,11 +457,43 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
       std::string text;
       for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
       EXPECT_EQ(text, testing::definitionText(c.raw)) << "the text is the same with an observer";
+      EXPECT_EQ(recorder.afterEnd, c.ctrlZ < c.raw.size() ? "\x1A" : "")
+          << "what follows the Ctrl-Z waits until it is asked for";
+      file.readPastText();
       EXPECT_EQ(file.next(), "");
       EXPECT_EQ(recorder.text + recorder.afterEnd, c.raw);
       EXPECT_EQ(recorder.text.size(), std::min(c.ctrlZ, c.raw.size()));
       EXPECT_EQ(file.endedAtCtrlZ(), c.ctrlZ != std::string::npos);
     }
+  }
+}
+
+// Until the file is read past its text, the observer is told the text and its Ctrl-Z alone: what
+// follows may be another reader's (the data after a definition in one stream), and goes to it
+// whole, what the read that met the Ctrl-Z took past it first, at every piece size.
+TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
+  const std::string definition = "1 T\r\n8 0 1\n" + std::string(20000, '/') + "\n";
+  const std::string data = std::string("\x1A\x00", 2) + std::string(30000, 'd') + "\x1A";
+  const std::string raw = definition + "\x1A" + data;
+  for (size_t pieceSize : kPieceSizes) {
+    SCOPED_TRACE(pieceSize);
+    testing::MemorySource source(raw, pieceSize);
+    ASSERT_TRUE(source.open());
+    DefinitionFile file(source);
+    RawRecorder recorder;
+    file.observeRawBytes(&recorder);
+    std::string text;
+    for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
+    EXPECT_EQ(file.next(), "");
+    EXPECT_EQ(text, testing::definitionText(definition));
+    EXPECT_EQ(recorder.text, definition);
+    EXPECT_EQ(recorder.afterEnd, "\x1A");
+    std::string after(file.readPastCtrlZ());
+    uint8_t block[4096];
+    for (ptrdiff_t got; (got = file.readAfterText(block, sizeof block)) > 0;) {
+      after.append(reinterpret_cast<const char*>(block), static_cast<size_t>(got));
+    }
+    EXPECT_EQ(after, data);
   }
 }
 
@@ -477,7 +509,7 @@ TEST(DefinitionFile, AReadErrorAfterACtrlZIsNotTheText) {
   file.observeRawBytes(&recorder);
   while (!file.next().empty()) {
   }
-  file.next();
+  file.readPastText();
   EXPECT_FALSE(file.readError());
   EXPECT_EQ(recorder.text, "1 T 8 0 0\n");
   EXPECT_EQ(recorder.afterEnd,

@@ -2,12 +2,15 @@
 // standard error and exit status; definitions of any size, in bounded memory and time; and
 // rowsplit and rowsplit-check, both built, over generated definitions, agreeing on every one.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -335,6 +338,229 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
   }
 }
 
+// An ignore hides the finding of what stops rowsplit's listing, never its error status: the
+// summary says so, and JSON's exitStatus agrees.
+TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
+  const std::string silenced =
+      "errors 0, warnings 0, notes 0, silenced errors 1 (rowsplit still cannot list, so the exit "
+      "status is 2)\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;  // all of it, or for JSON its end
+  };
+  const Case cases[] = {
+      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, silenced},
+      {"a definition that cannot be opened", {"-q", "--ignore=RC101", "nosuch.cfg"}, silenced},
+      {"a data file that cannot be opened",
+       {"-q", "--ignore=RC101", "--data=nosuch.dat", "c.cfg"},
+       silenced},
+      {"in gcc's form, a note",
+       {"--format=gcc", "--ignore=RC206", "r.cfg"},
+       "r.cfg: note: Silenced errors: 1. rowsplit still cannot list, so the exit status is 2.\n"},
+      {"JSON",
+       {"--format=json", "--ignore=RC206", "r.cfg"},
+       "\"findings\": [], \"counts\": {\"error\": 0, \"warning\": 0, \"note\": 0, "
+       "\"notShown\": 0, \"silencedErrors\": 1}, \"exitStatus\": 2}\n], \"exitStatus\": 2}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"r.cfg", "1 T 0 0 1\n1 A CHAR 0 4 0\n"});
+    testing::makeFile(directory.path(), {"c.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0 /C\n"});
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    std::vector<std::string> arguments = {"--lang=en"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.ends_with(c.out)) << result.out;
+    if (c.arguments.front() != "--format=json") {
+      EXPECT_TRUE(sameBytes(result.out, c.out));
+    }
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// A file name shows no control, so that it forges no line and reorders none, and no two names
+// show alike: gcc's form and the report escape them alike, and JSON keeps the name.
+TEST(CheckProgram, FileNamesForgeNoLineAndNeverLookAlike) {
+  const std::string cannotOpen =
+      ": error: The file cannot be opened. No file has that name. [RC101]\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string shown;
+    std::string kept;  // in JSON
+  };
+  const Case cases[] = {
+      {"a C1 line end that would forge a line",
+       "evil\xC2\x85"
+       "evil.cfg:9:9: error: forged [RC999]",
+       "evil\\u{0085}evil.cfg:9:9: error: forged [RC999]",
+       "evil\xC2\x85"
+       "evil.cfg:9:9: error: forged [RC999]"},
+      {"CSI, the line and paragraph separators, a right-to-left override",
+       "a\xC2\x9B"
+       "2J\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c\xE2\x80\xAE"
+       "gfc.cfg",
+       "a\\u{009B}2J\\u{2028}b\\u{2029}c\\u{202E}gfc.cfg",
+       "a\xC2\x9B"
+       "2J\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c\xE2\x80\xAE"
+       "gfc.cfg"},
+      {"a line feed", "x\ny.cfg", "x\\x0Ay.cfg", "x\\u000ay.cfg"},
+      {"a backslash, as the line feed would be shown", "x\\x0Ay.cfg", "x\\\\x0Ay.cfg",
+       "x\\\\x0Ay.cfg"},
+      {"an escape sequence and DEL", "\x1B[2J\x7F.cfg", "\\x1B[2J\\x7F.cfg",
+       "\\u001b[2J\\u007f.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    ProcessResult gcc =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "--format=gcc", c.file}, options);
+    EXPECT_EQ(gcc.exitCode, 2);
+    EXPECT_TRUE(sameBytes(gcc.out, c.shown + cannotOpen));
+    ProcessResult report = runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "-q", c.file}, options);
+    EXPECT_EQ(testing::linesOf(report.out).front(),
+              c.shown + cannotOpen.substr(0, cannotOpen.size() - 1));
+    ProcessResult json =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=en", "--format=json", c.file}, options);
+    EXPECT_NE(json.out.find("{\"definition\": \"" + c.kept + "\", "), std::string::npos)
+        << json.out;
+  }
+}
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Standard input named for the definition and the data is read as rowsplit reads it: a pipe
+// once, the definition up to its first Ctrl-Z and the data after it, however far the reader of
+// the definition read ahead; a regular file by both from its start. The pipe is filled before
+// the checker starts, so that every read finds all it asks for.
+TEST(CheckProgram, ReadsStandardInputNamedForBothFilesAsRowsplitDoes) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  // Longer than the pieces the definition is read in, so that its reader reads ahead.
+  std::string definition(testing::kSampleDefinition);
+  while (definition.size() < 40000) definition += "// a comment after the field lines\n";
+  const std::string data = std::string(testing::kSampleData) + "\x1A tail";
+  testing::makeFile(dir, {"a.cfg", definition});
+  testing::makeFile(dir, {"a.dat", data});
+  testing::makeFile(dir, {"both", definition + "\x1A" + data});
+  ProcessOptions options;
+  options.workingDirectory = dir;
+  for (const char* name : {"-", "/dev/stdin"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = {"--lang=ja", name, std::string("--data=") + name};
+    // A pipe: the report on the two parts as files of their own.
+    ProcessResult apart =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "a.cfg", "--data=a.dat"}, options);
+    std::string expected = replaced(replaced(apart.out, "a.cfg", name), "a.dat", name);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    std::string stream = definition + "\x1A" + data;
+    ASSERT_EQ(::write(ends[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
+    ::close(ends[1]);
+    options.stdinFd = ends[0];
+    ProcessResult piped = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    ::close(ends[0]);
+    EXPECT_EQ(piped.exitCode, apart.exitCode);
+    EXPECT_TRUE(sameBytes(piped.out, expected));
+    // A regular file: the report on the file as both.
+    ProcessResult named =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "both", "--data=both"}, options);
+    int file = ::open((dir + "/both").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    options.stdinFd = file;
+    ProcessResult redirected = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    ::close(file);
+    options.stdinFd = -1;
+    EXPECT_EQ(redirected.exitCode, named.exitCode);
+    EXPECT_TRUE(sameBytes(redirected.out, replaced(named.out, "both", name)));
+  }
+}
+
+// Standard input is one stream for the whole run: a later definition file that names it is a
+// finding, and so is a later data file, but for a regular file, which is measured again.
+TEST(CheckProgram, ReadsStandardInputOnceInARun) {
+  const std::string warned = "1 T 4 0 1\n1 A CHAR 0 4 0 /c\n";
+  const std::string warning =
+      "-:2:16: warning: \"/c\" is not a display option. The display options are /U, /S, /X and "
+      "/C, in capitals. [RC601]\n";
+  const std::string readBefore =
+      ": error: The file cannot be checked: standard input was already read, as an earlier file "
+      "of this run. [RC106]\n";
+  const std::string shortRecord =
+      "-: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+      "missing bytes as those of the record before (0 for the first record), then writes a "
+      "warning line. [RC105]\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    bool regularFile;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"- - from a pipe", {"-", "-"}, warned, false, warning + "-" + readBefore},
+      {"- /dev/stdin from a regular file",
+       {"-", "/dev/stdin"},
+       warned,
+       true,
+       warning + "/dev/stdin" + readBefore},
+      {"a data file read by the check before",
+       {"--data=-", "c.cfg", "c.cfg"},
+       "123456",
+       false,
+       shortRecord + "-" + readBefore},
+      {"a regular file as the data of each check",
+       {"--data=-", "c.cfg", "c.cfg"},
+       "123456",
+       true,
+       shortRecord + shortRecord},
+      {"a definition after the data read it",
+       {"--data=-", "c.cfg", "-"},
+       "123456",
+       true,
+       shortRecord + "-" + readBefore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory directory;
+    testing::makeFile(directory.path(), {"c.cfg", "1 T 4 0 1\n1 A CHAR 0 4 0\n"});
+    testing::makeFile(directory.path(), {"input", c.input});
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    int input = -1;
+    if (c.regularFile) {
+      input = ::open((directory.path() + "/input").c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(input, 0);
+      options.stdinFd = input;
+    } else {
+      options.stdinPieces = {c.input};
+    }
+    std::vector<std::string> arguments = {"--lang=en", "--format=gcc"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    if (input >= 0) ::close(input);
+    EXPECT_EQ(result.exitCode, c.out.find("error:") != std::string::npos ? 2 : 1);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
   struct Case {
     std::vector<std::string> environment;
@@ -540,6 +766,85 @@ TEST(CheckProgram, MeasuresDataFilesWithoutReadingThemWhole) {
     std::vector<std::string> lines = testing::linesOf(result.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
   }
+}
+
+// --data counts the bytes that rowsplit reads: proc reports a size of 0 and sysfs one of 4096
+// whatever their files hold, and both are read to their ends, as rowsplit reads them.
+TEST(CheckProgram, CountsTheBytesThatRowsplitReadsOfFilesOfProcAndSysfs) {
+  TemporaryDirectory directory;
+  const std::string& dir = directory.path();
+  testing::makeFile(dir, {"one.cfg", "1 T 1 0 1\n1 A CHAR 0 1 0\n"});
+  testing::makeFile(dir, {"ten.dat", "0123456789"});
+  std::vector<std::string> files = {"ten.dat", "/proc/sys/kernel/ostype", "/proc/version"};
+  if (std::filesystem::exists("/sys/devices/system/cpu/online")) {
+    files.push_back("/sys/devices/system/cpu/online");
+  }
+  ProcessOptions options;
+  options.workingDirectory = dir;
+  // The lines rowsplit writes of no records at all.
+  size_t headerLines =
+      testing::linesOf(runProcess(ROWSPLIT_BINARY, {"/dev/null", "one.cfg"}, options).out).size();
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::ifstream in(file[0] == '/' ? file : dir + "/" + file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    std::string count = std::to_string(bytes.size());
+    ProcessResult report =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "one.cfg", "--data=" + file}, options);
+    EXPECT_EQ(report.exitCode, 0);
+    std::vector<std::string> lines = testing::linesOf(report.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  " + count + " バイト: 1 バイトのレコード " + count + " 個"),
+              lines.end())
+        << report.out;
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {file, "one.cfg"}, options);
+    EXPECT_EQ(listing.exitCode, 0);
+    EXPECT_EQ(testing::linesOf(listing.out).size() - headerLines, bytes.size());
+  }
+}
+
+// A data file that fails to be read is an error, which says how many bytes came before it:
+// rowsplit lists those, then fails.
+TEST(CheckProgram, TellsAReadErrorOfTheDataAndTheBytesBeforeIt) {
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"one.cfg", "1 T 1 0 1\n1 A CHAR 0 1 0\n"});
+  // A socket whose peer went with bytes unread gives its 100 bytes, then ECONNRESET.
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  ASSERT_EQ(::write(ends[0], std::string(100, 'x').data(), 100), 100);
+  ASSERT_EQ(::write(ends[1], "!", 1), 1);
+  ::close(ends[0]);
+  struct Case {
+    const char* name;
+    std::string data;
+    int stdinFd;
+    std::string dataLine;
+    std::string finding;
+  };
+  const Case cases[] = {
+      {"in the middle of a socket", "-", ends[1],
+       "  最初の 100 バイトを読んだ後、読み込み中にエラーが発生しました。",
+       "-: エラー: ファイルの読み込み中、最初の 100 バイトを読んだ後でエラーが発生しました。 "
+       "[RC102]"},
+      // Address 0 of its own memory, which no process maps.
+      {"at the start of /proc/self/mem", "/proc/self/mem", -1,
+       "  読み込み中にエラーが発生しました。",
+       "/proc/self/mem: エラー: ファイルの読み込み中にエラーが発生しました。 [RC102]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    options.stdinFd = c.stdinFd;
+    ProcessResult result =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--lang=ja", "one.cfg", "--data=" + c.data}, options);
+    EXPECT_EQ(result.exitCode, 2);
+    std::vector<std::string> lines = testing::linesOf(result.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.dataLine), lines.end()) << result.out;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.finding), lines.end()) << result.out;
+  }
+  ::close(ends[1]);
 }
 
 // At every address-space limit at which the checker can start at all, it writes its whole

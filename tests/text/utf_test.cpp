@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,40 @@ TEST(Utf8, ReadsEachSequenceAndReplacesEachByteThatIsNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(codePoints(c.utf8), c.codePoints);
+  }
+}
+
+// The characters `utf8` holds, one nextUtf8Character at a time, with 0 for each byte where
+// none starts.
+std::u32string characters(std::string_view utf8) {
+  std::u32string out;
+  for (size_t at = 0; at < utf8.size();) {
+    size_t before = at;
+    std::optional<char32_t> character = nextUtf8Character(utf8, at);
+    out += character.value_or(0);
+    EXPECT_EQ(at - before, character ? at - before : 1u);
+  }
+  return out;
+}
+
+TEST(Utf8, ReadsCharactersAndNothingWhereNoneStarts) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::u32string characters;
+  };
+  const Case cases[] = {
+      {"two, three and four bytes", "\xC3\xA9\xE3\x83\x87\xF0\x9F\x98\x80",
+       U"\u00E9\u30C7\U0001F600"},
+      {"the replacement character written as such", "\xEF\xBF\xBD", U"\uFFFD"},
+      {"a byte that starts nothing", "a\xFFz", {U'a', 0, U'z'}},
+      {"a surrogate's three bytes, one by one", "\xED\xA0\x80x", {0, 0, 0, U'x'}},
+      {"a cut sequence, then ASCII", "\xE3\x83x", {0, 0, U'x'}},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(characters(c.utf8), c.characters);
   }
 }
 

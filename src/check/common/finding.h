@@ -29,6 +29,7 @@ enum class Finding : uint8_t {
   noMemory,
   fileTooLong,
   shortLastRecord,
+  standardInputReadBefore,
   byteOrderMark,
   utf8Text,
   carriageReturnAlone,
@@ -156,6 +157,9 @@ enum class Reason : uint8_t {
   noSuchFile,
   isDirectory,
   noPermission,
+  // readError: at once, or after byteCount bytes were read.
+  readFailed,
+  readFailedAfter,
   // noMemory: before anything was read, or while a line was read.
   memoryBeforeReading,
   memoryWhileReading,
@@ -277,9 +281,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
       {Finding::readError,
        "RC102",
        Severity::error,
-       {},
-       {"ファイルの読み込み中にエラーが発生しました。",
-        "An error occurred while reading the file."}},
+       {byteCount},
+       {{Reason::readFailed,
+         {"ファイルの読み込み中にエラーが発生しました。",
+          "An error occurred while reading the file."}},
+        {Reason::readFailedAfter,
+         {"ファイルの読み込み中、最初の {byteCount} バイトを読んだ後でエラーが発生しました。",
+          "An error occurred while reading the file, after its first {byteCount} bytes."}}}},
       // Memory ran out: before anything was read (line 0), or while `line` was read.
       {Finding::noMemory,
        "RC103",
@@ -312,6 +320,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The last record, {record}, has only {byteCount} bytes (record size {recordSize}). "
         "rowsplit shows its missing bytes as those of the record before (0 for the first "
         "record), then writes a warning line."}},
+      // The file is standard input, which an earlier file of the run read: a stream read once,
+      // which is not read again.
+      {Finding::standardInputReadBefore,
+       "RC106",
+       Severity::error,
+       {},
+       {"このファイルは調べられません。標準入力は、この実行の前のファイルとしてすでに読まれてい"
+        "ます。",
+        "The file cannot be checked: standard input was already read, as an earlier file of this "
+        "run."}},
       // A UTF-8 byte-order mark before the header line's first number.
       {Finding::byteOrderMark,
        "RC111",

@@ -1,7 +1,6 @@
 #include "check/findings/definition_check.h"
 
 #include <string>
-#include <utility>
 
 #include "check/common/exit_status.h"
 #include "check/findings/field_findings.h"
@@ -11,6 +10,7 @@
 #include "check/reading/data_facts.h"
 #include "check/reading/definition_reading.h"
 #include "check/reading/limited_source.h"
+#include "definitions/data_after_definition.h"
 
 namespace rowsplit {
 
@@ -31,13 +31,13 @@ Reason openReason(OpenFailure failure) {
   return Reason::openFailed;
 }
 
-// Reads the definition to the end of the file, adding the findings on what was read, and keeps
-// in `line` the line the reading had come to. Returns how the reading went: the findings after
-// the pass are made only of a reading that went to the end.
-FileReading findInDefinition(LimitedSource& source, DefinitionCheck& check, uint64_t& line) {
-  LineFindings lines(check.diagnostics);
-  DefinitionReading reading(source, lines);
-  FileReading status = reading.read(check.definition, check.table, check.refusal);
+// Reads the definition to the end of the file (to its Ctrl-Z, when `data` goes on in its
+// stream), adding the findings on what was read, and keeps in `line` the line the reading had
+// come to. Returns how the reading went: the findings after the pass are made only of a reading
+// that went to the end.
+FileReading findInDefinition(DefinitionReading& reading, LineFindings& lines,
+                             const ByteSource* data, DefinitionCheck& check, uint64_t& line) {
+  FileReading status = reading.read(check.definition, check.table, check.refusal, data);
   line = reading.lineReached();
   if (status != FileReading::ok) return status;
   check.sourceLines = reading.takeSourceLines();
@@ -61,9 +61,14 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
   }
   if (data.reading == FileReading::cannotOpen) {
     check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::data)
-                              .because(openReason(source.openFailure())));
+                              .because(openReason(source.openFailure()))
+                              .stoppingListing());
   } else if (data.reading == FileReading::readError) {
-    check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::data));
+    // What was read before the error is what rowsplit lists before it fails.
+    check.diagnostics.add(
+        fileDiagnostic(Finding::readError, FileRole::data,
+                       {.byteCount = static_cast<int64_t>(data.size)})
+            .because(data.size > 0 ? Reason::readFailedAfter : Reason::readFailed));
   } else if (check.definitionReading == FileReading::ok && check.refusal == HeaderRefusal::none &&
              !data.sizeAtLeast) {
     auto recordSize = static_cast<uint64_t>(check.definition.recordSize);
@@ -78,6 +83,14 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
   }
 }
 
+void measureData(ByteSource& data, DefinitionCheck& check) {
+  DataFacts facts = readDataFacts(data, check.binaryDefinition);
+  check.dataReading = facts.reading;
+  check.dataSize = facts.size;
+  check.dataSizeAtLeast = facts.sizeAtLeast;
+  addDataFindings(facts, data, check);
+}
+
 }  // namespace
 
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit,
@@ -85,8 +98,10 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   DefinitionCheck check;
   check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
+  LineFindings lines(check.diagnostics);
+  DefinitionReading reading(limited, lines);
   uint64_t line = 1;
-  check.definitionReading = findInDefinition(limited, check, line);
+  check.definitionReading = findInDefinition(reading, lines, data, check, line);
   if (check.definitionReading == FileReading::readError && limited.memoryRanOut()) {
     check.definitionReading = FileReading::noMemory;
   }
@@ -97,29 +112,48 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
       check.diagnostics.add(fileDiagnostic(Finding::cannotOpen, FileRole::definition)
-                                .because(openReason(limited.openFailure())));
+                                .because(openReason(limited.openFailure()))
+                                .stoppingListing());
       break;
     case FileReading::readError:
-      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition));
+      check.diagnostics.add(fileDiagnostic(Finding::readError, FileRole::definition)
+                                .because(Reason::readFailed)
+                                .stoppingListing());
       break;
-    case FileReading::noMemory: {
-      // On the line the reading had come to, where it stopped.
-      Diagnostic diagnostic = fileDiagnostic(Finding::noMemory, FileRole::definition)
-                                  .because(Reason::memoryWhileReading);
-      diagnostic.line = line;
-      check.diagnostics.add(std::move(diagnostic));
+    case FileReading::noMemory:
+      // On the line the reading had come to, where it stopped: a finding of that line as a whole,
+      // which stands at its first column, as compilers place one.
+      check.diagnostics.add(
+          diagnosticAt(Finding::noMemory, line, 1).because(Reason::memoryWhileReading));
       break;
-    }
     default:
       break;
   }
   if (data == nullptr) return check;
-  DataFacts dataFacts = readDataFacts(*data, check.binaryDefinition);
-  check.dataReading = dataFacts.reading;
-  check.dataSize = dataFacts.size;
-  check.dataSizeAtLeast = dataFacts.sizeAtLeast;
-  addDataFindings(dataFacts, *data, check);
+  if (!reading.dataFollows()) {
+    measureData(*data, check);
+    return check;
+  }
+  // One stream for both, as rowsplit reads it: the data is what follows the definition's first
+  // Ctrl-Z, which only a reading that went to the end has reached.
+  if (check.definitionReading != FileReading::ok) return check;
+  limited.lift();
+  DataAfterDefinition after(reading.file());
+  measureData(after, check);
   return check;
+}
+
+DefinitionCheck definitionReadBefore(const CheckOptions& options) {
+  DefinitionCheck check;
+  check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
+  check.definitionReading = FileReading::readBefore;
+  check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::definition));
+  return check;
+}
+
+void addDataReadBefore(DefinitionCheck& check) {
+  check.dataReading = FileReading::readBefore;
+  check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::data));
 }
 
 DefinitionCheck uncheckedForLackOfMemory() {
@@ -131,7 +165,8 @@ DefinitionCheck uncheckedForLackOfMemory() {
 }
 
 int exitStatusOf(const DefinitionCheck& check) {
-  if (check.diagnostics.count(Severity::error) > 0) return kCheckError;
+  const DiagnosticList& list = check.diagnostics;
+  if (list.count(Severity::error) > 0 || list.silencedErrors() > 0) return kCheckError;
   return check.diagnostics.count(Severity::warning) > 0 ? kCheckWarnings : kCheckClean;
 }
 

@@ -30,8 +30,9 @@ struct DefinitionCheck {
   // The definition holds bytes that no text has (see RawFacts::holdsBinaryBytes).
   bool binaryDefinition = false;
   FileReading dataReading = FileReading::notGiven;
+  // The bytes rowsplit would read of the data file; after a read error, those before it.
   uint64_t dataSize = 0;
-  // The data file is no regular file and had more than kDataBytesCounted bytes: dataSize is
+  // The data file was measured by reading and had more than kDataBytesCounted bytes: dataSize is
   // that bound, and the file at least so long.
   bool dataSizeAtLeast = false;
   DiagnosticList diagnostics;
@@ -47,15 +48,27 @@ inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 // Checks the definition that `definition` holds, all that rowsplit reads of it and up to `limit`
 // bytes more, and the size of `data` when it is not null, leaving out or raising findings as
 // `options` say. Neither source is opened yet. When memory runs out (check/common/check_memory.h),
-// the reading stops there, with a memory finding on the line it had come to.
+// the reading stops there, with a memory finding on the line it had come to. When `data`
+// continues the definition's stream (one read once, as standard input in a pipe named for
+// both), they are read as rowsplit reads them: the definition to its first Ctrl-Z, the data from
+// the byte after it.
 DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
                                 uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
 // The check that has no memory to stand on: nothing is read, and the memory finding says so.
 DefinitionCheck uncheckedForLackOfMemory();
 
-// The exit status of a check: kCheckError when there is an error, kCheckWarnings when there are
-// warnings, else kCheckClean (check/common/exit_status.h).
+// The check of a definition that is standard input, which an earlier check of the run read:
+// nothing is read, and the finding says so.
+DefinitionCheck definitionReadBefore(const CheckOptions& options = {});
+
+// Adds to `check`, made without a data file, a data file that is standard input, which an
+// earlier check of the run read and which cannot be read again.
+void addDataReadBefore(DefinitionCheck& check);
+
+// The exit status of a check: kCheckError when there is an error, or a silenced one that means
+// rowsplit cannot list, kCheckWarnings when there are warnings, else kCheckClean
+// (check/common/exit_status.h).
 int exitStatusOf(const DefinitionCheck& check);
 
 }  // namespace rowsplit

@@ -97,6 +97,10 @@ struct Diagnostic {
   FindingArguments arguments;
   // A note taken as a warning (see CheckOptions::strict).
   bool raisedToWarning = false;
+  // An error that means rowsplit cannot list (a refused header, a definition that cannot be
+  // opened or read, a data file that cannot be opened): silencing it hides the finding, never
+  // the error status.
+  bool stopsListing = false;
 
   Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
 
@@ -105,6 +109,12 @@ struct Diagnostic {
   Diagnostic because(Reason why) && {
     ROWSPLIT_ASSERT(rowOf(finding).texts.find(why) != nullptr);
     reason = why;
+    return std::move(*this);
+  }
+
+  // This diagnostic, as one that means rowsplit cannot list.
+  Diagnostic stoppingListing() && {
+    stopsListing = true;
     return std::move(*this);
   }
 };

@@ -25,17 +25,21 @@ void DiagnosticList::silenceOnLine(uint64_t line, const FindingSet& findings) {
   }
 }
 
+bool DiagnosticList::silenced(const Diagnostic& diagnostic) const {
+  if (holds(options_.ignored, diagnostic.finding)) return true;
+  if (diagnostic.file != FileRole::definition || diagnostic.line == 0) return false;
+  auto at = std::lower_bound(silencedLines_.begin(), silencedLines_.end(), diagnostic.line,
+                             [](const std::pair<uint64_t, FindingSet>& entry, uint64_t line) {
+                               return entry.first < line;
+                             });
+  return at != silencedLines_.end() && at->first == diagnostic.line &&
+         holds(at->second, diagnostic.finding);
+}
+
 void DiagnosticList::add(Diagnostic diagnostic) {
-  if (holds(options_.ignored, diagnostic.finding)) return;
-  if (diagnostic.file == FileRole::definition && diagnostic.line > 0) {
-    auto at = std::lower_bound(silencedLines_.begin(), silencedLines_.end(), diagnostic.line,
-                               [](const std::pair<uint64_t, FindingSet>& entry, uint64_t line) {
-                                 return entry.first < line;
-                               });
-    if (at != silencedLines_.end() && at->first == diagnostic.line &&
-        holds(at->second, diagnostic.finding)) {
-      return;
-    }
+  if (silenced(diagnostic)) {
+    if (diagnostic.stopsListing) ++silencedErrors_;
+    return;
   }
   if (options_.strict && diagnostic.severity() == Severity::note) {
     diagnostic.raisedToWarning = true;

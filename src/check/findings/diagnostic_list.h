@@ -29,19 +29,25 @@ class DiagnosticList {
   // Adds `diagnostic`, unless its finding is silenced, for the whole check or on its line; a
   // note is taken as a warning when the options are strict. When more than the capacity have come,
   // keeps the most severe, and of one severity the first by place: definition file before data
-  // file, then line and column, then the order they came in.
+  // file, then line and column, then the order they came in. A silenced diagnostic that stops
+  // the listing is counted still (silencedErrors).
   void add(Diagnostic diagnostic);
 
   // The kept diagnostics: in the order of their places when none was left out; else errors,
   // then warnings, then notes, each in the order of their places.
   std::vector<Diagnostic> sorted() const;
 
-  // How many came of `severity`, kept or not; how many were not kept, in all and of `severity`.
+  // How many came of `severity`, kept or not; how many were kept; how many were not kept, in all
+  // and of `severity`.
   uint64_t count(Severity severity) const { return counts_[static_cast<size_t>(severity)]; }
+  uint64_t kept() const { return heap_.size(); }
   uint64_t dropped() const { return dropped_; }
   uint64_t dropped(Severity severity) const {
     return droppedCounts_[static_cast<size_t>(severity)];
   }
+  // How many errors that mean rowsplit cannot list were silenced: not kept, and not counted
+  // above, but the check's status is an error all the same.
+  uint64_t silencedErrors() const { return silencedErrors_; }
 
  private:
   struct Entry {
@@ -50,6 +56,7 @@ class DiagnosticList {
   };
   static bool before(const Entry& a, const Entry& b);
   static bool keptBefore(const Entry& a, const Entry& b);
+  bool silenced(const Diagnostic& diagnostic) const;
 
   size_t capacity_;
   CheckOptions options_;
@@ -58,6 +65,7 @@ class DiagnosticList {
   std::vector<Entry> heap_;
   uint64_t added_ = 0;
   uint64_t dropped_ = 0;
+  uint64_t silencedErrors_ = 0;
   std::array<uint64_t, 3> counts_{};
   std::array<uint64_t, 3> droppedCounts_{};
 };

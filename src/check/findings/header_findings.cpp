@@ -108,7 +108,8 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
   // Each value rowsplit cannot use, though a run stops at the first of them.
   if (fieldCountRefused(definition.fieldCount)) {
     list.add(diagnosticAt(Finding::fieldCountRefused, header[kFieldCount],
-                          {.value = definition.fieldCount}));
+                          {.value = definition.fieldCount})
+                 .stoppingListing());
   }
   HeaderRefusal sizeRefusal = recordSizeRefusal(definition.recordSize);
   if (sizeRefusal != HeaderRefusal::none) {
@@ -116,7 +117,8 @@ void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts
         diagnosticAt(sizeRefusal == HeaderRefusal::recordSizeBelowOne ? Finding::recordSizeBelowOne
                                                                       : Finding::recordSizeTooLarge,
                      header[kRecordSize], {.value = definition.recordSize})
-            .because(header[kRecordSize].read.stored() ? Reason::valueRead : Reason::valueUnread));
+            .because(header[kRecordSize].read.stored() ? Reason::valueRead : Reason::valueUnread)
+            .stoppingListing());
   }
 }
 

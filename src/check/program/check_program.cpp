@@ -10,7 +10,6 @@
 #include "check/program/check_command_line.h"
 #include "check/report/check_report.h"
 #include "check/report/message_catalog.h"
-#include "check/report/shown_text.h"
 #include "check/report/text_output.h"
 #include "platform/input_file.h"
 
@@ -39,6 +38,11 @@ int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSin
   return kCheckError;
 }
 
+// True when `name` stands for standard input: "-", or the name that every system takes for it.
+bool namesStandardInput(std::string_view name) {
+  return name == "-" || name == InputFile::kStandardInputName;
+}
+
 // The worse of two exit statuses.
 int worse(int a, int b) { return std::max(a, b); }
 
@@ -50,16 +54,6 @@ DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
 
-// The names as the report shows them: it is made in UTF-8, so a name of other bytes is shown,
-// not written as it is.
-struct ShownNames {
-  ShownNames(std::string_view definition, std::string_view data)
-      : definition(shownFileName(definition)), data(shownFileName(data)) {}
-  std::string definition;
-  std::string data;
-  ReportNames names() const { return {definition, data}; }
-};
-
 }  // namespace
 
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
@@ -68,7 +62,7 @@ int runCheck(std::string_view definitionName, ByteSource& definition, std::strin
   DefinitionCheck check = checkWithReserve(definition, data, settings.options);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
-  writer.add(check, ShownNames(definitionName, dataName).names());
+  writer.add(check, {definitionName, dataName});
   int exitStatus = exitStatusOf(check);
   writer.finish(exitStatus);
   return finish(text, errors, encodings.errors, settings.language, exitStatus);
@@ -105,13 +99,37 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   CheckWriter writer(settings, text);
   int exitStatus = kCheckClean;
   std::string_view dataName = command.dataFileName.value_or("");
+  bool dataIsInput = command.dataFileName && namesStandardInput(dataName);
+  // Standard input is one stream for the whole run: the first check that names it reads it, as
+  // its definition, its data or both (as rowsplit reads it named for both files); a later one
+  // is told it was read, but for a data file that a regular file stands behind, which is read
+  // again from where standard input began.
+  InputFile standardInput(InputFile::kStandardInputName);
+  bool standardInputRead = false;
   for (std::string_view name : command.definitionFileNames) {
-    InputFile definition(name == "-" ? InputFile::kStandardInputName : name);
+    bool definitionIsInput = namesStandardInput(name);
+    if (definitionIsInput && standardInputRead) {
+      DefinitionCheck check = definitionReadBefore(settings.options);
+      writer.add(check, {name, dataName});
+      exitStatus = worse(exitStatus, exitStatusOf(check));
+      if (text.failed()) break;
+      continue;
+    }
     // Nothing is opened before the check asks for it; an empty name opens nothing.
-    InputFile data(dataName == "-" ? InputFile::kStandardInputName : dataName);
+    InputFile namedDefinition(definitionIsInput ? std::string_view() : name);
+    InputFile namedData(dataIsInput ? std::string_view() : dataName);
+    InputFile inputAgain(InputFile::kStandardInputName, standardInput);
+    ByteSource& definition = definitionIsInput ? standardInput : namedDefinition;
+    ByteSource* data = !command.dataFileName                    ? nullptr
+                       : !dataIsInput                           ? &namedData
+                       : definitionIsInput || standardInputRead ? &inputAgain
+                                                                : &standardInput;
+    bool dataReadBefore = dataIsInput && standardInputRead && inputAgain.continues(standardInput);
     DefinitionCheck check =
-        checkWithReserve(definition, command.dataFileName ? &data : nullptr, settings.options);
-    writer.add(check, ShownNames(name, dataName).names());
+        checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
+    if (dataReadBefore) addDataReadBefore(check);
+    standardInputRead = standardInputRead || definitionIsInput || dataIsInput;
+    writer.add(check, {name, dataName});
     exitStatus = worse(exitStatus, exitStatusOf(check));
     if (text.failed()) break;
   }

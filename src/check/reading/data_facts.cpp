@@ -15,9 +15,9 @@ namespace {
 // Bytes of the data file kept to see whether it reads as a definition.
 constexpr size_t kDataHead = 4096;
 
-// The data file's size: the system's for a regular file, else counted by reading, up to `bound`
-// bytes and one more to tell whether the file goes on. When `headWanted`, its first kDataHead
-// bytes are kept in `head`.
+// The data file's size: the system's for a regular file that knows it, else counted by reading,
+// up to `bound` bytes and one more to tell whether the file goes on; after a read error, the
+// bytes read before it. When `headWanted`, its first kDataHead bytes are kept in `head`.
 FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint64_t& size,
                          bool& atLeast, std::string& head) {
   if (!data.open()) return FileReading::cannotOpen;
@@ -26,21 +26,27 @@ FileReading readDataSize(ByteSource& data, uint64_t bound, bool headWanted, uint
   // On the heap, where the checker's memory reserve covers it: under a tight address-space
   // limit the stack may not grow by a block's worth.
   std::vector<uint8_t> block(measured ? kDataHead : size_t{64} * 1024);
+  uint64_t counted = 0;
   for (;;) {
-    size_t wanted = measured
-                        ? kDataHead - head.size()
-                        : static_cast<size_t>(std::min<uint64_t>(block.size(), bound - size + 1));
+    size_t wanted =
+        measured ? kDataHead - head.size()
+                 : static_cast<size_t>(std::min<uint64_t>(block.size(), bound - counted + 1));
     if (wanted == 0) return FileReading::ok;
     ptrdiff_t got = data.read(block.data(), wanted);
-    if (got < 0) return FileReading::readError;
-    if (got == 0) return FileReading::ok;
+    if (got < 0) {
+      size = counted;
+      return FileReading::readError;
+    }
+    if (got == 0) {
+      if (!measured) size = counted;
+      return FileReading::ok;
+    }
     if (headWanted && head.size() < kDataHead) {
       size_t taken = std::min(kDataHead - head.size(), static_cast<size_t>(got));
       head.append(reinterpret_cast<const char*>(block.data()), taken);
     }
-    if (measured) continue;
-    size += static_cast<uint64_t>(got);
-    if (size > bound) {
+    counted += static_cast<uint64_t>(got);
+    if (!measured && counted > bound) {
       size = bound;
       atLeast = true;
       return FileReading::ok;

@@ -12,14 +12,16 @@
 
 namespace rowsplit {
 
-// A data file that is no regular file (a pipe, a device) is measured by reading it, up to this
-// many bytes; a regular file's size is the system's.
+// A data file whose size the system does not know (a pipe, a device, a file of proc or sysfs:
+// see ByteSource::regularFileSize) is measured by reading it, up to this many bytes; a regular
+// file's size is the system's.
 inline constexpr uint64_t kDataBytesCounted = uint64_t{1} << 30;
 
 struct DataFacts {
   FileReading reading = FileReading::notGiven;
+  // The bytes rowsplit would read; after a read error, those read before it.
   uint64_t size = 0;
-  // The file is no regular file and had more than kDataBytesCounted bytes: `size` is that
+  // The file was measured by reading and had more than kDataBytesCounted bytes: `size` is that
   // bound, and the file at least so long.
   bool sizeAtLeast = false;
   // When its start was asked for: the header line rowsplit would list by, with fields, that its

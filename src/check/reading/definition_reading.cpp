@@ -65,8 +65,11 @@ DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& l
 }
 
 FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<FieldTable>& table,
-                                    HeaderRefusal& refusal) {
+                                    HeaderRefusal& refusal, const ByteSource* data) {
   FileReading reading = readingOf(load_.loadHeader(definition, table));
+  // Once the definition is open, a stream read once tells whether the data goes on in it.
+  dataFollows_ =
+      reading != FileReading::cannotOpen && data != nullptr && data->continues(source_.source());
   if (reading != FileReading::ok) return reading;
   refusal = load_.refusal();
   // rowsplit refuses such a header before it reads a field line.
@@ -77,11 +80,13 @@ FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<
   }
   DefinitionFile& file = load_.file();
   // The rest of the text, which a refused field count leaves unread, still goes to the facts
-  // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone.
+  // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone, unless it is
+  // the data's.
   for (std::string_view piece; !(piece = file.next()).empty();) {
     facts_.textPiece(facts_.textEnd(), piece);
   }
   if (file.readError()) return FileReading::readError;
+  if (!dataFollows_) file.readPastText();
   facts_.finish();
   raw_.finish();
   return FileReading::ok;

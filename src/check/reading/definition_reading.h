@@ -13,10 +13,12 @@
 #include "check/reading/line_facts_observer.h"
 #include "check/reading/raw_facts.h"
 #include "check/reading/source_lines.h"
+#include "definitions/definition_file.h"
 #include "definitions/definition_load.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
+#include "platform/byte_source.h"
 
 namespace rowsplit {
 
@@ -31,9 +33,16 @@ class DefinitionReading {
   // Reads the definition as rowsplit loads it, into `definition`, `table` (when the field count
   // can be used) and `refusal` (once the header is read), then on to the end of the file; the
   // facts are whole when this returns ok. When memory runs out (check/common/check_memory.h),
-  // the reading stops where it stands, as a read error of the source.
+  // the reading stops where it stands, as a read error of the source. When `data` (if not null)
+  // continues the definition's stream (ByteSource::continues), the file ends at its first
+  // Ctrl-Z, as it does for rowsplit, and what follows is left unread for the data (dataFollows).
   FileReading read(RecordDefinition& definition, std::optional<FieldTable>& table,
-                   HeaderRefusal& refusal);
+                   HeaderRefusal& refusal, const ByteSource* data = nullptr);
+
+  // True when the data continues the definition's stream: its bytes are those after the text's
+  // Ctrl-Z (DataAfterDefinition over file()).
+  bool dataFollows() const { return dataFollows_; }
+  DefinitionFile& file() { return load_.file(); }
 
   const RawFacts& raw() const { return raw_; }
   const DefinitionFacts& facts() const { return facts_; }
@@ -62,6 +71,7 @@ class DefinitionReading {
   };
 
   LimitedSource& source_;
+  bool dataFollows_ = false;
   uint64_t line_ = 1;
   RawFacts raw_;
   DefinitionFacts facts_;

@@ -4,8 +4,9 @@
 
 namespace rowsplit {
 
-// notGiven for a data file that was not asked for.
-enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory };
+// notGiven for a data file that was not asked for; readBefore for standard input, which an
+// earlier check of the run read, and which is not read again.
+enum class FileReading { notGiven, ok, cannotOpen, readError, noMemory, readBefore };
 
 }  // namespace rowsplit
 

@@ -34,6 +34,16 @@ class LimitedSource final : public ByteSource {
   // Counts the limit from the next read on: rowsplit reads nothing of what follows.
   void startCounting() { counting_ = true; }
 
+  // Lets every byte through from now on, uncounted: what follows is no definition's (the data's,
+  // in one stream with it), and is bounded where it is read.
+  void lift() {
+    pass_ = nullptr;
+    counting_ = false;
+  }
+
+  // The source this limits.
+  const ByteSource& source() const { return source_; }
+
   // True when the source had more bytes than the limit.
   bool cut() const { return cut_; }
   // The bytes read through this.

@@ -52,7 +52,8 @@ void printRefusal(const DefinitionCheck& check, const ReportNames& names, Langua
                   TextOutput& out) {
   RowsplitVerdict verdict = rowsplitVerdict(check, names.definition);
   if (!verdict.known) {
-    out.line(said(Phrase::noMemoryToCheck, language));
+    bool readBefore = check.definitionReading == FileReading::readBefore;
+    out.line(said(readBefore ? Phrase::readBefore : Phrase::noMemoryToCheck, language));
     return;
   }
   if (verdict.lists) {
@@ -157,10 +158,18 @@ void printData(const DefinitionCheck& check, const ReportNames& names, Language 
   if (check.dataReading == FileReading::notGiven) return;
   out.line("");
   out.line(said(Phrase::dataFile, language, {{"name", std::string(names.data)}}));
+  if (check.dataReading == FileReading::cannotOpen) {
+    out.line(said(Phrase::dataCannotOpen, language));
+    return;
+  }
+  if (check.dataReading == FileReading::readBefore) {
+    out.line(said(Phrase::readBefore, language));
+    return;
+  }
   if (check.dataReading != FileReading::ok) {
-    out.line(said(check.dataReading == FileReading::cannotOpen ? Phrase::dataCannotOpen
-                                                               : Phrase::dataReadError,
-                  language));
+    out.line(check.dataSize > 0
+                 ? said(Phrase::dataReadErrorAfter, language, {{"size", number(check.dataSize)}})
+                 : said(Phrase::dataReadError, language));
     return;
   }
   if (check.dataSizeAtLeast) {
@@ -218,6 +227,7 @@ RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view d
       verdict.exitCode = kExitFileError;
       return verdict;
     case FileReading::noMemory:
+    case FileReading::readBefore:
       verdict.known = false;
       return verdict;
     default:
@@ -232,6 +242,21 @@ RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view d
   return verdict;
 }
 
+std::string leftOutText(const DiagnosticList& list, Language language) {
+  if (list.dropped() == 0) return {};
+  return said(Phrase::moreFindings, language,
+              {{"dropped", number(list.dropped())},
+               {"droppedErrors", number(list.dropped(Severity::error))},
+               {"droppedWarnings", number(list.dropped(Severity::warning))},
+               {"droppedNotes", number(list.dropped(Severity::note))},
+               {"kept", number(list.kept())}});
+}
+
+std::string silencedErrorsText(const DiagnosticList& list, Language language) {
+  if (list.silencedErrors() == 0) return {};
+  return said(Phrase::silencedErrors, language, {{"silenced", number(list.silencedErrors())}});
+}
+
 void printFindings(const DefinitionCheck& check, const ReportNames& names, Language language,
                    TextOutput& out) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
@@ -241,18 +266,17 @@ void printFindings(const DefinitionCheck& check, const ReportNames& names, Langu
     printSourceLine(diagnostic, check.sourceLines, out);
   }
   const DiagnosticList& list = check.diagnostics;
-  if (list.dropped() > 0) {
-    out.line(said(Phrase::moreFindings, language,
-                  {{"dropped", number(list.dropped())},
-                   {"droppedErrors", number(list.dropped(Severity::error))},
-                   {"droppedWarnings", number(list.dropped(Severity::warning))},
-                   {"droppedNotes", number(list.dropped(Severity::note))},
-                   {"kept", number(diagnostics.size())}}));
+  if (list.dropped() > 0) out.line(leftOutText(list, language));
+  std::string summary = said(Phrase::summary, language,
+                             {{"errors", number(list.count(Severity::error))},
+                              {"warnings", number(list.count(Severity::warning))},
+                              {"notes", number(list.count(Severity::note))}});
+  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
+  if (list.silencedErrors() > 0) {
+    summary +=
+        said(Phrase::summarySilenced, language, {{"silenced", number(list.silencedErrors())}});
   }
-  out.line(said(Phrase::summary, language,
-                {{"errors", number(list.count(Severity::error))},
-                 {"warnings", number(list.count(Severity::warning))},
-                 {"notes", number(list.count(Severity::note))}}));
+  out.line(summary);
 }
 
 void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,

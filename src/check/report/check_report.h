@@ -29,6 +29,14 @@ struct RowsplitVerdict {
 };
 RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view definitionName);
 
+// What a check's findings leave out past those kept, in a sentence: how many, of each severity,
+// and which were kept; empty when nothing was left out.
+std::string leftOutText(const DiagnosticList& list, Language language);
+
+// The silenced errors that still mean rowsplit cannot list, in a sentence; empty when there are
+// none.
+std::string silencedErrorsText(const DiagnosticList& list, Language language);
+
 // The whole report, in `language`.
 void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,
                  TextOutput& out);

@@ -1,12 +1,15 @@
 #include "check/report/check_writer.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/report/diagnostic_text.h"
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/machine_report.h"
+#include "check/report/shown_text.h"
 
 namespace rowsplit {
 
@@ -15,8 +18,25 @@ std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Lang
                         severityWord(diagnostic.severity(), Language::en), language);
 }
 
-void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
+namespace {
+
+// A note on the definition file as a whole, after its findings, in the form of gccLine: what the
+// lines above leave out, so that a tool that reads them knows it.
+void writeGccNote(std::string_view file, const std::string& text, TextOutput& out) {
+  if (!text.empty())
+    out.line(joined({file, ": ", severityWord(Severity::note, Language::en), ": ", text}));
+}
+
+}  // namespace
+
+void CheckWriter::add(const DefinitionCheck& check, const ReportNames& fileNames) {
   size_t index = files_++;
+  // Lines of text show names escaped, so that no name forges a line; JSON keeps them.
+  bool json = settings_.format == OutputFormat::json || settings_.format == OutputFormat::sarif;
+  std::string definition =
+      json ? keptFileName(fileNames.definition) : shownFileName(fileNames.definition);
+  std::string data = json ? keptFileName(fileNames.data) : shownFileName(fileNames.data);
+  ReportNames names{definition, data};
   switch (settings_.format) {
     case OutputFormat::report:
       if (index > 0) out_.line("");
@@ -30,6 +50,9 @@ void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
       for (const Diagnostic& diagnostic : check.diagnostics.sorted()) {
         out_.line(gccLine(diagnostic, names, settings_.language));
       }
+      writeGccNote(names.definition, leftOutText(check.diagnostics, settings_.language), out_);
+      writeGccNote(names.definition, silencedErrorsText(check.diagnostics, settings_.language),
+                   out_);
       return;
     case OutputFormat::json:
       if (index == 0) out_.line("{\"files\": [");
@@ -39,6 +62,9 @@ void CheckWriter::add(const DefinitionCheck& check, const ReportNames& names) {
       if (index == 0) out_.line(sarifStart(settings_.language));
       for (const std::string& result : sarifResults(check, names, settings_.language)) {
         out_.line(results_++ == 0 ? result : joined({",", result}));
+      }
+      for (std::string& notification : sarifNotifications(check, names, settings_.language)) {
+        notifications_.push_back(std::move(notification));
       }
       return;
   }
@@ -55,7 +81,7 @@ void CheckWriter::finish(int exitStatus) {
       return;
     case OutputFormat::sarif:
       if (files_ == 0) out_.line(sarifStart(settings_.language));
-      out_.line(sarifEnd());
+      out_.line(sarifEnd({.notifications = notifications_}));
       return;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "check/common/check_options.h"
 #include "check/common/language.h"
@@ -31,7 +32,9 @@ class CheckWriter {
  public:
   CheckWriter(const CheckSettings& settings, TextOutput& out) : settings_(settings), out_(out) {}
 
-  // Writes what is to be written of one more file's check.
+  // Writes what is to be written of one more file's check. The names are the program's own
+  // spellings of them (see InputFile), which each format shows in its way (shownFileName,
+  // keptFileName).
   void add(const DefinitionCheck& check, const ReportNames& names);
 
   // Ends the output; `exitStatus` is the run's, the worst of the files'.
@@ -42,6 +45,8 @@ class CheckWriter {
   TextOutput& out_;
   size_t files_ = 0;
   size_t results_ = 0;
+  // SARIF's notifications of the files so far, for the invocation at the end of the log.
+  std::vector<std::string> notifications_;
 };
 
 // `diagnostic` as a line in the form compilers write, "FILE:LINE:COLUMN: warning: ... [CODE]",

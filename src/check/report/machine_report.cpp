@@ -57,6 +57,8 @@ std::string_view readingName(FileReading reading) {
       return "cannotOpen";
     case FileReading::readError:
       return "readError";
+    case FileReading::readBefore:
+      return "readBefore";
     case FileReading::noMemory:
       break;
   }
@@ -185,7 +187,8 @@ std::string jsonFile(const DefinitionCheck& check, const ReportNames& names, Lan
       {"counts", object({{"error", number(list.count(Severity::error))},
                          {"warning", number(list.count(Severity::warning))},
                          {"note", number(list.count(Severity::note))},
-                         {"notShown", number(list.dropped())}})},
+                         {"notShown", number(list.dropped())},
+                         {"silencedErrors", number(list.silencedErrors())}})},
       {"exitStatus", number(exitStatusOf(check))},
   });
   return first ? file : joined({", ", file});
@@ -244,6 +247,40 @@ std::vector<std::string> sarifResults(const DefinitionCheck& check, const Report
   return results;
 }
 
-std::string sarifEnd() { return "]}]}"; }
+std::vector<std::string> sarifNotifications(const DefinitionCheck& check, const ReportNames& names,
+                                            Language language) {
+  const DiagnosticList& list = check.diagnostics;
+  std::vector<std::string> notifications;
+  auto add = [&](const std::string& text, std::string properties) {
+    notifications.push_back(object({
+        {"level", jsonString("note")},
+        {"message", object({{"text", jsonString(text)}})},
+        {"locations", array({sarifLocation(names.definition, {})})},
+        {"properties", std::move(properties)},
+    }));
+  };
+  if (list.dropped() > 0) {
+    add(leftOutText(list, language),
+        object({{"notShown", number(list.dropped())},
+                {"notShownErrors", number(list.dropped(Severity::error))},
+                {"notShownWarnings", number(list.dropped(Severity::warning))},
+                {"notShownNotes", number(list.dropped(Severity::note))},
+                {"shown", number(list.kept())}}));
+  }
+  if (list.silencedErrors() > 0) {
+    add(silencedErrorsText(list, language),
+        object({{"silencedErrors", number(list.silencedErrors())}}));
+  }
+  return notifications;
+}
+
+std::string sarifEnd(const SarifInvocation& invocation) {
+  // The run went to its end, whatever it found: its findings and its exit status tell the rest.
+  std::string run = invocation.notifications.empty()
+                        ? object({{"executionSuccessful", "true"}})
+                        : object({{"executionSuccessful", "true"},
+                                  {"toolExecutionNotifications", array(invocation.notifications)}});
+  return joined({"], \"invocations\": ", array({run}), "}]}"});
+}
 
 }  // namespace rowsplit

@@ -25,8 +25,19 @@ std::string sarifStart(Language language);
 std::vector<std::string> sarifResults(const DefinitionCheck& check, const ReportNames& names,
                                       Language language);
 
-// The rest of the log after the last result.
-std::string sarifEnd();
+// The tool's notifications of one file's check, one JSON object each: the findings left out past
+// those kept, and the silenced errors that still mean rowsplit cannot list, each with its counts
+// as properties.
+std::vector<std::string> sarifNotifications(const DefinitionCheck& check, const ReportNames& names,
+                                            Language language);
+
+// What the log tells of the run as a whole: its one invocation.
+struct SarifInvocation {
+  std::vector<std::string> notifications;
+};
+
+// The rest of the log after the last result: the run's invocation.
+std::string sarifEnd(const SarifInvocation& invocation);
 
 }  // namespace rowsplit
 

@@ -53,6 +53,10 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::noMemoryToCheck,
      {"  この定義ファイルを調べるメモリが足りません。",
       "  There is not enough memory to check this definition file."}},
+    {Phrase::readBefore,
+     {"  標準入力は、この実行の前のファイルとしてすでに読まれているので、読みません。",
+      "  Standard input was already read, as an earlier file of this run: it is not read "
+      "again."}},
     {Phrase::cannotList,
      {"  rowsplit はこの定義で一覧を書けません。次のメッセージを書き、終了コード {exitCode} で"
       "終わります:",
@@ -80,6 +84,9 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::dataCannotOpen, {"  開けません。", "  It cannot be opened."}},
     {Phrase::dataReadError,
      {"  読み込み中にエラーが発生しました。", "  An error occurred while reading it."}},
+    {Phrase::dataReadErrorAfter,
+     {"  最初の {size} バイトを読んだ後、読み込み中にエラーが発生しました。",
+      "  An error occurred while reading it, after its first {size} bytes."}},
     {Phrase::dataBytes, {"  {size} バイト", "  {size} bytes"}},
     {Phrase::dataBytesAtLeast,
      {"  少なくとも {size} バイト (通常のファイルではないので、最初の {size} バイトまでを数えまし"
@@ -104,6 +111,13 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::summary,
      {"エラー {errors} 件、警告 {warnings} 件、注意 {notes} 件",
       "errors {errors}, warnings {warnings}, notes {notes}"}},
+    {Phrase::summarySilenced,
+     {"、無視したエラー {silenced} 件 (rowsplit は一覧を書けないので、終了コードは 2 です)",
+      ", silenced errors {silenced} (rowsplit still cannot list, so the exit status is 2)"}},
+    {Phrase::silencedErrors,
+     {"無視したエラーが {silenced} 件あります。rowsplit は一覧を書けないので、終了コードは 2 で"
+      "す。",
+      "Silenced errors: {silenced}. rowsplit still cannot list, so the exit status is 2."}},
     {Phrase::noSuchOption,
      {"rowsplit-check: {option} というオプションはありません。",
       "rowsplit-check: there is no option {option}."}},

@@ -1,24 +1,51 @@
 #include "check/report/shown_text.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "text/cp932_table.h"
 #include "text/shift_jis.h"
-#include "text/utf16.h"
+#include "text/shown_controls.h"
 #include "text/utf8.h"
 
 namespace rowsplit {
 
 namespace {
 
+constexpr char kDigits[] = "0123456789ABCDEF";
+
 void appendEscape(std::string& out, unsigned char byte) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
   out += "\\x";
   out += kDigits[byte >> 4];
   out += kDigits[byte & 15];
 }
 
-bool isControl(uint32_t character) { return character < 0x20 || character == 0x7F; }
+// Which of a name's characters are shown escaped: for the report, controls of every kind and
+// the backslash (unless it separates names); for JSON, none, as its own escapes take them.
+enum class NameForm { shown, shownWithBackslashes, kept };
+
+std::string nameIn(std::string_view name, NameForm form) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    size_t start = i;
+    std::optional<char32_t> character = nextUtf8Character(name, i);
+    std::string_view bytes = name.substr(start, i - start);
+    bool escaped = form != NameForm::kept;
+    if (!character || (escaped && isControl(*character))) {
+      for (char byte : bytes) appendEscape(out, static_cast<unsigned char>(byte));
+    } else if (escaped && isLayoutControl(*character)) {
+      out += "\\u{";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[*character >> shift & 15];
+      out += '}';
+    } else if (form == NameForm::shown && *character == '\\') {
+      out += "\\\\";
+    } else {
+      out.append(bytes);
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -53,24 +80,11 @@ std::string shownText(std::string_view shiftJis) {
   return out;
 }
 
-std::string shownFileName(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (size_t i = 0; i < name.size();) {
-    size_t start = i;
-    char32_t codePoint = nextUtf8CodePoint(name, i);
-    std::string_view bytes = name.substr(start, i - start);
-    // What decodes to no character, a surrogate among them, is shown byte by byte.
-    bool noCharacter =
-        (codePoint == kReplacementCharacter && bytes != "\xEF\xBF\xBD") || isSurrogate(codePoint);
-    if (noCharacter || isControl(codePoint)) {
-      for (char byte : bytes) appendEscape(out, static_cast<unsigned char>(byte));
-    } else {
-      out.append(bytes);
-    }
-  }
-  return out;
+std::string shownFileName(std::string_view name, bool backslashSeparates) {
+  return nameIn(name, backslashSeparates ? NameForm::shownWithBackslashes : NameForm::shown);
 }
+
+std::string keptFileName(std::string_view name) { return nameIn(name, NameForm::kept); }
 
 size_t displayColumns(std::string_view utf8) {
   size_t columns = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_name_text.h"
+
 namespace rowsplit {
 
 // Appends `shiftJis` as shown to `out`. A lead byte that no trail byte of its code follows is
@@ -17,11 +19,18 @@ void appendShownText(std::string& out, std::string_view shiftJis);
 
 std::string shownText(std::string_view shiftJis);
 
-// A file name as the report shows it: the name is the program's own spelling of it (bytes on
+// A file name as the report and gcc's form show it, so that no name forges a line or reorders
+// one, and no two names are shown alike. The name is the program's own spelling of it (bytes on
 // POSIX systems, UTF-8 on Windows), shown as it is where it is UTF-8, with "\xNN" for each byte
-// that is not part of a UTF-8 character and for a control character. Backslashes stay as they
-// are, as a Windows path has them.
-std::string shownFileName(std::string_view name);
+// that is not part of a UTF-8 character and for a C0 control or DEL, and "\u{XXXX}" for each
+// character that isLayoutControl (text/shown_controls.h). A backslash is doubled where it may
+// stand in a name; where it separates a path's names (`backslashSeparates`), it stays.
+std::string shownFileName(std::string_view name,
+                          bool backslashSeparates = backslashSeparatesNames());
+
+// A file name as JSON keeps it: as it is where it is UTF-8 (JSON's escapes do the rest), with
+// "\xNN" for each byte that is not part of a UTF-8 character, which no JSON string can hold.
+std::string keptFileName(std::string_view name);
 
 // The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
 // one for any other, half-width katakana included.

@@ -53,4 +53,11 @@ ptrdiff_t readSome(int fd, uint8_t* buffer, size_t size) {
   }
 }
 
+ptrdiff_t readAt(int fd, uint8_t* buffer, size_t size, uint64_t offset) {
+  for (;;) {
+    ssize_t got = ::pread(fd, buffer, size, static_cast<off_t>(offset));
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 }  // namespace rowsplit::posix

@@ -16,6 +16,10 @@ bool writeAll(int fd, const char* data, size_t size);
 // descriptor that has nothing yet. Returns the count, 0 at the end, or -1 on an error.
 ptrdiff_t readSome(int fd, uint8_t* buffer, size_t size);
 
+// Reads up to `size` bytes from `fd` at `offset` (pread), going on after interrupts, and leaves
+// where reading stands as it was. Returns the count, 0 at the end, or -1 on an error.
+ptrdiff_t readAt(int fd, uint8_t* buffer, size_t size, uint64_t offset);
+
 }  // namespace rowsplit::posix
 
 #endif  // ROWSPLIT_PLATFORM_POSIX_DESCRIPTOR_IO_H_

@@ -118,6 +118,13 @@ bool InputFile::regularFileSize(uint64_t& size) const {
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
   off_t at = ::lseek(fd, 0, SEEK_CUR);
   if (at < 0) return false;
+  // Two bytes from the last one the size claims: only a file as long as it says gives one.
+  auto length = static_cast<uint64_t>(status.st_size);
+  uint8_t probe[2];
+  ptrdiff_t expected = length > 0 ? 1 : 0;
+  if (posix::readAt(fd, probe, sizeof probe, length > 0 ? length - 1 : 0) != expected) {
+    return false;
+  }
   size = status.st_size > at ? static_cast<uint64_t>(status.st_size - at) : 0;
   return true;
 }

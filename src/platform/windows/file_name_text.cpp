@@ -1,5 +1,5 @@
 // The Windows form of writeFileName: the UTF-8 name in code page 932, each character that has no
-// form of its own there as "?".
+// form of its own there as "?"; a backslash separates a path's names.
 #include "platform/file_name_text.h"
 
 #include <string>
@@ -43,5 +43,7 @@ void writeFileName(DosOutput& out, std::string_view name) {
                         static_cast<int>(characters.size()), bytes.data(), size, "?", nullptr);
   out.write(bytes);
 }
+
+bool backslashSeparatesNames() { return true; }
 
 }  // namespace rowsplit

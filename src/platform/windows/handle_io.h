@@ -16,6 +16,11 @@ bool writeAll(void* handle, const char* data, size_t size);
 // whose writer has gone ends there too), or -1 on an error.
 ptrdiff_t readSome(void* handle, uint8_t* buffer, size_t size);
 
+// Reads up to `size` bytes of the file on disk `handle` at `offset` (ReadFile with an OVERLAPPED
+// offset), and sets its file pointer back to where it stood. Returns the count, 0 at the end, or
+// -1 on an error.
+ptrdiff_t readAt(void* handle, uint8_t* buffer, size_t size, uint64_t offset);
+
 }  // namespace rowsplit::windows
 
 #endif  // ROWSPLIT_PLATFORM_WINDOWS_HANDLE_IO_H_

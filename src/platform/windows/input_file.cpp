@@ -175,6 +175,13 @@ bool InputFile::regularFileSize(uint64_t& size) const {
       !::SetFilePointerEx(handle, zero, &at, FILE_CURRENT)) {
     return false;
   }
+  // Two bytes from the last one the size claims: only a file as long as it says gives one.
+  auto end = static_cast<uint64_t>(length.QuadPart);
+  uint8_t probe[2];
+  ptrdiff_t expected = end > 0 ? 1 : 0;
+  if (windows::readAt(handle, probe, sizeof probe, end > 0 ? end - 1 : 0) != expected) {
+    return false;
+  }
   size = length.QuadPart > at.QuadPart ? static_cast<uint64_t>(length.QuadPart - at.QuadPart) : 0;
   return true;
 }

@@ -96,6 +96,51 @@ TEST(InputFile, TellsTheSizeOfARegularFileLeftToReadAndOfNothingElse) {
   EXPECT_FALSE(device.regularFileSize(size)) << "only reading measures a device";
 }
 
+// proc reports a size of 0 and sysfs one of 4096 whatever their files hold: the one read at the
+// reported end tells them from files as long as they say, and reading stands where it stood.
+TEST(InputFile, TellsNoSizeOfAFileThatIsNotAsLongAsItsSystemSays) {
+  std::filesystem::path directory(::testing::TempDir());
+  std::string empty = (directory / "rowsplit_input_file_empty_test.dat").string();
+  std::string digits = (directory / "rowsplit_input_file_digits_test.dat").string();
+  std::ofstream(empty, std::ios::binary).flush();
+  std::ofstream(digits, std::ios::binary) << "0123456789";
+  struct Case {
+    std::string name;
+    bool known;
+    uint64_t size;  // left after the first byte read, when known
+  };
+  std::vector<Case> cases = {
+      {empty, true, 0},
+      {digits, true, 9},
+      {"/proc/sys/kernel/ostype", false, 0},  // "Linux\n", of size 0
+  };
+  // "0-15\n", or what the machine's processors make, of size 4096.
+  if (std::filesystem::exists("/sys/devices/system/cpu/online")) {
+    cases.push_back({"/sys/devices/system/cpu/online", false, 0});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputFile file(c.name);
+    ASSERT_TRUE(file.open());
+    uint8_t first = 0;
+    bool readFirst = file.read(&first, 1) == 1;
+    uint64_t size = 99;
+    EXPECT_EQ(file.regularFileSize(size), c.known);
+    if (c.known) {
+      EXPECT_EQ(size, c.size);
+    }
+    if (readFirst) {
+      std::string start(2, '\0');
+      std::ifstream(c.name, std::ios::binary).read(start.data(), 2);
+      uint8_t next = 0;
+      ASSERT_EQ(file.read(&next, 1), 1);
+      EXPECT_EQ(next, static_cast<uint8_t>(start[1])) << "the probe moved where reading stands";
+    }
+  }
+  std::filesystem::remove(empty);
+  std::filesystem::remove(digits);
+}
+
 // Descriptor 0 of the test process replaced by `fd` while it lives.
 class StandardInputSwap {
  public:

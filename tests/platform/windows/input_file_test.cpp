@@ -73,6 +73,28 @@ TEST(InputFile, TellsTheSizeOfAFileOnDiskLeftToRead) {
   ASSERT_EQ(file.read(buffer, sizeof buffer), 5);
   ASSERT_TRUE(file.regularFileSize(size));
   EXPECT_EQ(size, 18u) << "what is left from where reading stands";
+  ASSERT_EQ(file.read(buffer, 1), 1) << "the probe at the end moved where reading stands";
+  ASSERT_TRUE(file.regularFileSize(size));
+  EXPECT_EQ(size, 17u);
+}
+
+// A file whose reported size is not its length, as Wine shows Linux's proc (size 0), is measured
+// by reading alone; an empty file is as long as it says.
+TEST(InputFile, TellsNoSizeOfAFileThatIsNotAsLongAsItsSystemSays) {
+  testing::TemporaryDirectory directory;
+  std::filesystem::path empty = directory.path() / L"empty.dat";
+  { std::ofstream out(empty, std::ios::binary); }
+  std::string emptyName = utf8(empty);
+  InputFile emptyFile(emptyName);
+  ASSERT_TRUE(emptyFile.open());
+  uint64_t size = 7;
+  ASSERT_TRUE(emptyFile.regularFileSize(size));
+  EXPECT_EQ(size, 0u);
+  InputFile proc("Z:\\proc\\sys\\kernel\\ostype");
+  if (!proc.open()) GTEST_SKIP() << "no Linux proc beneath this Windows";
+  EXPECT_FALSE(proc.regularFileSize(size));
+  uint8_t buffer[16];
+  EXPECT_EQ(proc.read(buffer, sizeof buffer), 6) << "Linux\\n, read from its start";
 }
 
 TEST(InputFile, OpensPathsLongerThanMaxPath) {
