@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -21,7 +21,7 @@ class DefinitionObserver {
 
   // The header line's token `index` (see kHeaderTokens), read at `at` (where its token began,
   // or where the read stood when it read nothing).
-  virtual void headerToken(size_t index, const DefinitionRead& read, uint64_t at) = 0;
+  virtual void headerToken(size_t index, const TokenRead& read, uint64_t at) = 0;
 
   // The header line has been read whole into `definition`.
   virtual void headerRead(const RecordDefinition& definition) = 0;
@@ -30,11 +30,10 @@ class DefinitionObserver {
   // whether it was a number at all). `firstOfNumber` is true when it is the first line that
   // carries that number among the numbers 1 to 2620, and so the line that defines the field if
   // the number is in the field count's range.
-  virtual void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) = 0;
+  virtual void candidateLine(uint64_t at, const TokenRead& number, bool firstOfNumber) = 0;
 
   // Token `index` (see kFieldTokens) of the line that defines field `number`, read at `at`.
-  virtual void fieldToken(int16_t number, size_t index, const DefinitionRead& read,
-                          uint64_t at) = 0;
+  virtual void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) = 0;
 
   // The scan passed over a piece of a line at `at` that filled its line area without reaching a
   // line feed: the rest of that line is scanned as if a new line began there.

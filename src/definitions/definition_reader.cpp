@@ -8,19 +8,19 @@ DefinitionReader DefinitionReader::unopened() {
   return reader;
 }
 
-DefinitionRead DefinitionReader::read(ReadKind kind, size_t capacity) {
+TokenRead DefinitionReader::read(ReadKind kind, size_t capacity) {
   if (conditions_.any()) {
     conditions_.failed = true;
-    return DefinitionRead::refused(kind);
+    return TokenRead::refused(kind);
   }
-  DefinitionRead read(kind, capacity);
+  TokenRead read(kind, capacity);
   position_ += read.feed(text_.substr(position_));
   if (!read.complete()) read.finish();
   conditions_.add(read.conditions());
   return read;
 }
 
-std::string_view DefinitionReader::token(const DefinitionRead& read, size_t start) const {
+std::string_view DefinitionReader::token(const TokenRead& read, size_t start) const {
   size_t length = static_cast<size_t>(read.length());
   if (read.kind() == ReadKind::line && read.length() > 0 && text_[position_ - 1] == '\n') {
     --length;  // the line feed is consumed, not returned
@@ -29,7 +29,7 @@ std::string_view DefinitionReader::token(const DefinitionRead& read, size_t star
 }
 
 bool DefinitionReader::readNumber(uint16_t& destination) {
-  DefinitionRead number = read(ReadKind::number);
+  TokenRead number = read(ReadKind::number);
   if (!number.stored()) return false;
   destination = number.value();
   return true;
@@ -44,19 +44,19 @@ bool DefinitionReader::readNumber(int16_t& destination) {
 
 std::string_view DefinitionReader::readWord() {
   size_t start = position_;
-  DefinitionRead word = read(ReadKind::word);
+  TokenRead word = read(ReadKind::word);
   return word.conditions().failed ? std::string_view() : token(word, start);
 }
 
 std::string_view DefinitionReader::readLine(size_t capacity) {
   size_t start = position_;
-  DefinitionRead line = read(ReadKind::line, capacity);
+  TokenRead line = read(ReadKind::line, capacity);
   return token(line, start);
 }
 
 std::string_view DefinitionReader::readRest(size_t capacity) {
   size_t start = position_;
-  DefinitionRead rest = read(ReadKind::rest, capacity);
+  TokenRead rest = read(ReadKind::rest, capacity);
   return token(rest, start);
 }
 

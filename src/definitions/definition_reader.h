@@ -1,6 +1,6 @@
 // The lexical reader of a definition text held in memory: whitespace, integer literals, words and
 // line reads one after another, with the three conditions that make every later read fail until
-// they are cleared. It runs the same reads (definitions/definition_read.h) that the streaming
+// they are cleared. It runs the same reads (definitions/token_read.h) that the streaming
 // pass over a definition file runs.
 #ifndef ROWSPLIT_DEFINITIONS_DEFINITION_READER_H_
 #define ROWSPLIT_DEFINITIONS_DEFINITION_READER_H_
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -24,7 +24,7 @@ class DefinitionReader {
   // Every read below starts alike: while a condition is set it sets `failed` and reads nothing.
 
   // Runs one read of `kind` to its end and takes over the conditions it sets.
-  DefinitionRead read(ReadKind kind, size_t capacity = 0);
+  TokenRead read(ReadKind kind, size_t capacity = 0);
 
   // Skips whitespace and reads an integer literal: an optional sign, then decimal digits, "0x"
   // and hexadecimal digits, or "0" and octal digits, built modulo 2^32. Stores its low 16 bits
@@ -57,7 +57,7 @@ class DefinitionReader {
 
  private:
   // The bytes the last read took as its token (for a line or rest read, all it took).
-  std::string_view token(const DefinitionRead& read, size_t start) const;
+  std::string_view token(const TokenRead& read, size_t start) const;
 
   std::string_view text_;
   size_t position_ = 0;

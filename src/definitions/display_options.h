@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "definitions/definition_read.h"
 #include "definitions/field_definition.h"
+#include "definitions/token_read.h"
 #include "text/shift_jis.h"
 
 namespace rowsplit {

@@ -11,8 +11,8 @@
 #include <span>
 #include <string_view>
 
-#include "definitions/definition_read.h"
 #include "definitions/definition_reader.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -39,7 +39,7 @@ class FieldDefinition {
   // field line at most 49 (the rest of a longer word is read and dropped).
   static constexpr size_t kNameArea = 6;
   static constexpr size_t kWordArea = 50;
-  static_assert(kWordArea == DefinitionRead::kKept + 1);
+  static_assert(kWordArea == TokenRead::kKept + 1);
 
   // An entry with no definition: `number` 0 (left out of the listing), no name, kind and
   // display `none`, width, csv, offset, length and bit position 0.
@@ -67,7 +67,7 @@ class FieldDefinition {
   void readFieldTokens(DefinitionReader& reader, int16_t wanted);
 
   // Stores the field line's token `index` (see kFieldTokens) as `read` gives it.
-  void takeFieldToken(size_t index, const DefinitionRead& read);
+  void takeFieldToken(size_t index, const TokenRead& read);
 
   // Sets `kind` from the kind keyword `word` (matched exactly, with case) and returns it.
   FieldKind lookupKind(std::string_view word);

@@ -51,7 +51,7 @@ void FieldDefinition::readFieldTokens(DefinitionReader& reader, int16_t wanted) 
   }
 }
 
-void FieldDefinition::takeFieldToken(size_t index, const DefinitionRead& read) {
+void FieldDefinition::takeFieldToken(size_t index, const TokenRead& read) {
   // A read keeps the first 49 bytes of its token, what the word area holds of a word.
   switch (index) {
     case 0:

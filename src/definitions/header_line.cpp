@@ -12,7 +12,7 @@ int16_t RecordDefinition::readHeaderLine(DefinitionReader& reader) {
   return 0;
 }
 
-void RecordDefinition::takeHeaderToken(size_t index, const DefinitionRead& read) {
+void RecordDefinition::takeHeaderToken(size_t index, const TokenRead& read) {
   switch (index) {
     case 0:
       if (read.stored()) id = static_cast<int16_t>(read.value());

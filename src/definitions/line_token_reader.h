@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "definitions/definition_read.h"
 #include "definitions/line_tokens.h"
 #include "definitions/text_piece.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -47,7 +47,7 @@ class LineTokenReader {
   bool done() const { return step_ >= tokens_.size(); }
   // The token the current read is for: its index in the line's table.
   size_t step() const { return step_; }
-  const DefinitionRead& read() const { return read_; }
+  const TokenRead& read() const { return read_; }
   // The current read fails without reading, as every read does once a condition is set.
   bool refusing() const { return read_.refusedToRead(); }
   // The current read has begun where the reader stands and has taken no byte yet: two readers
@@ -58,7 +58,7 @@ class LineTokenReader {
   // Once done(): when every token was read on the line the reader began on, and the last read
   // stopped at that line's line feed, the offset just past the line feed; otherwise 0.
   uint64_t lineEnd() const {
-    return (marks_ & DefinitionRead::kSkippedLineFeedMark) == 0 && read_.stoppedAtLineFeed()
+    return (marks_ & TokenRead::kSkippedLineFeedMark) == 0 && read_.stoppedAtLineFeed()
                ? position_ + 1
                : 0;
   }
@@ -70,8 +70,8 @@ class LineTokenReader {
     if (done()) return;
     readStart_ = position_;
     const LineToken& token = tokens_[step_];
-    if ((marks_ & DefinitionRead::kConditionMarks) != 0) {
-      read_ = DefinitionRead::refused(token.kind);
+    if ((marks_ & TokenRead::kConditionMarks) != 0) {
+      read_ = TokenRead::refused(token.kind);
       return;
     }
     read_.restart(token.kind, token.capacity);
@@ -80,10 +80,10 @@ class LineTokenReader {
   std::span<const LineToken> tokens_;
   size_t step_ = 0;
   // What the line's reads did: whether one set a condition or skipped a line feed.
-  DefinitionRead::Marks marks_ = 0;
+  TokenRead::Marks marks_ = 0;
   uint64_t position_ = 0;
   uint64_t readStart_ = 0;
-  DefinitionRead read_;
+  TokenRead read_;
 };
 
 }  // namespace rowsplit

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 

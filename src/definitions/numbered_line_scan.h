@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "definitions/definition_observer.h"
-#include "definitions/definition_read.h"
 #include "definitions/text_piece.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -47,7 +47,7 @@ class NumberedLineScan {
 
   // The line's first token as the search takes it: its number, or 0 when it is none.
   int16_t number() const { return read_.stored() ? static_cast<int16_t>(read_.value()) : 0; }
-  const DefinitionRead& numberRead() const { return read_; }
+  const TokenRead& numberRead() const { return read_; }
   // Where the number's first byte stood, or where the read stood if it met the end of the text.
   uint64_t numberStart() const {
     return read_.started() ? readStart_ + read_.skipped() : position_;
@@ -67,7 +67,7 @@ class NumberedLineScan {
   void begin(Step step, ReadKind kind, size_t capacity = 0);
 
   Step step_;
-  DefinitionRead read_;
+  TokenRead read_;
   uint64_t position_ = 0;
   uint64_t readStart_ = 0;
 };

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "base/dos_output.h"
-#include "definitions/definition_read.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -29,7 +29,7 @@ class RecordDefinition {
   int16_t readHeaderLine(DefinitionReader& reader);
 
   // Stores the header line's token `index` (see kHeaderTokens) as `read` gives it.
-  void takeHeaderToken(size_t index, const DefinitionRead& read);
+  void takeHeaderToken(size_t index, const TokenRead& read);
 
   // Writes the record-set line and, in text mode, a rule line. Returns 0.
   int16_t printRecordSetLine(DosOutput& out) const;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -43,7 +43,7 @@ class TextPiece {
   // from the piece, moving `position` past what it takes; at the end of the text, finishes it.
   // True when the read is complete. Inlined into every reader's loop, where it is most of the
   // work of a short token.
-  [[gnu::always_inline]] bool feed(DefinitionRead& read, uint64_t& position) {
+  [[gnu::always_inline]] bool feed(TokenRead& read, uint64_t& position) {
     // (A complete read takes nothing: the readers never feed one, and need not ask first.)
     auto offset = static_cast<size_t>(position - start_);
     if (offset < text_.size()) position += offset == 0 ? feedAtStart(read) : feedFrom(read, offset);
@@ -54,13 +54,13 @@ class TextPiece {
  private:
   static constexpr size_t kUnknown = SIZE_MAX;
 
-  size_t feedFrom(DefinitionRead& read, size_t offset) {
+  size_t feedFrom(TokenRead& read, size_t offset) {
     return read.feed(std::string_view(text_.data() + offset, text_.size() - offset));
   }
 
   // Many readers may stand at the piece's start, in one long token or one long stretch of
   // whitespace that an earlier piece left them in: the run is measured once for all of them.
-  size_t feedAtStart(DefinitionRead& read) {
+  size_t feedAtStart(TokenRead& read) {
     if (!read.started()) {
       if (leadingWhitespace_ == kUnknown) leadingWhitespace_ = findWhitespaceClass(text_, 0, false);
       return read.feed(text_, leadingWhitespace_, true);

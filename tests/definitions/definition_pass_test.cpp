@@ -254,18 +254,18 @@ class RecordingObserver final : public DefinitionObserver {
  public:
   explicit RecordingObserver(std::string_view text) : text_(text) {}
 
-  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override {
+  void headerToken(size_t index, const TokenRead& read, uint64_t at) override {
     expectToken(read, at);
     note("header " + std::to_string(index), read, at);
   }
   void headerRead(const RecordDefinition& definition) override {
     events.push_back("header read, field count " + std::to_string(definition.fieldCount));
   }
-  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override {
+  void candidateLine(uint64_t at, const TokenRead& number, bool firstOfNumber) override {
     expectToken(number, at);
     note(firstOfNumber ? "first of its number" : "candidate", number, at);
   }
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override {
+  void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) override {
     expectToken(read, at);
     note("field " + std::to_string(number) + " token " + std::to_string(index), read, at);
   }
@@ -291,13 +291,13 @@ class RecordingObserver final : public DefinitionObserver {
            std::to_string(at) + ")";
   }
 
-  void note(const std::string& what, const DefinitionRead& read, uint64_t at) {
+  void note(const std::string& what, const TokenRead& read, uint64_t at) {
     events.push_back(what + " at " + place(at) + ": " + std::string(read.text()) +
                      (read.stored() ? " = " + std::to_string(read.value()) : "") +
                      (read.refusedToRead() ? " refused" : ""));
   }
 
-  void expectToken(const DefinitionRead& read, uint64_t at) {
+  void expectToken(const TokenRead& read, uint64_t at) {
     ASSERT_LE(at, text_.size());
     if (read.refusedToRead() || read.text().empty()) return;
     EXPECT_EQ(text_.substr(at, read.text().size()), read.text());

@@ -100,7 +100,7 @@ uint64_t lookUp(std::string_view text, int16_t wanted, FieldEntry& entry) {
   reader.readLine(kLineArea);
   while (!reader.anyCondition() && found != wanted) {
     size_t before = reader.position();
-    DefinitionRead number = reader.read(ReadKind::number);
+    TokenRead number = reader.read(ReadKind::number);
     if (number.stored()) found = static_cast<int16_t>(number.value());
     at = before + number.skipped();
     if (reader.anyCondition()) {

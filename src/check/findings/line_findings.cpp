@@ -65,7 +65,7 @@ void LineFindings::writtenNumberKnown(uint32_t id, const std::string& written) {
 
 void LineFindings::addLineFindings(const ScannedLine& line, const std::string* written) {
   const TokenFacts& at = line.number;
-  const DefinitionRead& read = at.read;
+  const TokenRead& read = at.read;
   // A line whose first token is no number is a comment, and says nothing.
   if (!read.stored()) return;
   auto n = static_cast<int16_t>(read.value());

@@ -2,7 +2,7 @@
 
 namespace rowsplit {
 
-int64_t numberAsUsed(const DefinitionRead& read, NumberUse use) {
+int64_t numberAsUsed(const TokenRead& read, NumberUse use) {
   return use == NumberUse::signedNumber ? int64_t{static_cast<int16_t>(read.value())}
                                         : int64_t{read.value()};
 }
@@ -20,7 +20,7 @@ std::string meantNumber(std::string_view written) {
 
 void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, DiagnosticList& list,
                        FindingArguments arguments) {
-  const DefinitionRead& read = number.read;
+  const TokenRead& read = number.read;
   if (!read.stored()) return;
   auto whole = static_cast<int32_t>(read.wholeValue());
   int64_t used = numberAsUsed(read, use);

@@ -15,7 +15,7 @@ namespace rowsplit {
 enum class NumberUse { signedNumber, unsignedNumber };
 
 // What a number read as `read` comes to where it is used.
-int64_t numberAsUsed(const DefinitionRead& read, NumberUse use);
+int64_t numberAsUsed(const TokenRead& read, NumberUse use);
 
 // Adds the findings on how `number`, a stored number read, was written, each with `arguments`
 // besides its own. `part` names it in the message.

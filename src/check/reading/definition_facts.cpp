@@ -39,7 +39,7 @@ size_t commentMarkLength(std::string_view line) {
 }
 
 // Bytes of a token quoted: as many as a word area keeps.
-constexpr size_t kQuoted = DefinitionRead::kKept;
+constexpr size_t kQuoted = TokenRead::kKept;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   piece_ = piece;
 }
 
-void DefinitionFacts::keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at,
+void DefinitionFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPosition at,
                                 uint64_t tag) {
   token.seen = true;
   token.at = at;
@@ -75,7 +75,7 @@ void DefinitionFacts::keepToken(TokenFacts& token, const DefinitionRead& read, T
   if (tag != kNoTag) lines_.requestRest(at.offset, tag);
 }
 
-void DefinitionFacts::quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read,
+void DefinitionFacts::quoteIfFailed(int16_t number, size_t index, const TokenRead& read,
                                     TextPosition at) {
   if (!read.refusedToRead() && read.started() && read.conditions().failed) {
     lines_.requestRest(at.offset, tagOf(number, index));
@@ -147,7 +147,7 @@ const CommentedField* DefinitionFacts::commentedField(int16_t number) const {
   return index == 0 ? nullptr : &commented_[index - 1];
 }
 
-void DefinitionFacts::headerToken(size_t index, const DefinitionRead& read, uint64_t offset) {
+void DefinitionFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at, tagOf(0, index));
   quoteIfFailed(0, index, read, at);
@@ -157,8 +157,7 @@ void DefinitionFacts::headerRead(const RecordDefinition& definition) {
   observer_.headerRead(header_, definition);
 }
 
-void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& number,
-                                    bool firstOfNumber) {
+void DefinitionFacts::candidateLine(uint64_t offset, const TokenRead& number, bool firstOfNumber) {
   TextPosition at = index_.positionOf(offset);
   ScannedLine line;
   size_t next = writtenBase_ + written_.size();
@@ -192,14 +191,14 @@ void DefinitionFacts::candidateLine(uint64_t offset, const DefinitionRead& numbe
   observer_.scannedLine(line);
 }
 
-void DefinitionFacts::fieldToken(int16_t number, size_t index, const DefinitionRead& read,
+void DefinitionFacts::fieldToken(int16_t number, size_t index, const TokenRead& read,
                                  uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
   quoteIfFailed(number, index, read, at);
   // An option text that took all its bytes may be followed by options that are never seen.
-  if (kFieldTokens[index].kind == ReadKind::rest && read.length() == DefinitionRead::kKept) {
+  if (kFieldTokens[index].kind == ReadKind::rest && read.length() == TokenRead::kKept) {
     lines_.requestRest(at.offset + read.length(), tagOf(number, kTail));
   }
 }

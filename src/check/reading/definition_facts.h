@@ -48,10 +48,10 @@ class DefinitionFacts final : public DefinitionObserver {
   // `lines`, which must outlive this, is told of the lines as they go by.
   explicit DefinitionFacts(LineFactsObserver& lines);
 
-  void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
+  void headerToken(size_t index, const TokenRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
-  void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override;
-  void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override;
+  void candidateLine(uint64_t at, const TokenRead& number, bool firstOfNumber) override;
+  void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) override;
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
 
@@ -88,11 +88,11 @@ class DefinitionFacts final : public DefinitionObserver {
   Written& writtenAt(size_t index) { return written_[index - writtenBase_]; }
   // Keeps `read` as `token`; for a number cut short by a digit, asks for its line's bytes under
   // `tag`.
-  void keepToken(TokenFacts& token, const DefinitionRead& read, TextPosition at, uint64_t tag);
+  void keepToken(TokenFacts& token, const TokenRead& read, TextPosition at, uint64_t tag);
   void takeComment(std::string_view rest);
   // Asks for the bytes where token `index` of field `number`'s line (of the header line for
   // number 0) stood, when it failed to read.
-  void quoteIfFailed(int16_t number, size_t index, const DefinitionRead& read, TextPosition at);
+  void quoteIfFailed(int16_t number, size_t index, const TokenRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
   // Line `line` has ended: a comment that silences findings on the next line is told.
   void takeSourceLine(uint64_t line, std::string_view bytes);

@@ -24,8 +24,7 @@ FileReading readingOf(DefinitionLoad::Status status) {
 
 }  // namespace
 
-void DefinitionReading::PlaceWatch::headerToken(size_t index, const DefinitionRead& read,
-                                                uint64_t at) {
+void DefinitionReading::PlaceWatch::headerToken(size_t index, const TokenRead& read, uint64_t at) {
   facts_.headerToken(index, read, at);
   notePlace(at);
 }
@@ -34,14 +33,14 @@ void DefinitionReading::PlaceWatch::headerRead(const RecordDefinition& definitio
   facts_.headerRead(definition);
 }
 
-void DefinitionReading::PlaceWatch::candidateLine(uint64_t at, const DefinitionRead& number,
+void DefinitionReading::PlaceWatch::candidateLine(uint64_t at, const TokenRead& number,
                                                   bool firstOfNumber) {
   notePlace(at);
   facts_.candidateLine(at, number, firstOfNumber);
 }
 
-void DefinitionReading::PlaceWatch::fieldToken(int16_t number, size_t index,
-                                               const DefinitionRead& read, uint64_t at) {
+void DefinitionReading::PlaceWatch::fieldToken(int16_t number, size_t index, const TokenRead& read,
+                                               uint64_t at) {
   notePlace(at);
   facts_.fieldToken(number, index, read, at);
 }

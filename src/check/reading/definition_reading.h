@@ -57,10 +57,10 @@ class DefinitionReading {
   class PlaceWatch final : public DefinitionObserver {
    public:
     PlaceWatch(DefinitionFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
-    void headerToken(size_t index, const DefinitionRead& read, uint64_t at) override;
+    void headerToken(size_t index, const TokenRead& read, uint64_t at) override;
     void headerRead(const RecordDefinition& definition) override;
-    void candidateLine(uint64_t at, const DefinitionRead& number, bool firstOfNumber) override;
-    void fieldToken(int16_t number, size_t index, const DefinitionRead& read, uint64_t at) override;
+    void candidateLine(uint64_t at, const TokenRead& number, bool firstOfNumber) override;
+    void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) override;
     void longLine(uint64_t at) override;
     void textPiece(uint64_t offset, std::string_view piece) override;
 

@@ -1,6 +1,6 @@
 #include "check/reading/raw_facts.h"
 
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 #include "text/utf8.h"
 
 namespace rowsplit {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "check/reading/line_index.h"
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 namespace rowsplit {
 
@@ -18,7 +18,7 @@ struct TokenFacts {
   // Set once the pass has reported a read in this token's place, even one that read nothing.
   bool seen = false;
   TextPosition at;
-  DefinitionRead read;
+  TokenRead read;
   // The bytes that stood at `at` up to the next whitespace, at most 49, for a token that failed
   // to read and for a number cut short by a digit; until the line has ended, for such a number,
   // its text and the digit that cut it.
@@ -38,7 +38,7 @@ inline bool readFromText(const TokenFacts& token) {
 // another read failed), or npos: the reads after it all fail unread.
 inline size_t firstUnread(std::span<const TokenFacts> tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
-    const DefinitionRead& read = tokens[i].read;
+    const TokenRead& read = tokens[i].read;
     bool taken = read.kind() == ReadKind::number ? read.stored() : !read.conditions().failed;
     if (!taken) return i;
   }
@@ -47,7 +47,7 @@ inline size_t firstUnread(std::span<const TokenFacts> tokens) {
 
 // True when a read that did not take its token met the end of the file, or read nothing after
 // an earlier read failed, rather than finding a token it could not read.
-inline bool endedUnread(const DefinitionRead& read) {
+inline bool endedUnread(const TokenRead& read) {
   return read.refusedToRead() || read.conditions().endOfFile;
 }
 

@@ -2,8 +2,8 @@
 // rest of a line), fed the file's text piece by piece as it arrives, so that any number of reads
 // can go on at once over one pass of the file. Every reader of the definition format is built
 // from these reads.
-#ifndef ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_
-#define ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_
+#ifndef ROWSPLIT_DEFINITIONS_TOKEN_READ_H_
+#define ROWSPLIT_DEFINITIONS_TOKEN_READ_H_
 
 #include <array>
 #include <cstddef>
@@ -92,7 +92,7 @@ enum class ReadKind : uint8_t {
   rest,    // the bytes up to, not including, the next line feed, at most capacity - 1
 };
 
-class DefinitionRead {
+class TokenRead {
  public:
   // Bytes of a token that a read keeps: a word area holds 49 of them and a zero byte, and no
   // reader of the format looks further into a word.
@@ -100,16 +100,16 @@ class DefinitionRead {
 
   // A read of `kind`; `capacity` bounds line and rest reads as their area does (the rest read
   // keeps its bytes, so its capacity is at most kKept + 1).
-  explicit DefinitionRead(ReadKind kind = ReadKind::number, size_t capacity = 0) {
+  explicit TokenRead(ReadKind kind = ReadKind::number, size_t capacity = 0) {
     restart(kind, capacity);
   }
 
-  // Begins a new read in place, as DefinitionRead(kind, capacity) would: what the read before
+  // Begins a new read in place, as TokenRead(kind, capacity) would: what the read before
   // took is forgotten. (The bytes kept of a token are not cleared, only no longer counted.)
   void restart(ReadKind kind, size_t capacity = 0);
 
   // A read that fails without reading, as every read does while a condition is set.
-  static DefinitionRead refused(ReadKind kind);
+  static TokenRead refused(ReadKind kind);
 
   // Takes bytes from the front of `text`, as far as the read goes, and returns how many it took.
   // The read is complete when it has seen the byte that ends it (left for the next read where the
@@ -271,4 +271,4 @@ class DefinitionRead {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DEFINITIONS_DEFINITION_READ_H_
+#endif  // ROWSPLIT_DEFINITIONS_TOKEN_READ_H_

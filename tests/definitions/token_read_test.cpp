@@ -1,6 +1,6 @@
 // A read fed the text in pieces must do exactly what it does on the whole text: the pass over a
 // definition file cuts the file wherever its pieces end.
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 // text as the end of the file.
 Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
                 const std::vector<size_t>& cuts) {
-  DefinitionRead read(kind, capacity);
+  TokenRead read(kind, capacity);
   size_t taken = 0;
   size_t from = 0;
   std::vector<size_t> ends = cuts;
@@ -87,7 +87,7 @@ Outcome runRead(ReadKind kind, size_t capacity, std::string_view text,
           kind == ReadKind::word ? std::string(read.textBeforeZeroByte()) : std::string()};
 }
 
-TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
+TEST(TokenRead, GivesTheSameResultWhereverTheTextIsCut) {
   struct Case {
     ReadKind kind;
     size_t capacity;
@@ -150,7 +150,7 @@ TEST(DefinitionRead, GivesTheSameResultWhereverTheTextIsCut) {
   }
 }
 
-TEST(DefinitionRead, TellsHowANumberWasWritten) {
+TEST(TokenRead, TellsHowANumberWasWritten) {
   struct Case {
     std::string text;
     uint32_t wholeValue;
@@ -179,7 +179,7 @@ TEST(DefinitionRead, TellsHowANumberWasWritten) {
   }
 }
 
-TEST(DefinitionRead, KeepsTheFirst49BytesOfAToken) {
+TEST(TokenRead, KeepsTheFirst49BytesOfAToken) {
   Outcome word = runRead(ReadKind::word, 0, "  " + std::string(100, 'N') + " x", {60});
   EXPECT_EQ(word.text, std::string(49, 'N'));
   EXPECT_EQ(word.length, 100u);
@@ -187,15 +187,15 @@ TEST(DefinitionRead, KeepsTheFirst49BytesOfAToken) {
   EXPECT_EQ(word.taken, 102u);
 }
 
-TEST(DefinitionRead, KnownRunsAreTakenAsIfLookedAt) {
+TEST(TokenRead, KnownRunsAreTakenAsIfLookedAt) {
   const std::string text = "    " + std::string(70, 'k') + " next";
   Outcome plain = runRead(ReadKind::word, 0, text, {});
-  DefinitionRead read(ReadKind::word);
+  TokenRead read(ReadKind::word);
   size_t taken = read.feed(text, 4, true);
   EXPECT_TRUE(read.complete());
   EXPECT_EQ(taken, plain.taken);
   EXPECT_EQ(read.text(), plain.text);
-  DefinitionRead inWord(ReadKind::word);
+  TokenRead inWord(ReadKind::word);
   taken = inWord.feed(text.substr(0, 10));
   taken += inWord.feed(text.substr(10), 64, false);
   EXPECT_EQ(taken, plain.taken);
@@ -205,17 +205,17 @@ TEST(DefinitionRead, KnownRunsAreTakenAsIfLookedAt) {
 
 // A word's run that a piece measured once, with a zero byte among the bytes kept or past them:
 // what an area stores of the word ends at a kept zero byte alone.
-TEST(DefinitionRead, AKnownRunEndsTheStoredWordOnlyAtAKeptZeroByte) {
+TEST(TokenRead, AKnownRunEndsTheStoredWordOnlyAtAKeptZeroByte) {
   struct Case {
     size_t zeroAt;  // in the run, which follows the word's first byte
     size_t stored;
   };
-  const Case cases[] = {{3, 4}, {47, 48}, {48, DefinitionRead::kKept}, {60, DefinitionRead::kKept}};
+  const Case cases[] = {{3, 4}, {47, 48}, {48, TokenRead::kKept}, {60, TokenRead::kKept}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zeroAt);
     std::string run(70, 'k');
     run[c.zeroAt] = '\0';
-    DefinitionRead read(ReadKind::word);
+    TokenRead read(ReadKind::word);
     read.feed("k");
     read.feed(run + " next", run.size(), false);
     EXPECT_TRUE(read.complete());
@@ -224,9 +224,9 @@ TEST(DefinitionRead, AKnownRunEndsTheStoredWordOnlyAtAKeptZeroByte) {
   }
 }
 
-TEST(DefinitionRead, ARefusedReadFailsAndReadsNothing) {
+TEST(TokenRead, ARefusedReadFailsAndReadsNothing) {
   for (ReadKind kind : {ReadKind::number, ReadKind::word, ReadKind::line, ReadKind::rest}) {
-    DefinitionRead read = DefinitionRead::refused(kind);
+    TokenRead read = TokenRead::refused(kind);
     EXPECT_TRUE(read.complete());
     EXPECT_TRUE(read.refusedToRead());
     EXPECT_EQ(read.conditions(), (ReadConditions{.failed = true}));

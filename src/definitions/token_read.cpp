@@ -1,4 +1,4 @@
-#include "definitions/definition_read.h"
+#include "definitions/token_read.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +22,7 @@ int digitValue(unsigned char c, uint32_t base) {
 
 }  // namespace
 
-void DefinitionRead::restart(ReadKind kind, size_t capacity) {
+void TokenRead::restart(ReadKind kind, size_t capacity) {
   kind_ = kind;
   marks_ = 0;
   refused_ = negative_ = sawLineFeed_ = zeroBeforeDecimalDigit_ = keptZeroByte_ = false;
@@ -45,15 +45,15 @@ void DefinitionRead::restart(ReadKind kind, size_t capacity) {
   }
 }
 
-DefinitionRead DefinitionRead::refused(ReadKind kind) {
-  DefinitionRead read(kind);
+TokenRead TokenRead::refused(ReadKind kind) {
+  TokenRead read(kind);
   read.marks_ = kFailed;
   read.refused_ = true;
   read.state_ = State::complete;
   return read;
 }
 
-size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) {
+size_t TokenRead::feed(std::string_view text, size_t run, bool whitespace) {
   size_t taken = 0;
   if (whitespace && state_ == State::skipping) {
     skipped_ += run;
@@ -70,7 +70,7 @@ size_t DefinitionRead::feed(std::string_view text, size_t run, bool whitespace) 
   return taken + feed(std::string_view(text.data() + taken, text.size() - taken));
 }
 
-size_t DefinitionRead::feedNumber(std::string_view text) {
+size_t TokenRead::feedNumber(std::string_view text) {
   // Most numbers are a lone 0 or a few decimal digits after a blank, whole in the text: they are
   // read here at once. Anything else goes on by the states, from the token's first byte.
   const char* const begin = text.data();
@@ -111,7 +111,7 @@ size_t DefinitionRead::feedNumber(std::string_view text) {
   return taken() + feedNumberStates(std::string_view(at, static_cast<size_t>(end - at)));
 }
 
-size_t DefinitionRead::feedNumberStates(std::string_view text) {
+size_t TokenRead::feedNumberStates(std::string_view text) {
   // Each state falls through to the next as soon as its byte is there, and every way into the
   // digits breaks out of the switch to them: a number that stands whole in the text is read
   // straight through.
@@ -189,7 +189,7 @@ size_t DefinitionRead::feedNumberStates(std::string_view text) {
   return taken();
 }
 
-const char* DefinitionRead::feedOctalOrHexDigits(const char* at, const char* end) {
+const char* TokenRead::feedOctalOrHexDigits(const char* at, const char* end) {
   const char* digits = at;
   int digit;
   while (at != end && (digit = digitValue(static_cast<unsigned char>(*at), base_)) >= 0) {
@@ -200,7 +200,7 @@ const char* DefinitionRead::feedOctalOrHexDigits(const char* at, const char* end
   return at;
 }
 
-size_t DefinitionRead::feedWord(std::string_view text) {
+size_t TokenRead::feedWord(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* at = begin;
@@ -230,7 +230,7 @@ size_t DefinitionRead::feedWord(std::string_view text) {
   return static_cast<size_t>(wordEnd - begin);
 }
 
-size_t DefinitionRead::feedLine(std::string_view text) {
+size_t TokenRead::feedLine(std::string_view text) {
   size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
   const void* lineFeed = size > 0 ? std::memchr(text.data(), '\n', size) : nullptr;
   size_t taken = lineFeed == nullptr
@@ -247,7 +247,7 @@ size_t DefinitionRead::feedLine(std::string_view text) {
   return taken;
 }
 
-size_t DefinitionRead::feedRest(std::string_view text) {
+size_t TokenRead::feedRest(std::string_view text) {
   // At most kKept bytes, each kept as the line feed is looked for. A rest read keeps every byte
   // it takes (its limit is at most kKept), so the bytes kept so far are its length.
   size_t size = std::min<size_t>(text.size(), static_cast<size_t>(limit_ - length_));
@@ -262,7 +262,7 @@ size_t DefinitionRead::feedRest(std::string_view text) {
   return taken;
 }
 
-void DefinitionRead::finish() {
+void TokenRead::finish() {
   switch (state_) {
     case State::complete:
       return;
@@ -294,7 +294,7 @@ void DefinitionRead::finish() {
   }
 }
 
-void DefinitionRead::keep(const char* bytes, size_t size) {
+void TokenRead::keep(const char* bytes, size_t size) {
   length_ += size;
   size_t kept = std::min<size_t>(kKept - keptLength_, size);
   // Tokens are short: a loop costs less than a call of memcpy.
@@ -303,7 +303,7 @@ void DefinitionRead::keep(const char* bytes, size_t size) {
   keptLength_ = static_cast<uint8_t>(keptLength_ + kept);
 }
 
-void DefinitionRead::completeNumber() {
+void TokenRead::completeNumber() {
   if (negative_) value_ = 0u - value_;
   state_ = State::complete;
 }
