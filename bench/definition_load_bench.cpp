@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "check/findings/definition_check.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 
 namespace rowsplit {
 namespace {
@@ -44,7 +44,7 @@ std::string wideDefinition(int fields) {
 void loadDefinition(benchmark::State& state) {
   std::string text = wideDefinition(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    DefinitionFile file(text);
+    TextModeFile file(text);
     DefinitionPass pass(file);
     RecordDefinition definition;
     pass.readHeader(definition);

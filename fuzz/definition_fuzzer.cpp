@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 #include "support/definition_text.h"
 #include "support/memory_source.h"
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   rowsplit::testing::MemorySource source(raw, pieceSize);
   check(source.open(), "memory source not opened");
-  rowsplit::DefinitionFile file(source);
+  rowsplit::TextModeFile file(source);
   rowsplit::DefinitionPass pass(file);
   rowsplit::RecordDefinition definition;
   check(pass.readHeader(definition) == rowsplit::DefinitionPass::Status::ok, "header not read");

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "base/dos_output.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 #include "driver/command_line.h"
 #include "driver/run_dump.h"
 #include "fieldtext/number_text.h"
@@ -84,7 +84,7 @@ Expected expectListing(std::string_view raw, bool csv, size_t dataSize) {
   Expected expected;
   RecordDefinition definition;
   definition.csv = csv ? 1 : 0;
-  DefinitionFile file(raw);
+  TextModeFile file(raw);
   DefinitionPass pass(file);
   pass.readHeader(definition);
   auto table = FieldTable::create(static_cast<uint16_t>(definition.fieldCount + 1));

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
@@ -17,8 +17,8 @@ namespace rowsplit {
 class DataAfterDefinition final : public ByteSource {
  public:
   // The bytes after the text of `file`, whose source is open and which must outlive this.
-  // REQUIRES: `file` has not been read past its text (DefinitionFile::readPastText).
-  explicit DataAfterDefinition(DefinitionFile& file) : file_(file) {}
+  // REQUIRES: `file` has not been read past its text (TextModeFile::readPastText).
+  explicit DataAfterDefinition(TextModeFile& file) : file_(file) {}
   DataAfterDefinition(const DataAfterDefinition&) = delete;
   DataAfterDefinition& operator=(const DataAfterDefinition&) = delete;
 
@@ -32,7 +32,7 @@ class DataAfterDefinition final : public ByteSource {
   ptrdiff_t read(uint8_t* buffer, size_t size) override;
 
  private:
-  DefinitionFile& file_;
+  TextModeFile& file_;
   std::string_view readAhead_;
 };
 

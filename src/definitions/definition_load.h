@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
 #include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
@@ -52,14 +52,14 @@ class DefinitionLoad {
   // The file's text, for a reader that goes on after the pass (the checker reads it to its end),
   // and the pass, for a source that counts its bytes from where the pass has read all that
   // rowsplit reads.
-  DefinitionFile& file() { return file_; }
+  TextModeFile& file() { return file_; }
   const DefinitionPass& pass() const { return pass_; }
 
  private:
   static Status statusOf(DefinitionPass::Status status);
 
   ByteSource& source_;
-  DefinitionFile file_;
+  TextModeFile file_;
   DefinitionPass pass_;
   HeaderRefusal refusal_ = HeaderRefusal::none;
 };

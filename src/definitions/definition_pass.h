@@ -44,7 +44,6 @@
 #include <cstdint>
 
 #include "base/allocation.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
 #include "definitions/field_line_readers.h"
 #include "definitions/field_table.h"
@@ -52,6 +51,7 @@
 #include "definitions/numbered_line_scan.h"
 #include "definitions/read_schedule.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 #include "definitions/text_piece.h"
 
 namespace rowsplit {
@@ -66,7 +66,7 @@ class DefinitionPass {
 
   // A pass over `file`, telling `observer` (when not null) what it reads. Both must outlive
   // the pass.
-  explicit DefinitionPass(DefinitionFile& file, DefinitionObserver* observer = nullptr);
+  explicit DefinitionPass(TextModeFile& file, DefinitionObserver* observer = nullptr);
   DefinitionPass(const DefinitionPass&) = delete;
   DefinitionPass& operator=(const DefinitionPass&) = delete;
 
@@ -138,7 +138,7 @@ class DefinitionPass {
   // it leaves out.
   void moveEarlyLines();
 
-  DefinitionFile& file_;
+  TextModeFile& file_;
   DefinitionObserver* observer_;
   TextPiece piece_;
   ReadSchedule schedule_;

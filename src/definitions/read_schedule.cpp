@@ -12,7 +12,7 @@ void ReadSchedule::clearWaiting() {
 }
 
 void ReadSchedule::startPiece(uint64_t start, size_t size, bool last) {
-  ROWSPLIT_ASSERT(leastKey() == kNoKey && size <= DefinitionFile::kPieceSize);
+  ROWSPLIT_ASSERT(leastKey() == kNoKey && size <= TextModeFile::kPieceSize);
   // The last piece is empty: every cursor stands at its start, in bucket 0, and reads there.
   ROWSPLIT_ASSERT(!last || size == 0);
   start_ = start;

@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "base/growing_array.h"
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 
 namespace rowsplit {
 
@@ -76,7 +76,7 @@ class ReadSchedule {
 
  private:
   static constexpr size_t kBucketBytes = 16;
-  static constexpr size_t kBuckets = DefinitionFile::kPieceSize / kBucketBytes;
+  static constexpr size_t kBuckets = TextModeFile::kPieceSize / kBucketBytes;
   static constexpr size_t kWordBits = 64;
 
   struct Slot {

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions/definition_file.h"
 #include "definitions/definition_observer.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "definitions/text_mode_file.h"
 #include "support/definition_text.h"
 #include "support/memory_source.h"
 
@@ -64,7 +64,7 @@ void expectSameAsOneSearchPerField(const std::string& raw, uint16_t csv,
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
     ASSERT_TRUE(source.open());
-    DefinitionFile file(source);
+    TextModeFile file(source);
     DefinitionPass pass(file);
     RecordDefinition definition;
     definition.csv = csv;
@@ -237,7 +237,7 @@ TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
     testing::MemorySource source(raw, 4);
     source.failAfter(c.failAfter);
     ASSERT_TRUE(source.open());
-    DefinitionFile file(source);
+    TextModeFile file(source);
     DefinitionPass pass(file);
     RecordDefinition definition;
     ASSERT_EQ(pass.readHeader(definition), c.header);
@@ -312,7 +312,7 @@ std::vector<std::string> observedEvents(const std::string& raw, size_t pieceSize
   std::string text = testing::definitionText(raw);
   testing::MemorySource source(raw, pieceSize);
   EXPECT_TRUE(source.open());
-  DefinitionFile file(source);
+  TextModeFile file(source);
   RecordingObserver observer(text);
   DefinitionPass pass(file, &observer);
   RecordDefinition definition;
@@ -430,7 +430,7 @@ class RawRecorder final : public RawBytesObserver {
   std::string afterEnd;
 };
 
-TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
+TEST(TextModeFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
   struct Case {
     std::string raw;
     size_t ctrlZ;  // npos when there is none
@@ -451,7 +451,7 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
       SCOPED_TRACE(pieceSize);
       testing::MemorySource source(c.raw, pieceSize);
       ASSERT_TRUE(source.open());
-      DefinitionFile file(source);
+      TextModeFile file(source);
       RawRecorder recorder;
       file.observeRawBytes(&recorder);
       std::string text;
@@ -471,7 +471,7 @@ TEST(DefinitionFile, TellsARawObserverEveryByteReadAndWhatFollowsACtrlZ) {
 // Until the file is read past its text, the observer is told the text and its Ctrl-Z alone: what
 // follows may be another reader's (the data after a definition in one stream), and goes to it
 // whole, what the read that met the Ctrl-Z took past it first, at every piece size.
-TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
+TEST(TextModeFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
   const std::string definition = "1 T\r\n8 0 1\n" + std::string(20000, '/') + "\n";
   const std::string data = std::string("\x1A\x00", 2) + std::string(30000, 'd') + "\x1A";
   const std::string raw = definition + "\x1A" + data;
@@ -479,7 +479,7 @@ TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
     ASSERT_TRUE(source.open());
-    DefinitionFile file(source);
+    TextModeFile file(source);
     RawRecorder recorder;
     file.observeRawBytes(&recorder);
     std::string text;
@@ -497,14 +497,14 @@ TEST(DefinitionFile, LeavesWhatFollowsTheTextToTheReaderAfterIt) {
   }
 }
 
-TEST(DefinitionFile, AReadErrorAfterACtrlZIsNotTheText) {
+TEST(TextModeFile, AReadErrorAfterACtrlZIsNotTheText) {
   const std::string raw =
       "1 T 8 0 0\n\x1A"
       "after";
   testing::MemorySource source(raw, 4);
   source.failAfter(13);
   ASSERT_TRUE(source.open());
-  DefinitionFile file(source);
+  TextModeFile file(source);
   RawRecorder recorder;
   file.observeRawBytes(&recorder);
   while (!file.next().empty()) {

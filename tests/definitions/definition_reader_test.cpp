@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 #include "support/definition_text.h"
 #include "support/memory_source.h"
 
@@ -34,7 +34,7 @@ Conditions conditionsOf(const DefinitionReader& reader) {
 
 constexpr Conditions kClear{};
 
-TEST(DefinitionFile, DropsEveryCarriageReturnAndEndsAtCtrlZ) {
+TEST(TextModeFile, DropsEveryCarriageReturnAndEndsAtCtrlZ) {
   struct Case {
     std::string raw;
     std::string text;
@@ -52,9 +52,9 @@ TEST(DefinitionFile, DropsEveryCarriageReturnAndEndsAtCtrlZ) {
       // Every other byte is kept.
       {"A\0B\x81\x40\xFF\n"s, "A\0B\x81\x40\xFF\n"s},
       // Pieces of nothing but carriage returns, and a text longer than one piece.
-      {std::string(3 * DefinitionFile::kPieceSize, '\r') + "x", "x"},
-      {std::string(DefinitionFile::kPieceSize + 7, 'y') + "\r\n",
-       std::string(DefinitionFile::kPieceSize + 7, 'y') + "\n"},
+      {std::string(3 * TextModeFile::kPieceSize, '\r') + "x", "x"},
+      {std::string(TextModeFile::kPieceSize + 7, 'y') + "\r\n",
+       std::string(TextModeFile::kPieceSize + 7, 'y') + "\n"},
   };
 
   for (const Case& c : cases) {
@@ -68,12 +68,12 @@ TEST(DefinitionFile, DropsEveryCarriageReturnAndEndsAtCtrlZ) {
   }
 }
 
-TEST(DefinitionFile, StopsReadingAtCtrlZAndReportsAReadError) {
+TEST(TextModeFile, StopsReadingAtCtrlZAndReportsAReadError) {
   // Nothing after the Ctrl-Z is asked of the source, however much follows it.
   const std::string raw = "1 T\x1A" + std::string(100000, 'z');
   testing::MemorySource source(raw, 4);
   ASSERT_TRUE(source.open());
-  DefinitionFile file(source);
+  TextModeFile file(source);
   EXPECT_EQ(file.next(), "1 T");
   EXPECT_EQ(file.next(), "");
   EXPECT_TRUE(file.endedAtCtrlZ());
@@ -82,7 +82,7 @@ TEST(DefinitionFile, StopsReadingAtCtrlZAndReportsAReadError) {
   testing::MemorySource failing("1 T 8 0 2\n1 A", 3);
   failing.failAfter(6);
   ASSERT_TRUE(failing.open());
-  DefinitionFile broken(failing);
+  TextModeFile broken(failing);
   std::string text;
   for (std::string_view piece; !(piece = broken.next()).empty();) text += piece;
   EXPECT_EQ(text, "1 T 8 ");

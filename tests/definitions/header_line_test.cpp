@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "definitions/text_mode_file.h"
 #include "support/definition_text.h"
 #include "support/memory_source.h"
 
@@ -34,7 +34,7 @@ void readHeaderInto(std::string_view raw, RecordDefinition& definition) {
     SCOPED_TRACE(pieceSize);
     testing::MemorySource source(raw, pieceSize);
     ASSERT_TRUE(source.open());
-    DefinitionFile file(source);
+    TextModeFile file(source);
     DefinitionPass pass(file);
     RecordDefinition passed = before;
     EXPECT_EQ(pass.readHeader(passed), DefinitionPass::Status::ok);

@@ -44,7 +44,7 @@ TEST(ReadSchedule, HandsOutTheLeastKeyFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReadSchedule schedule;
-    schedule.startPiece(100, DefinitionFile::kPieceSize, false);
+    schedule.startPiece(100, TextModeFile::kPieceSize, false);
     for (const Put& put : c.puts) {
       EXPECT_EQ(schedule.put(put.cursor, put.key, false), ReadSchedule::kNoCursor);
     }

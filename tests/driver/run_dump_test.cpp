@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/dos_output.h"
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 #include "driver/command_line.h"
 #include "support/expected_texts.h"
 #include "support/memory_source.h"
@@ -371,7 +371,7 @@ TEST(RunDump, OneStreamForBothFilesHasTheDataAfterTheDefinitionsCtrlZ) {
     while (text.size() + 64 <= ctrlZAt) text += "// " + std::string(60, '-') + "\n";
     return text + std::string(ctrlZAt - text.size() - 1, ' ') + "\n";
   };
-  constexpr size_t kPiece = DefinitionFile::kPieceSize;
+  constexpr size_t kPiece = TextModeFile::kPieceSize;
   struct Case {
     std::string name;
     std::string definition;

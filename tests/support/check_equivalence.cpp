@@ -11,7 +11,6 @@
 #include "check/report/diagnostic_text.h"
 #include "check/report/field_layout.h"
 #include "check/report/shown_text.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_table.h"
@@ -19,6 +18,7 @@
 #include "definitions/line_tokens.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
+#include "definitions/text_mode_file.h"
 #include "driver/run_dump.h"
 #include "fieldtext/field_bytes.h"
 #include "support/check_support.h"
@@ -380,7 +380,7 @@ std::string outputsDisagree(std::string_view raw, const std::vector<std::string>
   {
     MemorySource source(raw, options.pieceSize);
     source.open();
-    DefinitionFile file(source);
+    TextModeFile file(source);
     DefinitionPass pass(file);
     RecordDefinition passHeader;
     pass.readHeader(passHeader);

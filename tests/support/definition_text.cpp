@@ -6,7 +6,7 @@ namespace rowsplit::testing {
 
 namespace {
 
-std::string drain(DefinitionFile& file) {
+std::string drain(TextModeFile& file) {
   std::string text;
   for (std::string_view piece; !(piece = file.next()).empty();) text += piece;
   return text;
@@ -15,14 +15,14 @@ std::string drain(DefinitionFile& file) {
 }  // namespace
 
 std::string definitionText(std::string_view raw) {
-  DefinitionFile file(raw);
+  TextModeFile file(raw);
   return drain(file);
 }
 
 std::string definitionText(std::string_view raw, size_t pieceSize) {
   MemorySource source(raw, pieceSize);
   source.open();
-  DefinitionFile file(source);
+  TextModeFile file(source);
   return drain(file);
 }
 

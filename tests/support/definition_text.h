@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 
 namespace rowsplit::testing {
 

@@ -1,8 +1,8 @@
 #include "check/reading/definition_reading.h"
 
 #include "check/common/check_memory.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_pass.h"
+#include "definitions/text_mode_file.h"
 
 namespace rowsplit {
 
@@ -77,7 +77,7 @@ FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<
     reading = readingOf(load_.loadFields(definition, *table, true));
     if (reading != FileReading::ok) return reading;
   }
-  DefinitionFile& file = load_.file();
+  TextModeFile& file = load_.file();
   // The rest of the text, which a refused field count leaves unread, still goes to the facts
   // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone, unless it is
   // the data's.

@@ -13,11 +13,11 @@
 #include "check/reading/line_facts_observer.h"
 #include "check/reading/raw_facts.h"
 #include "check/reading/source_lines.h"
-#include "definitions/definition_file.h"
 #include "definitions/definition_load.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
 #include "definitions/record_definition.h"
+#include "definitions/text_mode_file.h"
 #include "platform/byte_source.h"
 
 namespace rowsplit {
@@ -42,7 +42,7 @@ class DefinitionReading {
   // True when the data continues the definition's stream: its bytes are those after the text's
   // Ctrl-Z (DataAfterDefinition over file()).
   bool dataFollows() const { return dataFollows_; }
-  DefinitionFile& file() { return load_.file(); }
+  TextModeFile& file() { return load_.file(); }
 
   const RawFacts& raw() const { return raw_; }
   const DefinitionFacts& facts() const { return facts_; }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 
 namespace rowsplit {
 

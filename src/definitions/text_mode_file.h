@@ -2,8 +2,8 @@
 // mode, that is with every carriage return (0x0D) dropped and nothing from the first Ctrl-Z
 // (0x1A) on. The file is read front to back once, a piece at a time, so that a file of any size
 // is read in the same small memory.
-#ifndef ROWSPLIT_DEFINITIONS_DEFINITION_FILE_H_
-#define ROWSPLIT_DEFINITIONS_DEFINITION_FILE_H_
+#ifndef ROWSPLIT_DEFINITIONS_TEXT_MODE_FILE_H_
+#define ROWSPLIT_DEFINITIONS_TEXT_MODE_FILE_H_
 
 #include <array>
 #include <cstddef>
@@ -28,19 +28,19 @@ class RawBytesObserver {
   virtual void bytesAfterEnd(std::string_view raw) = 0;
 };
 
-class DefinitionFile {
+class TextModeFile {
  public:
   // Bytes read from the source at a time.
   static constexpr size_t kPieceSize = 16 * 1024;
 
   // The bytes of `source`, which must be open and must outlive the file.
-  explicit DefinitionFile(ByteSource& source) : source_(&source) {}
+  explicit TextModeFile(ByteSource& source) : source_(&source) {}
 
   // Bytes held in memory, as if read from a file; they must outlive the file.
-  explicit DefinitionFile(std::string_view raw) : raw_(raw) {}
+  explicit TextModeFile(std::string_view raw) : raw_(raw) {}
 
-  DefinitionFile(const DefinitionFile&) = delete;
-  DefinitionFile& operator=(const DefinitionFile&) = delete;
+  TextModeFile(const TextModeFile&) = delete;
+  TextModeFile& operator=(const TextModeFile&) = delete;
 
   // The next piece of the text, empty once the text has ended: at the end of the bytes, at a
   // Ctrl-Z or at a read error. The view lives until the next call.
@@ -97,4 +97,4 @@ class DefinitionFile {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DEFINITIONS_DEFINITION_FILE_H_
+#endif  // ROWSPLIT_DEFINITIONS_TEXT_MODE_FILE_H_

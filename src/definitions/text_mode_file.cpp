@@ -1,4 +1,4 @@
-#include "definitions/definition_file.h"
+#include "definitions/text_mode_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +14,7 @@ constexpr char kEndOfText = 0x1A;  // Ctrl-Z: DOS text mode ends the file here
 
 }  // namespace
 
-ptrdiff_t DefinitionFile::readRaw(char* buffer, size_t size) {
+ptrdiff_t TextModeFile::readRaw(char* buffer, size_t size) {
   if (source_ == nullptr) {
     size = std::min(raw_.size(), size);
     std::memcpy(buffer, raw_.data(), size);
@@ -24,28 +24,28 @@ ptrdiff_t DefinitionFile::readRaw(char* buffer, size_t size) {
   return source_->read(reinterpret_cast<uint8_t*>(buffer), size);
 }
 
-size_t DefinitionFile::readRaw() {
+size_t TextModeFile::readRaw() {
   ptrdiff_t got = readRaw(buffer_.data(), buffer_.size());
   if (got < 0) readError_ = true;
   return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
-void DefinitionFile::readToEnd() {
+void TextModeFile::readToEnd() {
   while (!next().empty()) {
   }
 }
 
-std::string_view DefinitionFile::readPastCtrlZ() const {
+std::string_view TextModeFile::readPastCtrlZ() const {
   ROWSPLIT_ASSERT(ended_ && !readPastEnd_);
   return std::string_view(buffer_.data() + pastCtrlZ_, pastCtrlZEnd_ - pastCtrlZ_);
 }
 
-ptrdiff_t DefinitionFile::readAfterText(uint8_t* buffer, size_t size) {
+ptrdiff_t TextModeFile::readAfterText(uint8_t* buffer, size_t size) {
   ROWSPLIT_ASSERT(endedAtCtrlZ_ && !readPastEnd_);
   return readRaw(reinterpret_cast<char*>(buffer), size);
 }
 
-std::string_view DefinitionFile::next() {
+std::string_view TextModeFile::next() {
   // A piece of nothing but carriage returns gives no text: read on.
   while (!ended_) {
     size_t size = readRaw();
@@ -85,7 +85,7 @@ std::string_view DefinitionFile::next() {
   return {};
 }
 
-void DefinitionFile::readPastText() {
+void TextModeFile::readPastText() {
   ROWSPLIT_ASSERT(ended_);
   if (readPastEnd_ || !endedAtCtrlZ_ || rawObserver_ == nullptr) return;
   readPastEnd_ = true;
