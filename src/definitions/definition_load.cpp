@@ -4,8 +4,7 @@
 
 namespace rowsplit {
 
-DefinitionLoad::DefinitionLoad(ByteSource& source, DefinitionObserver* observer,
-                               RawBytesObserver* raw)
+DefinitionLoad::DefinitionLoad(ByteSource& source, PassObserver* observer, RawBytesObserver* raw)
     : source_(source), file_(source), pass_(file_, observer) {
   file_.observeRawBytes(raw);
 }

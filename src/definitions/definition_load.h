@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "definitions/definition_observer.h"
 #include "definitions/definition_pass.h"
 #include "definitions/field_table.h"
 #include "definitions/header_refusal.h"
+#include "definitions/pass_observer.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_mode_file.h"
 #include "platform/byte_source.h"
@@ -27,7 +27,7 @@ class DefinitionLoad {
 
   // A load of the definition in `source`, not opened yet, telling `observer` and `raw` (when not
   // null) what the pass reads. All three must outlive the load.
-  explicit DefinitionLoad(ByteSource& source, DefinitionObserver* observer = nullptr,
+  explicit DefinitionLoad(ByteSource& source, PassObserver* observer = nullptr,
                           RawBytesObserver* raw = nullptr);
   DefinitionLoad(const DefinitionLoad&) = delete;
   DefinitionLoad& operator=(const DefinitionLoad&) = delete;

@@ -7,7 +7,7 @@
 
 namespace rowsplit {
 
-DefinitionPass::DefinitionPass(TextModeFile& file, DefinitionObserver* observer)
+DefinitionPass::DefinitionPass(TextModeFile& file, PassObserver* observer)
     : file_(file), observer_(observer), headerReader_(kHeaderTokens, 0), fieldReaders_(observer) {
   // Both wait, at the text's start, for its first piece.
   schedule_.put(kScan, scanKey(), false);

@@ -44,11 +44,11 @@
 #include <cstdint>
 
 #include "base/allocation.h"
-#include "definitions/definition_observer.h"
 #include "definitions/field_line_readers.h"
 #include "definitions/field_table.h"
 #include "definitions/line_token_reader.h"
 #include "definitions/numbered_line_scan.h"
+#include "definitions/pass_observer.h"
 #include "definitions/read_schedule.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_mode_file.h"
@@ -66,7 +66,7 @@ class DefinitionPass {
 
   // A pass over `file`, telling `observer` (when not null) what it reads. Both must outlive
   // the pass.
-  explicit DefinitionPass(TextModeFile& file, DefinitionObserver* observer = nullptr);
+  explicit DefinitionPass(TextModeFile& file, PassObserver* observer = nullptr);
   DefinitionPass(const DefinitionPass&) = delete;
   DefinitionPass& operator=(const DefinitionPass&) = delete;
 
@@ -139,7 +139,7 @@ class DefinitionPass {
   void moveEarlyLines();
 
   TextModeFile& file_;
-  DefinitionObserver* observer_;
+  PassObserver* observer_;
   TextPiece piece_;
   ReadSchedule schedule_;
 

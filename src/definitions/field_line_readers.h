@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "base/growing_array.h"
-#include "definitions/definition_observer.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
 #include "definitions/line_token_reader.h"
+#include "definitions/pass_observer.h"
 #include "definitions/text_piece.h"
 
 namespace rowsplit {
@@ -34,7 +34,7 @@ class FieldLineReaders {
   };
 
   // Readers that tell `observer` (when not null) every token they take.
-  explicit FieldLineReaders(DefinitionObserver* observer) : observer_(observer) {}
+  explicit FieldLineReaders(PassObserver* observer) : observer_(observer) {}
   FieldLineReaders(const FieldLineReaders&) = delete;
   FieldLineReaders& operator=(const FieldLineReaders&) = delete;
 
@@ -108,7 +108,7 @@ class FieldLineReaders {
   bool keepMembersUpTo(Slot& slot, int fieldCount);
   void end(Group group);
 
-  DefinitionObserver* observer_;
+  PassObserver* observer_;
   FieldEntry* entries_ = nullptr;
   // The reader just begun, which reads where the pass stands and needs no group of its own
   // unless it waits.

@@ -20,7 +20,7 @@ void NumberedLineScan::lineEndsAt(uint64_t end) {
   begin(Step::number, ReadKind::number);
 }
 
-NumberedLineScan::Read NumberedLineScan::readOn(TextPiece& piece, DefinitionObserver* observer) {
+NumberedLineScan::Read NumberedLineScan::readOn(TextPiece& piece, PassObserver* observer) {
   // The number found stays readable until the next read begins.
   if (step_ == Step::numberFound) begin(Step::line, ReadKind::line, kLineArea);
   switch (step_) {

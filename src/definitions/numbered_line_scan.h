@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "definitions/definition_observer.h"
+#include "definitions/pass_observer.h"
 #include "definitions/text_piece.h"
 #include "definitions/token_read.h"
 
@@ -35,7 +35,7 @@ class NumberedLineScan {
   // Feeds the scan's next read from `piece`: after a line's first token, the rest of its line,
   // and after that, the next line's first token. Tells `observer` (when not null) of each cut of
   // a long line.
-  Read readOn(TextPiece& piece, DefinitionObserver* observer);
+  Read readOn(TextPiece& piece, PassObserver* observer);
 
   // The line whose first token readOn() has just found ends at `end`, just past its line feed,
   // as a reader of the line's parts has found. When the scan's read of the rest of the line would

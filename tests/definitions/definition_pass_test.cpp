@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions/definition_observer.h"
 #include "definitions/definition_reader.h"
 #include "definitions/field_definition.h"
 #include "definitions/field_table.h"
+#include "definitions/pass_observer.h"
 #include "definitions/record_definition.h"
 #include "definitions/text_area.h"
 #include "definitions/text_mode_file.h"
@@ -250,7 +250,7 @@ TEST(DefinitionPass, AReadErrorIsReportedWhereverItComes) {
 // Every event of a pass written down as a line, with the place it names as line:column (offset),
 // worked out from the text: its offset must be in the text, and a token's kept bytes must be the
 // text's bytes there.
-class RecordingObserver final : public DefinitionObserver {
+class RecordingObserver final : public PassObserver {
  public:
   explicit RecordingObserver(std::string_view text) : text_(text) {}
 
@@ -327,7 +327,7 @@ std::vector<std::string> observedEvents(const std::string& raw, size_t pieceSize
   return observer.events;
 }
 
-TEST(DefinitionObserver, IsToldWhereEveryTokenStood) {
+TEST(PassObserver, IsToldWhereEveryTokenStood) {
   const std::string raw =
       "186 SAMPLE 8 0 3\r\n"
       "1 CODE CHAR 0 4 0 /C\r\n"
@@ -368,7 +368,7 @@ TEST(DefinitionObserver, IsToldWhereEveryTokenStood) {
   }
 }
 
-TEST(DefinitionObserver, IsToldOfFailedReadsAndLongLines) {
+TEST(PassObserver, IsToldOfFailedReadsAndLongLines) {
   const std::string raw = "1 T 8 0 2\n1 A INT8 x 1 0\n" + std::string(260, '-') + "\n2 B";
   std::vector<std::string> expected = {
       "header 0 at 1:1 (0): 1 = 1",
@@ -403,7 +403,7 @@ TEST(DefinitionObserver, IsToldOfFailedReadsAndLongLines) {
   }
 }
 
-TEST(DefinitionObserver, HearsTheSameWhereverThePiecesEnd) {
+TEST(PassObserver, HearsTheSameWhereverThePiecesEnd) {
   std::mt19937 random(932);
   for (int i = 0; i < 300; ++i) {
     std::string raw = generatedDefinition(random);

@@ -19,9 +19,9 @@
 #include "check/reading/line_keeper.h"
 #include "check/reading/source_lines.h"
 #include "check/reading/token_facts.h"
-#include "definitions/definition_observer.h"
 #include "definitions/field_table.h"
 #include "definitions/line_tokens.h"
+#include "definitions/pass_observer.h"
 
 namespace rowsplit {
 
@@ -43,7 +43,7 @@ struct FieldFacts {
   std::string tail;
 };
 
-class DefinitionFacts final : public DefinitionObserver {
+class DefinitionFacts final : public PassObserver {
  public:
   // `lines`, which must outlive this, is told of the lines as they go by.
   explicit DefinitionFacts(LineFactsObserver& lines);
@@ -63,7 +63,7 @@ class DefinitionFacts final : public DefinitionObserver {
 
   // The lines of the text, as kept to be shown; what is left behind is empty.
   SourceLines takeSourceLines() { return std::move(sourceLines_); }
-  // The line and column of `offset`, a place the pass has reported (see DefinitionObserver).
+  // The line and column of `offset`, a place the pass has reported (see PassObserver).
   TextPosition positionOf(uint64_t offset) const { return index_.positionOf(offset); }
 
   const std::array<TokenFacts, kHeaderTokens.size()>& header() const { return header_; }

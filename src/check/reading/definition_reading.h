@@ -54,7 +54,7 @@ class DefinitionReading {
 
  private:
   // Passes on to the facts all that the pass reports, and keeps the line reached.
-  class PlaceWatch final : public DefinitionObserver {
+  class PlaceWatch final : public PassObserver {
    public:
     PlaceWatch(DefinitionFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
     void headerToken(size_t index, const TokenRead& read, uint64_t at) override;

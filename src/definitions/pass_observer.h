@@ -2,8 +2,8 @@
 // stood and how its read went. Places are offsets in the text as the readers see it; the pieces
 // of that text are told too, for a listener that wants lines and columns. The definition checker
 // listens; rowsplit passes no observer.
-#ifndef ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
-#define ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
+#ifndef ROWSPLIT_DEFINITIONS_PASS_OBSERVER_H_
+#define ROWSPLIT_DEFINITIONS_PASS_OBSERVER_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +15,9 @@ namespace rowsplit {
 
 class RecordDefinition;
 
-class DefinitionObserver {
+class PassObserver {
  public:
-  virtual ~DefinitionObserver() = default;
+  virtual ~PassObserver() = default;
 
   // The header line's token `index` (see kHeaderTokens), read at `at` (where its token began,
   // or where the read stood when it read nothing).
@@ -48,4 +48,4 @@ class DefinitionObserver {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_DEFINITIONS_DEFINITION_OBSERVER_H_
+#endif  // ROWSPLIT_DEFINITIONS_PASS_OBSERVER_H_
