@@ -222,7 +222,7 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
 // Numbers from 1 to the field count without a line, a run of them at a time, reported at the
 // header line's field count.
 void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
-                    const DefinitionFacts& facts, DiagnosticList& list) {
+                    const PassFacts& facts, DiagnosticList& list) {
   const TokenFacts& fieldCount = facts.header()[kFieldCountToken];
   // A number whose line was commented out is left out on purpose: its note tells that.
   auto unlisted = [&](int n) {
@@ -243,7 +243,7 @@ void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
 // no other line defines: the way to leave a field out of the listing, reported as a note that names
 // the field in place of the warning that no line defines it.
 void addCommentedFields(const RecordDefinition& definition, const FieldTable& table,
-                        const DefinitionFacts& facts, DiagnosticList& list) {
+                        const PassFacts& facts, DiagnosticList& list) {
   for (const CommentedField& commented : facts.commentedFields()) {
     if (commented.number > definition.fieldCount ||
         table[static_cast<uint16_t>(commented.number)].number != 0) {
@@ -257,7 +257,7 @@ void addCommentedFields(const RecordDefinition& definition, const FieldTable& ta
 // Fields whose bits meet: each is reported once, beside the earlier field that reaches furthest
 // into it, at whichever of the two lines comes later.
 void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
-                 const DefinitionFacts& facts, DiagnosticList& list) {
+                 const PassFacts& facts, DiagnosticList& list) {
   struct Span {
     uint64_t first;
     uint64_t end;
@@ -309,7 +309,7 @@ int integerKindBytes(FieldKind kind) {
 }
 
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
-                      const DefinitionFacts& facts, DiagnosticList& list) {
+                      const PassFacts& facts, DiagnosticList& list) {
   // Past the record's end means something only for a record size rowsplit uses.
   int recordSize =
       recordSizeRefusal(definition.recordSize) == HeaderRefusal::none ? definition.recordSize : 0;

@@ -5,7 +5,7 @@
 #define ROWSPLIT_CHECK_FINDINGS_FIELD_FINDINGS_H_
 
 #include "check/findings/diagnostic_list.h"
-#include "check/reading/definition_facts.h"
+#include "check/reading/pass_facts.h"
 #include "definitions/field_table.h"
 #include "definitions/record_definition.h"
 
@@ -17,7 +17,7 @@ int integerKindBytes(FieldKind kind);
 // REQUIRES: `table` holds the entries 1 to definition.fieldCount as the pass filled them.
 // Fields that reach past the record are reported only when the record size can be used.
 void addFieldFindings(const RecordDefinition& definition, const FieldTable& table,
-                      const DefinitionFacts& facts, DiagnosticList& list);
+                      const PassFacts& facts, DiagnosticList& list);
 
 }  // namespace rowsplit
 

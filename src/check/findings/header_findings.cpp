@@ -68,7 +68,7 @@ void addRunsOn(const std::array<TokenFacts, kHeaderTokens.size()>& header,
 
 }  // namespace
 
-void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
+void addHeaderFindings(const RecordDefinition& definition, const PassFacts& facts,
                        const LineFindings& lines, DiagnosticList& list) {
   const std::array<TokenFacts, kHeaderTokens.size()>& header = facts.header();
   // The fault, if any, tells the field lines it hides.

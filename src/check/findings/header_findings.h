@@ -6,13 +6,13 @@
 
 #include "check/findings/diagnostic_list.h"
 #include "check/findings/line_findings.h"
-#include "check/reading/definition_facts.h"
+#include "check/reading/pass_facts.h"
 #include "definitions/record_definition.h"
 
 namespace rowsplit {
 
 // `lines` tells the header's fault and the lines it hides.
-void addHeaderFindings(const RecordDefinition& definition, const DefinitionFacts& facts,
+void addHeaderFindings(const RecordDefinition& definition, const PassFacts& facts,
                        const LineFindings& lines, DiagnosticList& list);
 
 }  // namespace rowsplit

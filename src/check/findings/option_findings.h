@@ -4,7 +4,7 @@
 #define ROWSPLIT_CHECK_FINDINGS_OPTION_FINDINGS_H_
 
 #include "check/findings/diagnostic_list.h"
-#include "check/reading/definition_facts.h"
+#include "check/reading/pass_facts.h"
 
 #include <cstdint>
 #include <set>

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "check/reading/definition_facts.h"
 #include "check/reading/file_reading.h"
 #include "check/reading/limited_source.h"
 #include "check/reading/line_facts_observer.h"
+#include "check/reading/pass_facts.h"
 #include "check/reading/raw_facts.h"
 #include "check/reading/source_lines.h"
 #include "definitions/definition_load.h"
@@ -45,7 +45,7 @@ class DefinitionReading {
   TextModeFile& file() { return load_.file(); }
 
   const RawFacts& raw() const { return raw_; }
-  const DefinitionFacts& facts() const { return facts_; }
+  const PassFacts& facts() const { return facts_; }
   // The lines of the text, as kept to be shown.
   SourceLines takeSourceLines() { return facts_.takeSourceLines(); }
   // The line of the latest place the pass reported before memory ran out: the line that a
@@ -56,7 +56,7 @@ class DefinitionReading {
   // Passes on to the facts all that the pass reports, and keeps the line reached.
   class PlaceWatch final : public PassObserver {
    public:
-    PlaceWatch(DefinitionFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
+    PlaceWatch(PassFacts& facts, uint64_t& line) : facts_(facts), line_(line) {}
     void headerToken(size_t index, const TokenRead& read, uint64_t at) override;
     void headerRead(const RecordDefinition& definition) override;
     void candidateLine(uint64_t at, const TokenRead& number, bool firstOfNumber) override;
@@ -66,7 +66,7 @@ class DefinitionReading {
 
    private:
     void notePlace(uint64_t at);
-    DefinitionFacts& facts_;
+    PassFacts& facts_;
     uint64_t& line_;
   };
 
@@ -74,7 +74,7 @@ class DefinitionReading {
   bool dataFollows_ = false;
   uint64_t line_ = 1;
   RawFacts raw_;
-  DefinitionFacts facts_;
+  PassFacts facts_;
   PlaceWatch watch_;
   DefinitionLoad load_;
 };

@@ -1,4 +1,4 @@
-#include "check/reading/definition_facts.h"
+#include "check/reading/pass_facts.h"
 
 #include <algorithm>
 
@@ -43,12 +43,12 @@ constexpr size_t kQuoted = TokenRead::kKept;
 
 }  // namespace
 
-DefinitionFacts::DefinitionFacts(LineFactsObserver& lines)
+PassFacts::PassFacts(LineFactsObserver& lines)
     : observer_(lines),
       lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
       lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {}
 
-void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
+void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
   sourceLines_.piece(piece, lineEnded_);
   index_.piece(offset, piece);
@@ -56,8 +56,7 @@ void DefinitionFacts::textPiece(uint64_t offset, std::string_view piece) {
   piece_ = piece;
 }
 
-void DefinitionFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPosition at,
-                                uint64_t tag) {
+void PassFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPosition at, uint64_t tag) {
   token.seen = true;
   token.at = at;
   token.read = read;
@@ -75,14 +74,14 @@ void DefinitionFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPo
   if (tag != kNoTag) lines_.requestRest(at.offset, tag);
 }
 
-void DefinitionFacts::quoteIfFailed(int16_t number, size_t index, const TokenRead& read,
-                                    TextPosition at) {
+void PassFacts::quoteIfFailed(int16_t number, size_t index, const TokenRead& read,
+                              TextPosition at) {
   if (!read.refusedToRead() && read.started() && read.conditions().failed) {
     lines_.requestRest(at.offset, tagOf(number, index));
   }
 }
 
-void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
+void PassFacts::takeLineRest(uint64_t tag, std::string_view rest) {
   if ((tag & kKindMask) == kCommentTag) {
     takeComment(rest);
     return;
@@ -121,7 +120,7 @@ void DefinitionFacts::takeLineRest(uint64_t tag, std::string_view rest) {
   }
 }
 
-void DefinitionFacts::takeComment(std::string_view rest) {
+void PassFacts::takeComment(std::string_view rest) {
   TextPosition at = comments_.front();
   comments_.pop_front();
   // The line as rowsplit would read it without its comment mark: a number, then the parts of a
@@ -141,23 +140,23 @@ void DefinitionFacts::takeComment(std::string_view rest) {
   first = static_cast<uint32_t>(commented_.size());
 }
 
-const CommentedField* DefinitionFacts::commentedField(int16_t number) const {
+const CommentedField* PassFacts::commentedField(int16_t number) const {
   if (!isTableNumber(number)) return nullptr;
   uint32_t index = commentedIndex_[static_cast<size_t>(number)];
   return index == 0 ? nullptr : &commented_[index - 1];
 }
 
-void DefinitionFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset) {
+void PassFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at, tagOf(0, index));
   quoteIfFailed(0, index, read, at);
 }
 
-void DefinitionFacts::headerRead(const RecordDefinition& definition) {
+void PassFacts::headerRead(const RecordDefinition& definition) {
   observer_.headerRead(header_, definition);
 }
 
-void DefinitionFacts::candidateLine(uint64_t offset, const TokenRead& number, bool firstOfNumber) {
+void PassFacts::candidateLine(uint64_t offset, const TokenRead& number, bool firstOfNumber) {
   TextPosition at = index_.positionOf(offset);
   ScannedLine line;
   size_t next = writtenBase_ + written_.size();
@@ -191,8 +190,7 @@ void DefinitionFacts::candidateLine(uint64_t offset, const TokenRead& number, bo
   observer_.scannedLine(line);
 }
 
-void DefinitionFacts::fieldToken(int16_t number, size_t index, const TokenRead& read,
-                                 uint64_t offset) {
+void PassFacts::fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
@@ -203,7 +201,7 @@ void DefinitionFacts::fieldToken(int16_t number, size_t index, const TokenRead& 
   }
 }
 
-void DefinitionFacts::longLine(uint64_t offset) {
+void PassFacts::longLine(uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   lastCut_ = at;
   if (at.line == longLineReported_) return;
@@ -211,24 +209,23 @@ void DefinitionFacts::longLine(uint64_t offset) {
   observer_.longLine(at);
 }
 
-void DefinitionFacts::finish() {
+void PassFacts::finish() {
   lines_.finish();
   sourceLines_.finish(lineEnded_);
 }
 
-void DefinitionFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
+void PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
   std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
   if (codes) observer_.ignoreComment(line, *codes);
 }
 
-const FieldFacts* DefinitionFacts::field(int16_t number) const {
+const FieldFacts* PassFacts::field(int16_t number) const {
   if (!isTableNumber(number)) return nullptr;
   const FieldFacts* facts = fields_[static_cast<size_t>(number)].get();
   return facts != nullptr && facts->number.seen ? facts : nullptr;
 }
 
-std::vector<uint64_t> DefinitionFacts::definingLines(const FieldTable& table,
-                                                     int fieldCount) const {
+std::vector<uint64_t> PassFacts::definingLines(const FieldTable& table, int fieldCount) const {
   std::vector<uint64_t> lines(static_cast<size_t>(std::max(fieldCount, 0)) + 1, 0);
   for (int n = 1; n <= fieldCount; ++n) {
     const FieldFacts* facts = field(static_cast<int16_t>(n));
@@ -239,7 +236,7 @@ std::vector<uint64_t> DefinitionFacts::definingLines(const FieldTable& table,
   return lines;
 }
 
-FieldFacts& DefinitionFacts::factsOf(int16_t number) {
+FieldFacts& PassFacts::factsOf(int16_t number) {
   std::unique_ptr<FieldFacts>& facts = fields_[static_cast<uint16_t>(number)];
   if (facts == nullptr) facts = std::make_unique<FieldFacts>();
   return *facts;

@@ -3,8 +3,8 @@
 // bounded by the field count. What it learns of the lines the scan passes over (their numbers,
 // long lines, comments that silence findings) it tells a LineFactsObserver as the lines go by,
 // and keeps none of it.
-#ifndef ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
-#define ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
+#ifndef ROWSPLIT_CHECK_READING_PASS_FACTS_H_
+#define ROWSPLIT_CHECK_READING_PASS_FACTS_H_
 
 #include <array>
 #include <cstdint>
@@ -43,10 +43,10 @@ struct FieldFacts {
   std::string tail;
 };
 
-class DefinitionFacts final : public PassObserver {
+class PassFacts final : public PassObserver {
  public:
   // `lines`, which must outlive this, is told of the lines as they go by.
-  explicit DefinitionFacts(LineFactsObserver& lines);
+  explicit PassFacts(LineFactsObserver& lines);
 
   void headerToken(size_t index, const TokenRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
@@ -124,4 +124,4 @@ class DefinitionFacts final : public PassObserver {
 
 }  // namespace rowsplit
 
-#endif  // ROWSPLIT_CHECK_READING_DEFINITION_FACTS_H_
+#endif  // ROWSPLIT_CHECK_READING_PASS_FACTS_H_
