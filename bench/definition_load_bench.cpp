@@ -62,7 +62,7 @@ void checkWholeDefinition(benchmark::State& state) {
   std::string text = wideDefinition(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     MemoryBytes source(text);
-    DefinitionCheck check = checkDefinition(source, nullptr);
+    CheckResult check = checkDefinition(source, nullptr);
     benchmark::DoNotOptimize(check);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

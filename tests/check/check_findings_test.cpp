@@ -38,7 +38,7 @@ std::vector<std::string> relatedOf(const Case& c) {
   MemorySource definition(c.definition);
   std::optional<MemorySource> data;
   if (c.data) data.emplace(*c.data);
-  DefinitionCheck check = checkDefinition(definition, data ? &*data : nullptr);
+  CheckResult check = checkDefinition(definition, data ? &*data : nullptr);
   std::vector<std::string> related;
   for (const Diagnostic& d : check.diagnostics.sorted()) {
     for (const RelatedPlace& place : relatedPlaces(d, Language::ja)) {

@@ -354,7 +354,7 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySource definition(c.definition, 1);
-    DefinitionCheck check = checkDefinition(definition, nullptr, 24);
+    CheckResult check = checkDefinition(definition, nullptr, 24);
     std::vector<Diagnostic> findings = check.diagnostics.sorted();
     auto tooLong = std::find_if(findings.begin(), findings.end(), [](const Diagnostic& d) {
       return d.finding == Finding::fileTooLong;

@@ -189,7 +189,7 @@ TEST(CheckSilencing, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
     if (c.fault == Fault::definitionUnopenable) definition.refuseToOpen(OpenFailure::noSuchFile);
     if (c.fault == Fault::definitionUnreadable) definition.failAfter(10);
     if (c.fault == Fault::dataUnopenable) data.refuseToOpen(OpenFailure::noSuchFile);
-    DefinitionCheck check = checkDefinition(definition, &data, c.limit, ignoring(c.ignored));
+    CheckResult check = checkDefinition(definition, &data, c.limit, ignoring(c.ignored));
     EXPECT_EQ(exitStatusOf(check), c.exitStatus);
     StringSink out;
     TextOutput text(out, ReportEncoding::utf8);

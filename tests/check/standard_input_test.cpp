@@ -75,10 +75,10 @@ TEST(StandardInput, OneStreamIsTheDefinitionUpToItsCtrlZAndTheDataAfterIt) {
 }
 
 TEST(StandardInput, AFileThatACheckBeforeReadIsNotReadAgain) {
-  DefinitionCheck definition = definitionReadBefore();
+  CheckResult definition = definitionReadBefore();
   EXPECT_EQ(exitStatusOf(definition), kCheckError);
   MemorySource source(kSampleDefinition);
-  DefinitionCheck data = checkDefinition(source, nullptr);
+  CheckResult data = checkDefinition(source, nullptr);
   addDataReadBefore(data);
   EXPECT_EQ(exitStatusOf(data), kCheckError);
   const std::string finding =

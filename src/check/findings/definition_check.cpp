@@ -36,7 +36,7 @@ Reason openReason(OpenFailure failure) {
 // come to. Returns how the reading went: the findings after the pass are made only of a reading
 // that went to the end.
 FileReading findInDefinition(DefinitionReading& reading, LineFindings& lines,
-                             const ByteSource* data, DefinitionCheck& check, uint64_t& line) {
+                             const ByteSource* data, CheckResult& check, uint64_t& line) {
   FileReading status = reading.read(check.definition, check.table, check.refusal, data);
   line = reading.lineReached();
   if (status != FileReading::ok) return status;
@@ -52,7 +52,7 @@ FileReading findInDefinition(DefinitionReading& reading, LineFindings& lines,
   return FileReading::ok;
 }
 
-void addDataFindings(const DataFacts& data, const ByteSource& source, DefinitionCheck& check) {
+void addDataFindings(const DataFacts& data, const ByteSource& source, CheckResult& check) {
   if (data.asDefinition) {
     check.diagnostics.add(fileDiagnostic(Finding::swappedFiles, FileRole::definition,
                                          {.fieldCount = data.asDefinition->fieldCount,
@@ -83,7 +83,7 @@ void addDataFindings(const DataFacts& data, const ByteSource& source, Definition
   }
 }
 
-void measureData(ByteSource& data, DefinitionCheck& check) {
+void measureData(ByteSource& data, CheckResult& check) {
   DataFacts facts = readDataFacts(data, check.binaryDefinition);
   check.dataReading = facts.reading;
   check.dataSize = facts.size;
@@ -93,9 +93,9 @@ void measureData(ByteSource& data, DefinitionCheck& check) {
 
 }  // namespace
 
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit,
-                                const CheckOptions& options) {
-  DefinitionCheck check;
+CheckResult checkDefinition(ByteSource& definition, ByteSource* data, uint64_t limit,
+                            const CheckOptions& options) {
+  CheckResult check;
   check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
   LineFindings lines(check.diagnostics);
@@ -143,28 +143,28 @@ DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data, uint64
   return check;
 }
 
-DefinitionCheck definitionReadBefore(const CheckOptions& options) {
-  DefinitionCheck check;
+CheckResult definitionReadBefore(const CheckOptions& options) {
+  CheckResult check;
   check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   check.definitionReading = FileReading::readBefore;
   check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::definition));
   return check;
 }
 
-void addDataReadBefore(DefinitionCheck& check) {
+void addDataReadBefore(CheckResult& check) {
   check.dataReading = FileReading::readBefore;
   check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::data));
 }
 
-DefinitionCheck uncheckedForLackOfMemory() {
-  DefinitionCheck check;
+CheckResult uncheckedForLackOfMemory() {
+  CheckResult check;
   check.definitionReading = FileReading::noMemory;
   check.diagnostics.add(
       fileDiagnostic(Finding::noMemory, FileRole::definition).because(Reason::memoryBeforeReading));
   return check;
 }
 
-int exitStatusOf(const DefinitionCheck& check) {
+int exitStatusOf(const CheckResult& check) {
   const DiagnosticList& list = check.diagnostics;
   if (list.count(Severity::error) > 0 || list.silencedErrors() > 0) return kCheckError;
   return check.diagnostics.count(Severity::warning) > 0 ? kCheckWarnings : kCheckClean;

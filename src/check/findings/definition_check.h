@@ -18,7 +18,7 @@
 
 namespace rowsplit {
 
-struct DefinitionCheck {
+struct CheckResult {
   FileReading definitionReading = FileReading::ok;
   // The header line as rowsplit reads it, and what rowsplit refuses of it.
   RecordDefinition definition;
@@ -52,24 +52,24 @@ inline constexpr uint64_t kCheckedBytes = uint64_t{256} << 20;
 // continues the definition's stream (one read once, as standard input in a pipe named for
 // both), they are read as rowsplit reads them: the definition to its first Ctrl-Z, the data from
 // the byte after it.
-DefinitionCheck checkDefinition(ByteSource& definition, ByteSource* data,
-                                uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
+CheckResult checkDefinition(ByteSource& definition, ByteSource* data,
+                            uint64_t limit = kCheckedBytes, const CheckOptions& options = {});
 
 // The check that has no memory to stand on: nothing is read, and the memory finding says so.
-DefinitionCheck uncheckedForLackOfMemory();
+CheckResult uncheckedForLackOfMemory();
 
 // The check of a definition that is standard input, which an earlier check of the run read:
 // nothing is read, and the finding says so.
-DefinitionCheck definitionReadBefore(const CheckOptions& options = {});
+CheckResult definitionReadBefore(const CheckOptions& options = {});
 
 // Adds to `check`, made without a data file, a data file that is standard input, which an
 // earlier check of the run read and which cannot be read again.
-void addDataReadBefore(DefinitionCheck& check);
+void addDataReadBefore(CheckResult& check);
 
 // The exit status of a check: kCheckError when there is an error, or a silenced one that means
 // rowsplit cannot list, kCheckWarnings when there are warnings, else kCheckClean
 // (check/common/exit_status.h).
-int exitStatusOf(const DefinitionCheck& check);
+int exitStatusOf(const CheckResult& check);
 
 }  // namespace rowsplit
 

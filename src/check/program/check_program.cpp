@@ -48,8 +48,8 @@ int worse(int a, int b) { return std::max(a, b); }
 
 // The check of one definition, with memory set aside before it takes any, so that memory that
 // runs out while it reads still leaves enough to write the report.
-DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
-                                 const CheckOptions& options) {
+CheckResult checkWithReserve(ByteSource& definition, ByteSource* data,
+                             const CheckOptions& options) {
   if (!setMemoryAside()) return uncheckedForLackOfMemory();
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
@@ -59,7 +59,7 @@ DefinitionCheck checkWithReserve(ByteSource& definition, ByteSource* data,
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
              const ReportEncodings& encodings) {
-  DefinitionCheck check = checkWithReserve(definition, data, settings.options);
+  CheckResult check = checkWithReserve(definition, data, settings.options);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   writer.add(check, {definitionName, dataName});
@@ -109,7 +109,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   for (std::string_view name : command.definitionFileNames) {
     bool definitionIsInput = namesStandardInput(name);
     if (definitionIsInput && standardInputRead) {
-      DefinitionCheck check = definitionReadBefore(settings.options);
+      CheckResult check = definitionReadBefore(settings.options);
       writer.add(check, {name, dataName});
       exitStatus = worse(exitStatus, exitStatusOf(check));
       if (text.failed()) break;
@@ -125,7 +125,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
                        : definitionIsInput || standardInputRead ? &inputAgain
                                                                 : &standardInput;
     bool dataReadBefore = dataIsInput && standardInputRead && inputAgain.continues(standardInput);
-    DefinitionCheck check =
+    CheckResult check =
         checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
     if (dataReadBefore) addDataReadBefore(check);
     standardInputRead = standardInputRead || definitionIsInput || dataIsInput;

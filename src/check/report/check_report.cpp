@@ -48,7 +48,7 @@ std::string said(Phrase phrase, Language language, std::initializer_list<NamedVa
 }
 
 // What rowsplit writes and its exit code, when it cannot list by this definition.
-void printRefusal(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printRefusal(const CheckResult& check, const ReportNames& names, Language language,
                   TextOutput& out) {
   RowsplitVerdict verdict = rowsplitVerdict(check, names.definition);
   if (!verdict.known) {
@@ -64,7 +64,7 @@ void printRefusal(const DefinitionCheck& check, const ReportNames& names, Langua
   out.line(joined({"    ", verdict.message}));
 }
 
-void printHeader(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printHeader(const CheckResult& check, const ReportNames& names, Language language,
                  TextOutput& out) {
   out.line(said(Phrase::definitionFile, language, {{"name", std::string(names.definition)}}));
   if (check.definitionReading == FileReading::ok) {
@@ -107,7 +107,7 @@ Row rowOf(int n, const FieldEntry& entry, uint64_t line, int recordSize, Languag
   return row;
 }
 
-void printTable(const DefinitionCheck& check, Language language, TextOutput& out) {
+void printTable(const CheckResult& check, Language language, TextOutput& out) {
   if (!check.table || check.definitionReading != FileReading::ok) return;
   const RecordDefinition& d = check.definition;
   out.line("");
@@ -153,7 +153,7 @@ void printTable(const DefinitionCheck& check, Language language, TextOutput& out
   }
 }
 
-void printData(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printData(const CheckResult& check, const ReportNames& names, Language language,
                TextOutput& out) {
   if (check.dataReading == FileReading::notGiven) return;
   out.line("");
@@ -217,7 +217,7 @@ void printSourceLine(const Diagnostic& diagnostic, const SourceLines& lines, Tex
 
 }  // namespace
 
-RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view definitionName) {
+RowsplitVerdict rowsplitVerdict(const CheckResult& check, std::string_view definitionName) {
   RowsplitVerdict verdict;
   switch (check.definitionReading) {
     case FileReading::cannotOpen:
@@ -257,7 +257,7 @@ std::string silencedErrorsText(const DiagnosticList& list, Language language) {
   return said(Phrase::silencedErrors, language, {{"silenced", number(list.silencedErrors())}});
 }
 
-void printFindings(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printFindings(const CheckResult& check, const ReportNames& names, Language language,
                    TextOutput& out) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
   for (const Diagnostic& diagnostic : diagnostics) {
@@ -279,7 +279,7 @@ void printFindings(const DefinitionCheck& check, const ReportNames& names, Langu
   out.line(summary);
 }
 
-void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printReport(const CheckResult& check, const ReportNames& names, Language language,
                  TextOutput& out) {
   printHeader(check, names, language, out);
   printTable(check, language, out);

@@ -27,7 +27,7 @@ struct RowsplitVerdict {
   int exitCode = 0;
   std::string message;
 };
-RowsplitVerdict rowsplitVerdict(const DefinitionCheck& check, std::string_view definitionName);
+RowsplitVerdict rowsplitVerdict(const CheckResult& check, std::string_view definitionName);
 
 // What a check's findings leave out past those kept, in a sentence: how many, of each severity,
 // and which were kept; empty when nothing was left out.
@@ -38,11 +38,11 @@ std::string leftOutText(const DiagnosticList& list, Language language);
 std::string silencedErrorsText(const DiagnosticList& list, Language language);
 
 // The whole report, in `language`.
-void printReport(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printReport(const CheckResult& check, const ReportNames& names, Language language,
                  TextOutput& out);
 
 // Its last part alone: the findings, each with the definition's line it is on, and their count.
-void printFindings(const DefinitionCheck& check, const ReportNames& names, Language language,
+void printFindings(const CheckResult& check, const ReportNames& names, Language language,
                    TextOutput& out);
 
 }  // namespace rowsplit

@@ -29,7 +29,7 @@ void writeGccNote(std::string_view file, const std::string& text, TextOutput& ou
 
 }  // namespace
 
-void CheckWriter::add(const DefinitionCheck& check, const ReportNames& fileNames) {
+void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
   size_t index = files_++;
   // Lines of text show names escaped, so that no name forges a line; JSON keeps them.
   bool json = settings_.format == OutputFormat::json || settings_.format == OutputFormat::sarif;

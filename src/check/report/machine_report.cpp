@@ -65,7 +65,7 @@ std::string_view readingName(FileReading reading) {
   return "noMemory";
 }
 
-std::string header(const DefinitionCheck& check) {
+std::string header(const CheckResult& check) {
   if (check.definitionReading != FileReading::ok) return "null";
   const RecordDefinition& d = check.definition;
   return object({{"id", number(d.id)},
@@ -75,7 +75,7 @@ std::string header(const DefinitionCheck& check) {
                  {"fieldCount", number(d.fieldCount)}});
 }
 
-std::string verdict(const DefinitionCheck& check, const ReportNames& names) {
+std::string verdict(const CheckResult& check, const ReportNames& names) {
   RowsplitVerdict v = rowsplitVerdict(check, names.definition);
   if (!v.known) return "null";
   return object({{"lists", std::string(boolean(v.lists))},
@@ -83,7 +83,7 @@ std::string verdict(const DefinitionCheck& check, const ReportNames& names) {
                  {"message", v.lists ? std::string("null") : jsonString(v.message)}});
 }
 
-std::string fields(const DefinitionCheck& check) {
+std::string fields(const CheckResult& check) {
   std::vector<std::string> rows;
   if (check.table && check.definitionReading == FileReading::ok) {
     // A record size that is refused sets no end to the records the widths are made from.
@@ -117,7 +117,7 @@ std::string fields(const DefinitionCheck& check) {
   return array(rows);
 }
 
-std::string data(const DefinitionCheck& check, const ReportNames& names) {
+std::string data(const CheckResult& check, const ReportNames& names) {
   if (check.dataReading == FileReading::notGiven) return "null";
   return object({{"name", jsonString(names.data)},
                  {"reading", jsonString(readingName(check.dataReading))},
@@ -125,7 +125,7 @@ std::string data(const DefinitionCheck& check, const ReportNames& names) {
                                                                : std::string("null")}});
 }
 
-std::string findings(const DefinitionCheck& check, const ReportNames& names, Language language) {
+std::string findings(const CheckResult& check, const ReportNames& names, Language language) {
   std::vector<std::string> items;
   for (const Diagnostic& d : check.diagnostics.sorted()) {
     std::vector<std::string> related;
@@ -173,7 +173,7 @@ std::string sarifLocation(std::string_view file, const std::string& region) {
 
 }  // namespace
 
-std::string jsonFile(const DefinitionCheck& check, const ReportNames& names, Language language,
+std::string jsonFile(const CheckResult& check, const ReportNames& names, Language language,
                      bool first) {
   const DiagnosticList& list = check.diagnostics;
   std::string file = object({
@@ -213,7 +213,7 @@ std::string sarifStart(Language language) {
   return start;
 }
 
-std::vector<std::string> sarifResults(const DefinitionCheck& check, const ReportNames& names,
+std::vector<std::string> sarifResults(const CheckResult& check, const ReportNames& names,
                                       Language language) {
   std::vector<std::string> results;
   for (const Diagnostic& d : check.diagnostics.sorted()) {
@@ -247,7 +247,7 @@ std::vector<std::string> sarifResults(const DefinitionCheck& check, const Report
   return results;
 }
 
-std::vector<std::string> sarifNotifications(const DefinitionCheck& check, const ReportNames& names,
+std::vector<std::string> sarifNotifications(const CheckResult& check, const ReportNames& names,
                                             Language language) {
   const DiagnosticList& list = check.diagnostics;
   std::vector<std::string> notifications;

@@ -15,20 +15,20 @@ namespace rowsplit {
 
 // One file's object of the JSON document's "files" array, with a comma before it unless it is
 // the first.
-std::string jsonFile(const DefinitionCheck& check, const ReportNames& names, Language language,
+std::string jsonFile(const CheckResult& check, const ReportNames& names, Language language,
                      bool first);
 
 // The SARIF log up to its first result: the tool and its rules (one for each code).
 std::string sarifStart(Language language);
 
 // The results of one file's findings, one JSON object each.
-std::vector<std::string> sarifResults(const DefinitionCheck& check, const ReportNames& names,
+std::vector<std::string> sarifResults(const CheckResult& check, const ReportNames& names,
                                       Language language);
 
 // The tool's notifications of one file's check, one JSON object each: the findings left out past
 // those kept, and the silenced errors that still mean rowsplit cannot list, each with its counts
 // as properties.
-std::vector<std::string> sarifNotifications(const DefinitionCheck& check, const ReportNames& names,
+std::vector<std::string> sarifNotifications(const CheckResult& check, const ReportNames& names,
                                             Language language);
 
 // What the log tells of the run as a whole: its one invocation.
