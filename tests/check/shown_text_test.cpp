@@ -137,13 +137,5 @@ TEST(ShownText, JsonKeepsFileNamesButWhatIsNoUtf8) {
   }
 }
 
-TEST(ShownText, TakesColumnsAsATerminalShowsThem) {
-  EXPECT_EQ(displayColumns("CODE"), 4u);
-  EXPECT_EQ(displayColumns("見出し"), 6u);
-  EXPECT_EQ(displayColumns("ｶﾅ"), 2u);
-  EXPECT_EQ(displayColumns("「A」"), 5u);
-  EXPECT_EQ(displayColumns(""), 0u);
-}
-
 }  // namespace
 }  // namespace rowsplit

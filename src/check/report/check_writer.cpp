@@ -9,12 +9,14 @@
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/machine_report.h"
+#include "check/report/shown_columns.h"
 #include "check/report/shown_text.h"
 
 namespace rowsplit {
 
-std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Language language) {
-  return diagnosticLine(diagnostic, names.definition, names.data,
+std::string gccLine(const Diagnostic& diagnostic, uint64_t column, const ReportNames& names,
+                    Language language) {
+  return diagnosticLine(diagnostic, column, names.definition, names.data,
                         severityWord(diagnostic.severity(), Language::en), language);
 }
 
@@ -41,14 +43,15 @@ void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
     case OutputFormat::report:
       if (index > 0) out_.line("");
       if (settings_.quiet) {
-        printFindings(check, names, settings_.language, out_);
+        printFindings(check, names, settings_.language, settings_.columnUnit, out_);
       } else {
-        printReport(check, names, settings_.language, out_);
+        printReport(check, names, settings_.language, settings_.columnUnit, out_);
       }
       return;
     case OutputFormat::gcc:
       for (const Diagnostic& diagnostic : check.diagnostics.sorted()) {
-        out_.line(gccLine(diagnostic, names, settings_.language));
+        uint64_t column = shownColumns(diagnostic, check.sourceLines, settings_.columnUnit).column;
+        out_.line(gccLine(diagnostic, column, names, settings_.language));
       }
       writeGccNote(names.definition, leftOutText(check.diagnostics, settings_.language), out_);
       writeGccNote(names.definition, silencedErrorsText(check.diagnostics, settings_.language),
@@ -56,7 +59,7 @@ void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
       return;
     case OutputFormat::json:
       if (index == 0) out_.line("{\"files\": [");
-      out_.line(jsonFile(check, names, settings_.language, index == 0));
+      out_.line(jsonFile(check, names, settings_.language, settings_.columnUnit, index == 0));
       return;
     case OutputFormat::sarif:
       if (index == 0) out_.line(sarifStart(settings_.language));

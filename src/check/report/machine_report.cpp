@@ -9,9 +9,9 @@
 #include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
+#include "check/report/shown_columns.h"
 #include "check/report/shown_text.h"
 #include "definitions/text_area.h"
-#include "text/shift_jis.h"
 
 namespace rowsplit {
 
@@ -125,7 +125,8 @@ std::string data(const CheckResult& check, const ReportNames& names) {
                                                                : std::string("null")}});
 }
 
-std::string findings(const CheckResult& check, const ReportNames& names, Language language) {
+std::string findings(const CheckResult& check, const ReportNames& names, Language language,
+                     ColumnUnit unit) {
   std::vector<std::string> items;
   for (const Diagnostic& d : check.diagnostics.sorted()) {
     std::vector<std::string> related;
@@ -134,33 +135,19 @@ std::string findings(const CheckResult& check, const ReportNames& names, Languag
           object({{"line", number(place.line)}, {"message", jsonString(place.message)}}));
     }
     bool placed = d.line > 0;
+    ShownColumns columns = shownColumns(d, check.sourceLines, unit);
     items.push_back(object({
         {"code", jsonString(codeOf(d.finding))},
         {"severity", jsonString(levelOf(d.severity()))},
         {"file", jsonString(d.file == FileRole::data ? names.data : names.definition)},
         {"line", placed ? number(d.line) : std::string("null")},
-        {"column", placed ? number(d.column) : std::string("null")},
-        {"endColumn", placed ? number(d.endColumn) : std::string("null")},
+        {"column", placed ? number(columns.column) : std::string("null")},
+        {"endColumn", placed ? number(columns.endColumn) : std::string("null")},
         {"message", jsonString(diagnosticMessage(d, language))},
         {"related", array(related)},
     }));
   }
   return array(items);
-}
-
-// The column, counted in characters from 1, of byte column `column` of `line`, where the line
-// is known; else the byte column.
-uint64_t characterColumn(const SourceLines& lines, uint64_t lineNumber, uint64_t column) {
-  std::optional<std::string_view> line = lines.line(lineNumber);
-  if (!line || column == 0) return column;
-  uint64_t characters = 1;
-  size_t end = static_cast<size_t>(column - 1);
-  for (size_t i = 0; i < end;) {
-    bool pair = i + 1 < line->size() && isShiftJisLeadByte(static_cast<unsigned char>((*line)[i]));
-    i += pair ? 2 : 1;
-    ++characters;
-  }
-  return characters;
 }
 
 std::string sarifLocation(std::string_view file, const std::string& region) {
@@ -174,7 +161,7 @@ std::string sarifLocation(std::string_view file, const std::string& region) {
 }  // namespace
 
 std::string jsonFile(const CheckResult& check, const ReportNames& names, Language language,
-                     bool first) {
+                     ColumnUnit unit, bool first) {
   const DiagnosticList& list = check.diagnostics;
   std::string file = object({
       {"definition", jsonString(names.definition)},
@@ -183,7 +170,7 @@ std::string jsonFile(const CheckResult& check, const ReportNames& names, Languag
       {"rowsplit", verdict(check, names)},
       {"fields", fields(check)},
       {"data", data(check, names)},
-      {"findings", findings(check, names, language)},
+      {"findings", findings(check, names, language, unit)},
       {"counts", object({{"error", number(list.count(Severity::error))},
                          {"warning", number(list.count(Severity::warning))},
                          {"note", number(list.count(Severity::note))},
@@ -220,10 +207,10 @@ std::vector<std::string> sarifResults(const CheckResult& check, const ReportName
     std::string_view file = d.file == FileRole::data ? names.data : names.definition;
     std::string region;
     if (d.line > 0) {
-      region =
-          object({{"startLine", number(d.line)},
-                  {"startColumn", number(characterColumn(check.sourceLines, d.line, d.column))},
-                  {"endColumn", number(characterColumn(check.sourceLines, d.line, d.endColumn))}});
+      ShownColumns columns = shownColumns(d, check.sourceLines, ColumnUnit::character);
+      region = object({{"startLine", number(d.line)},
+                       {"startColumn", number(columns.column)},
+                       {"endColumn", number(columns.endColumn)}});
     }
     std::vector<std::string> related;
     int id = 0;

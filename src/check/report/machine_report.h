@@ -1,6 +1,6 @@
 // The checks of a run as data for tools: a JSON document of each file's header as read,
 // rowsplit's verdict, the field table and the findings; and a SARIF 2.1.0 log of the findings,
-// for code-scanning services. Columns are byte columns from 1 in JSON; SARIF counts characters.
+// for code-scanning services. JSON counts columns in the unit asked for; SARIF counts characters.
 #ifndef ROWSPLIT_CHECK_REPORT_MACHINE_REPORT_H_
 #define ROWSPLIT_CHECK_REPORT_MACHINE_REPORT_H_
 
@@ -10,13 +10,14 @@
 #include "check/common/language.h"
 #include "check/findings/definition_check.h"
 #include "check/report/check_report.h"
+#include "text/line_columns.h"
 
 namespace rowsplit {
 
 // One file's object of the JSON document's "files" array, with a comma before it unless it is
-// the first.
+// the first; its findings' columns counted in `unit`.
 std::string jsonFile(const CheckResult& check, const ReportNames& names, Language language,
-                     bool first);
+                     ColumnUnit unit, bool first);
 
 // The SARIF log up to its first result: the tool and its rules (one for each code).
 std::string sarifStart(Language language);

@@ -86,14 +86,4 @@ std::string shownFileName(std::string_view name, bool backslashSeparates) {
 
 std::string keptFileName(std::string_view name) { return nameIn(name, NameForm::kept); }
 
-size_t displayColumns(std::string_view utf8) {
-  size_t columns = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t codePoint = nextUtf8CodePoint(utf8, i);
-    bool wide = codePoint >= 0x1100 && !(codePoint >= 0xFF61 && codePoint <= 0xFF9F);
-    columns += wide ? 2 : 1;
-  }
-  return columns;
-}
-
 }  // namespace rowsplit

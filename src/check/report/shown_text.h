@@ -32,10 +32,6 @@ std::string shownFileName(std::string_view name,
 // "\xNN" for each byte that is not part of a UTF-8 character, which no JSON string can hold.
 std::string keptFileName(std::string_view name);
 
-// The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
-// one for any other, half-width katakana included.
-size_t displayColumns(std::string_view utf8);
-
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_REPORT_SHOWN_TEXT_H_
