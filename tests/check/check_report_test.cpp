@@ -273,11 +273,12 @@ TEST(CheckReport, EveryFormatSaysWhatItLeftOut) {
        "\"counts\": {\"error\": 0, \"warning\": 300, \"note\": 0, \"notShown\": 100, "
        "\"silencedErrors\": 0}"},
       {OutputFormat::sarif,
-       "], \"invocations\": [{\"executionSuccessful\": true, \"toolExecutionNotifications\": "
-       "[{\"level\": \"note\", \"message\": {\"text\": \"" +
+       "], \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": 1, "
+       "\"toolExecutionNotifications\": [{\"level\": \"note\", \"message\": {\"text\": \"" +
            leftOut +
            "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
-           "\"t.cfg\"}}}], \"properties\": {\"notShown\": 100, \"notShownErrors\": 0, "
+           "\"t.cfg\", \"uriBaseId\": \"SRCROOT\"}}}], \"properties\": {\"notShown\": 100, "
+           "\"notShownErrors\": 0, "
            "\"notShownWarnings\": 100, \"notShownNotes\": 0, \"shown\": 200}}]}]}]}\n"},
   };
   for (const Case& c : cases) {
@@ -317,14 +318,16 @@ TEST(CheckReport, GccAndSarifSayWhatWasSilencedThatStopsTheListing) {
        "1 T 8 0 1\n1 A CHAR 0 4 0\n",
        {},
        OutputFormat::sarif,
-       "\"results\": [\n], \"invocations\": [{\"executionSuccessful\": true}]}]}\n"},
+       "\"results\": [\n], \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": "
+       "0}]}]}\n"},
       {"a refusal silenced", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::gcc,
        "t.cfg: note: " + silenced + "\n"},
       {"a refusal silenced in SARIF", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::sarif,
        "\"toolExecutionNotifications\": [{\"level\": \"note\", \"message\": {\"text\": \"" +
            silenced +
            "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
-           "\"t.cfg\"}}}], \"properties\": {\"silencedErrors\": 1}}]}]}]}\n"},
+           "\"t.cfg\", \"uriBaseId\": \"SRCROOT\"}}}], \"properties\": {\"silencedErrors\": "
+           "1}}]}]}]}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -38,7 +38,7 @@ class CheckWriter {
 
   // Writes what is to be written of one more file's check. The names are the program's own
   // spellings of them (see InputFile), which each format shows in its way (shownFileName,
-  // keptFileName).
+  // jsonBytesString, artifactUri).
   void add(const CheckResult& check, const ReportNames& names);
 
   // Ends the output; `exitStatus` is the run's, the worst of the files'.

@@ -118,6 +118,8 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
      {"無視したエラーが {silenced} 件あります。rowsplit は一覧を書けないので、終了コードは 2 で"
       "す。",
       "Silenced errors: {silenced}. rowsplit still cannot list, so the exit status is 2."}},
+    {Phrase::codeExample, {"例: {example}", "Example: {example}."}},
+    {Phrase::codeFix, {"直し方: {fix}", "Fix: {fix}"}},
     {Phrase::noSuchOption,
      {"rowsplit-check: {option} というオプションはありません。",
       "rowsplit-check: there is no option {option}."}},
