@@ -114,7 +114,9 @@ std::vector<std::string> sarifResults(const CheckResult& check, const ReportName
   std::vector<std::string> results;
   for (const Diagnostic& d : check.diagnostics.sorted()) {
     std::string_view file = d.file == FileRole::data ? names.data : names.definition;
-    std::string region;
+    // A finding on the file as a whole stands at its first line: code scanning shows a result
+    // only where a region places it.
+    std::string region = jsonObject({{"startLine", "1"}});
     if (d.line > 0) {
       ShownColumns columns = shownColumns(d, check.sourceLines, ColumnUnit::character);
       region = jsonObject({{"startLine", number(d.line)},
