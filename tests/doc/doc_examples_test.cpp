@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "doc/code_page.h"
@@ -76,17 +74,6 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The program `name` as the shell would find it on PATH; empty when it is not there.
-std::string onPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream directories(path ? path : "/usr/bin:/bin");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
   std::string text;
   for (const std::string& line : lines) {
@@ -129,7 +116,7 @@ void checkExample(const Example& example, const Surroundings& where, const char*
     std::string program = name == "rowsplit"         ? where.rowsplit
                           : name == "rowsplit-check" ? where.rowsplitCheck
                           : name == "python3"        ? where.python3
-                                                     : onPath(name);
+                                                     : programOnPath(name);
     ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od" ||
                 name == "python3")
         << "the examples show rowsplit, rowsplit-check, cat, od and python3, and this test knows "
@@ -343,7 +330,7 @@ TEST(BundledScripts, TheManualShowsTheirCodeAsTheFilesHaveIt) {
 }
 
 TEST(CsvReader, ReadsTheValuesOfTheBundledExamples) {
-  std::string python = onPath("python3");
+  std::string python = programOnPath("python3");
   if (python.empty()) GTEST_SKIP() << "python3 is not on PATH, so the CSV reader is not run";
   struct Case {
     const char* data;
