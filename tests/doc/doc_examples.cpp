@@ -224,7 +224,8 @@ bool runsProgram(std::string_view line) {
 }
 
 // Whether the line names a file that stands for the reader's own, or is a synopsis: a word in
-// brackets, or in capitals alone (DATAFILE).
+// brackets, or in capitals alone (DATAFILE), or a shell variable ("$f" in a loop over the
+// reader's files).
 bool namesPlaceholder(std::string_view line) {
   static constexpr std::string_view kPlaceholders[] = {"a.dat", "a.cfg",   "a.lst",
                                                        "a.csv", "out.lst", "self.dat"};
@@ -239,7 +240,7 @@ bool namesPlaceholder(std::string_view line) {
     }
     bool capitals = word.size() >= 4;
     for (char c : word) capitals = capitals && c >= 'A' && c <= 'Z';
-    if (capitals || word.starts_with("[")) return true;
+    if (capitals || word.starts_with("[") || word.starts_with("\"$")) return true;
     start = end + 1;
   }
   return false;
