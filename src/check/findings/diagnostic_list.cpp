@@ -71,4 +71,10 @@ std::vector<Diagnostic> DiagnosticList::sorted() const {
   return diagnostics;
 }
 
+void DiagnosticList::dropFixesBut(Finding finding) {
+  for (Entry& entry : heap_) {
+    if (entry.diagnostic.finding != finding) entry.diagnostic.fix.clear();
+  }
+}
+
 }  // namespace rowsplit

@@ -8,6 +8,7 @@
 #include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
 #include "check/findings/option_findings.h"
+#include "check/reading/raw_offsets.h"
 #include "definitions/header_refusal.h"
 #include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
@@ -131,9 +132,15 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
     Reason near = suggested == FieldKind::none                 ? Reason::noKindNear
                   : spellsKeyword(kind.read.text(), suggested) ? Reason::kindInOtherCase
                                                                : Reason::kindNear;
-    list.add(at(Finding::unknownKind, kind, number,
-                {.kind = suggested, .text = std::string(kind.read.text())})
-                 .because(near));
+    Diagnostic diagnostic = at(Finding::unknownKind, kind, number,
+                               {.kind = suggested, .text = std::string(kind.read.text())})
+                                .because(near);
+    // Only the keyword in other letter case is sure to be what was meant.
+    if (near == Reason::kindInOtherCase && kind.rawOffset != RawOffsets::npos) {
+      diagnostic.fix.push_back(
+          {kind.rawOffset, std::string(kind.read.text()), std::string(kindKeyword(suggested))});
+    }
+    list.add(std::move(diagnostic));
   }
 }
 

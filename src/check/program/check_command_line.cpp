@@ -66,6 +66,10 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       command.quiet = true;
     } else if (argument == "--strict") {
       command.options.strict = true;
+    } else if (argument == "--diff") {
+      command.diff = true;
+    } else if (argument == "--fix") {
+      command.fix = true;
     } else if (std::optional<std::string_view> data = valueOf(argument, "--data")) {
       command.dataFileName = *data;
     } else if (std::optional<std::string_view> format = valueOf(argument, "--format")) {

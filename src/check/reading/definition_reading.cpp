@@ -58,8 +58,17 @@ void DefinitionReading::PlaceWatch::notePlace(uint64_t at) {
   if (!memoryRanOut()) line_ = facts_.positionOf(at).line;
 }
 
+void DefinitionReading::RawWatch::textBytes(std::string_view raw) {
+  raw_.textBytes(raw);
+  facts_.rawText(raw);
+}
+
 DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines)
-    : source_(source), facts_(lines), watch_(facts_, line_), load_(source, &watch_, &raw_) {
+    : source_(source),
+      facts_(lines),
+      watch_(facts_, line_),
+      rawWatch_(raw_, facts_),
+      load_(source, &watch_, &rawWatch_) {
   source_.countAfter(load_.pass());
 }
 

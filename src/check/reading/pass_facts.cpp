@@ -52,6 +52,7 @@ void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
   sourceLines_.piece(piece, lineEnded_);
   index_.piece(offset, piece);
+  rawOffsets_.piece(offset, piece);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -59,6 +60,7 @@ void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
 void PassFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPosition at, uint64_t tag) {
   token.seen = true;
   token.at = at;
+  token.rawOffset = rawOffsets_.rawOffsetOf(at.offset);
   token.read = read;
   token.asWritten.clear();
   token.cutByDigit = false;

@@ -17,6 +17,7 @@
 #include "check/reading/line_facts_observer.h"
 #include "check/reading/line_index.h"
 #include "check/reading/line_keeper.h"
+#include "check/reading/raw_offsets.h"
 #include "check/reading/source_lines.h"
 #include "check/reading/token_facts.h"
 #include "definitions/field_table.h"
@@ -54,6 +55,9 @@ class PassFacts final : public PassObserver {
   void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) override;
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
+  // The file's bytes that the next piece of text is made of, before its carriage returns are
+  // dropped (RawBytesObserver::textBytes), so that each token knows its offset in the file.
+  void rawText(std::string_view raw) { rawOffsets_.rawText(raw); }
 
   // The offset in the text just after the last piece passed in.
   uint64_t textEnd() const { return pieceOffset_ + piece_.size(); }
@@ -120,6 +124,7 @@ class PassFacts final : public PassObserver {
   SourceLines sourceLines_;
   SourceLines::LineEnded lineEnded_;
   LineIndex index_;
+  RawOffsets rawOffsets_;
 };
 
 }  // namespace rowsplit

@@ -33,12 +33,14 @@ void RawFacts::textBytes(std::string_view raw) {
     } else {
       rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
     }
+    byteAt_ = rawBytes_ + i;
     takeTextByte(byte);
   }
   // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
   while (i < raw.size()) {
     auto byte = static_cast<unsigned char>(raw[i]);
     if (!isPlain(byte) && byte != 0) {
+      byteAt_ = rawBytes_ + i;
       takeTextByte(byte);
       ++i;
       continue;
@@ -49,12 +51,20 @@ void RawFacts::textBytes(std::string_view raw) {
     takeRun(byte == 0, end - i);
     i = end;
   }
+  rawBytes_ += raw.size();
+}
+
+void RawFacts::endCarriageReturnsAlone() {
+  carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (carriageReturnsAloneEnds_.size() < kMostRunEnds) {
+    carriageReturnsAloneEnds_.push_back(carriageReturnsEnd_);
+  }
 }
 
 void RawFacts::takeRun(bool zeros, size_t length) {
   // As takeTextByte for each byte of the run: no carriage return, no line feed, no byte that
   // goes on a UTF-8 sequence.
-  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) {
     utf8Valid_ = false;
@@ -71,9 +81,10 @@ void RawFacts::takeTextByte(unsigned char byte) {
   if (byte == kCarriageReturn) {
     if (!inCarriageReturns_) carriageReturnsAt_ = at_;
     inCarriageReturns_ = true;
+    carriageReturnsEnd_ = byteAt_ + 1;
     return;
   }
-  if (inCarriageReturns_ && byte != kLineFeed) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_ && byte != kLineFeed) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (byte == 0) zeroBytes_.add(at_);
   takeUtf8(byte);
@@ -115,6 +126,7 @@ void RawFacts::bytesAfterEnd(std::string_view raw) {
     if (!ctrlZ_) {
       ctrlZ_ = true;
       ctrlZAt_ = at_;
+      ctrlZOffset_ = rawBytes_;
       continue;
     }
     ++afterCtrlZ_;
@@ -140,7 +152,7 @@ bool RawFacts::holdsBinaryBytes() const {
 }
 
 void RawFacts::finish() {
-  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) utf8Valid_ = false;
   utf8Pending_ = 0;
