@@ -40,10 +40,13 @@ struct ReplacedFile {
 ReplaceFailure readToReplace(std::string_view name, uint64_t most, std::string& bytes,
                              ReplacedFile& file);
 
-// Puts `bytes` in the place of `file`, read by readToReplace, keeping its permissions (and its
-// owner where the system lets), unless it has changed since: written whole and flushed to a new
-// file beside it, then renamed over it. On failure the file is as it was and the new one gone.
-ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view bytes);
+// Puts `bytes` in the place of `file`, read by readToReplace as `original`, keeping its
+// permissions (and its owner where the system lets), unless it has changed since (its identity,
+// size or time, or its bytes, looked at once more just before): written whole and flushed to a
+// new file beside it, then renamed over it. On failure the file is as it was and the new one
+// gone.
+ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view original,
+                           std::string_view bytes);
 
 }  // namespace rowsplit
 

@@ -44,7 +44,8 @@ void addRawFindings(const RawFacts& raw, DiagnosticList& list) {
                                {.byteCount = static_cast<int64_t>(raw.bytesAfterCtrlZ())});
     // The Ctrl-Z goes, so that the text after it is read; but not out of a binary file, whose
     // zero bytes say it is no definition (a data file given in its place).
-    if (zeroBytes.count == 0) diagnostic.fix.push_back({raw.ctrlZOffset(), "\x1A", ""});
+    if (zeroBytes.count == 0 && raw.zeroBytesAfterCtrlZ() == 0)
+      diagnostic.fix.push_back({raw.ctrlZOffset(), "\x1A", ""});
     list.add(std::move(diagnostic));
   }
 }

@@ -131,7 +131,7 @@ int fixDefinitionFile(std::string_view name, const CheckSettings& settings, Text
   if (failure != ReplaceFailure::none) return notFixed(name, reasonOf(failure), language, errors);
   Fixed fixed = fixedBytes(bytes, settings);
   if (fixed.count == 0) return kCheckClean;
-  failure = replaceFile(file, fixed.bytes);
+  failure = replaceFile(file, bytes, fixed.bytes);
   if (failure != ReplaceFailure::none) return notFixed(name, reasonOf(failure), language, errors);
   errors.line(filled(phrase(Phrase::fixedFindings, language),
                      {{"file", shownFileName(name)}, {"count", std::to_string(fixed.count)}}));

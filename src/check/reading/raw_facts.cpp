@@ -130,6 +130,7 @@ void RawFacts::bytesAfterEnd(std::string_view raw) {
       continue;
     }
     ++afterCtrlZ_;
+    if (byte == 0) ++zerosAfterCtrlZ_;
     if (byte != kCtrlZ && !isDefinitionWhitespace(byte)) ++textAfterCtrlZ_;
   }
 }

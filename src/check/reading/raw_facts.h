@@ -66,6 +66,8 @@ class RawFacts final : public RawBytesObserver {
   uint64_t ctrlZOffset() const { return ctrlZOffset_; }
   uint64_t bytesAfterCtrlZ() const { return afterCtrlZ_; }
   uint64_t textAfterCtrlZ() const { return textAfterCtrlZ_; }
+  // Zero bytes after that Ctrl-Z.
+  uint64_t zeroBytesAfterCtrlZ() const { return zerosAfterCtrlZ_; }
 
  private:
   void takeTextByte(unsigned char byte);
@@ -109,6 +111,7 @@ class RawFacts final : public RawBytesObserver {
   uint64_t ctrlZOffset_ = 0;
   uint64_t afterCtrlZ_ = 0;
   uint64_t textAfterCtrlZ_ = 0;
+  uint64_t zerosAfterCtrlZ_ = 0;
 };
 
 }  // namespace rowsplit

@@ -33,6 +33,25 @@ bool sameFile(const ReplacedFile& file, const struct stat& status) {
          file.size == static_cast<uint64_t>(status.st_size) && file.modified == modifiedOf(status);
 }
 
+// True when the file at `file.path` is still `file`, holding `original`.
+bool stillHolds(const ReplacedFile& file, std::string_view original) {
+  Descriptor in{open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  struct stat status {};
+  if (in.fd < 0 || fstat(in.fd, &status) != 0 || !sameFile(file, status)) return false;
+  std::string buffer(64 * 1024, '\0');
+  size_t at = 0;
+  while (true) {
+    ptrdiff_t n = posix::readSome(in.fd, reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
+    if (n < 0) return false;
+    if (n == 0) return at == original.size();
+    auto got = static_cast<size_t>(n);
+    if (got > original.size() - at || original.compare(at, got, buffer.data(), got) != 0) {
+      return false;
+    }
+    at += got;
+  }
+}
+
 }  // namespace
 
 ReplaceFailure readToReplace(std::string_view name, uint64_t most, std::string& bytes,
@@ -69,7 +88,8 @@ ReplaceFailure readToReplace(std::string_view name, uint64_t most, std::string& 
   return ReplaceFailure::none;
 }
 
-ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view bytes) {
+ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view original,
+                           std::string_view bytes) {
   size_t slash = file.path.rfind('/');
   std::string directory = file.path.substr(0, slash + 1);
   std::string temporary = directory + "." + file.path.substr(slash + 1) + ".XXXXXX";
@@ -96,9 +116,8 @@ ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view bytes) {
   out.fd = -1;
   if (close(fd) != 0) return fail(ReplaceFailure::cannotWrite);
   // The last look before the rename: a change after it is another program's save over ours.
-  if (stat(file.path.c_str(), &status) != 0 || !sameFile(file, status)) {
-    return fail(ReplaceFailure::changed);
-  }
+  // The bytes are compared too, as a file's time may not move for a write soon after another.
+  if (!stillHolds(file, original)) return fail(ReplaceFailure::changed);
   if (rename(temporary.c_str(), file.path.c_str()) != 0) return fail(ReplaceFailure::cannotRename);
   // The rename itself reaches the disk with the directory.
   Descriptor parent{open(directory.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY)};

@@ -43,6 +43,30 @@ bool stampOf(HANDLE handle, ReplacedFile& file, DWORD& links) {
   return true;
 }
 
+bool stillHolds(const std::wstring& path, const ReplacedFile& file, std::string_view original) {
+  Handle now{openShared(path, GENERIC_READ)};
+  ReplacedFile seen;
+  DWORD links = 0;
+  if (now.handle == INVALID_HANDLE_VALUE || !stampOf(now.handle, seen, links) ||
+      seen.device != file.device || seen.identity != file.identity || seen.size != file.size ||
+      seen.modified != file.modified) {
+    return false;
+  }
+  std::string buffer(64 * 1024, '\0');
+  size_t at = 0;
+  while (true) {
+    ptrdiff_t n =
+        windows::readSome(now.handle, reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
+    if (n < 0) return false;
+    if (n == 0) return at == original.size();
+    auto got = static_cast<size_t>(n);
+    if (got > original.size() - at || original.compare(at, got, buffer.data(), got) != 0) {
+      return false;
+    }
+    at += got;
+  }
+}
+
 }  // namespace
 
 ReplaceFailure readToReplace(std::string_view name, uint64_t most, std::string& bytes,
@@ -79,7 +103,8 @@ ReplaceFailure readToReplace(std::string_view name, uint64_t most, std::string& 
   return ReplaceFailure::none;
 }
 
-ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view bytes) {
+ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view original,
+                           std::string_view bytes) {
   std::wstring path = windows::toWide(file.path);
   size_t slash = path.rfind(L'\\');
   if (slash == std::wstring::npos) return ReplaceFailure::cannotWrite;
@@ -97,17 +122,10 @@ ReplaceFailure replaceFile(const ReplacedFile& file, std::string_view bytes) {
       return ReplaceFailure::cannotWrite;
     }
   }
-  // The last look before the replacement.
-  {
-    Handle now{openShared(path, 0)};
-    ReplacedFile seen;
-    DWORD links = 0;
-    if (now.handle == INVALID_HANDLE_VALUE || !stampOf(now.handle, seen, links) ||
-        seen.device != file.device || seen.identity != file.identity || seen.size != file.size ||
-        seen.modified != file.modified) {
-      ::DeleteFileW(temporary.c_str());
-      return ReplaceFailure::changed;
-    }
+  // The last look before the replacement, at the bytes too.
+  if (!stillHolds(path, file, original)) {
+    ::DeleteFileW(temporary.c_str());
+    return ReplaceFailure::changed;
   }
   if (!::ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                       nullptr, nullptr) &&
