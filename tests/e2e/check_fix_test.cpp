@@ -59,6 +59,7 @@ struct FixCase {
   // The first record of kRecord as rowsplit lists it by the fixed definition: what the finding
   // said was meant.
   std::string meant;
+  int count = 1;
 };
 
 // A record of 4 bytes: 0xAB, the INT16 12345 (little-endian), "Z".
@@ -94,10 +95,10 @@ TEST(CheckFix, EachFixTakesItsFindingAwayAndRowsplitListsWhatWasMeant) {
       {"fixes that need a second round", "RC111",
        "\xEF\xBB\xBF" + header + "1 A INT8 0 1 0 /x\r\n2 B int16 1 2 0\r\n" +
            "3 \x96\xBC CHAR 3 1 0 /C\r\n",
-       header + "1 A INT8 0 1 0 /X\r\n" + tail, "   1 AB  12345 Z"},
+       header + "1 A INT8 0 1 0 /X\r\n" + tail, "   1 AB  12345 Z", 3},
       {"a carriage return alone, then the option on its line", "RC113",
        "1 T 4 0 3\r\n1 A INT8 0 1 0 /x\r2 B INT16 1 2 0\r\n3 \x96\xBC CHAR 3 1 0 /C\r\n",
-       header + "1 A INT8 0 1 0 /X\r\n" + tail, "   1 AB  12345 Z"},
+       header + "1 A INT8 0 1 0 /X\r\n" + tail, "   1 AB  12345 Z", 2},
   };
   for (const FixCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,10 +109,11 @@ TEST(CheckFix, EachFixTakesItsFindingAwayAndRowsplitListsWhatWasMeant) {
     EXPECT_NE(before.out.find("[" + c.code + "]"), std::string::npos) << before.out;
     ProcessResult fixed = check(directory.path(), {"--fix", "--format=gcc", "t.cfg"});
     EXPECT_EQ(readFile(directory.path() + "/t.cfg"), c.fixed);
-    // What it writes is the check of the fixed file, and its status that check's.
-    EXPECT_EQ(fixed.out, "");
+    // What it writes is how many it fixed and the check of the fixed file, and its status is
+    // that check's.
+    EXPECT_EQ(fixed.out, "t.cfg: " + std::to_string(c.count) + " fixed.\n");
+    EXPECT_EQ(fixed.err, "");
     EXPECT_EQ(fixed.exitCode, 0) << fixed.out;
-    EXPECT_NE(fixed.err.find("rowsplit-check: t.cfg: "), std::string::npos) << fixed.err;
     EXPECT_EQ(listedRecord(directory.path(), "t.cfg", "t.dat"), c.meant);
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()),
@@ -152,7 +154,8 @@ TEST(CheckFix, KeepsTheModeAndFollowsASymbolicLinkToItsTarget) {
   ASSERT_EQ(symlink("t.cfg", (d + "/link.cfg").c_str()), 0);
   ProcessResult fixed = check(d, {"--fix", "-q", "link.cfg"});
   EXPECT_EQ(fixed.exitCode, 0) << fixed.out << fixed.err;
-  EXPECT_EQ(fixed.err, "rowsplit-check: link.cfg: 1 fixed.\n");
+  EXPECT_EQ(fixed.out, "link.cfg: 1 fixed.\nerrors 0, warnings 0, notes 0\n");
+  EXPECT_EQ(fixed.err, "");
   EXPECT_EQ(readFile(d + "/t.cfg"), "1 T 4 0 1\r\n1 A INT8 0 1 0 /X\r\n");
   struct stat status {};
   ASSERT_EQ(lstat((d + "/link.cfg").c_str(), &status), 0);

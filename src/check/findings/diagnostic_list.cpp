@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/contract.h"
+#include "check/common/fixable_findings.h"
+
 namespace rowsplit {
 
 bool DiagnosticList::before(const Entry& a, const Entry& b) {
@@ -37,6 +40,7 @@ bool DiagnosticList::silenced(const Diagnostic& diagnostic) const {
 }
 
 void DiagnosticList::add(Diagnostic diagnostic) {
+  ROWSPLIT_ASSERT(diagnostic.fix.empty() || canCarryFix(diagnostic.finding));
   if (silenced(diagnostic)) {
     if (diagnostic.stopsListing) ++silencedErrors_;
     return;

@@ -137,7 +137,9 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     }
     if (command.fix) {
       TextOutput error(errors, encodings.errors);
-      exitStatus = worse(exitStatus, fixDefinitionFile(name, settings, error));
+      // The count goes with the report; JSON and SARIF show the fixed file alone.
+      exitStatus =
+          worse(exitStatus, fixDefinitionFile(name, settings, machine ? nullptr : &text, error));
     }
     // Nothing is opened before the check asks for it; an empty name opens nothing.
     InputFile namedDefinition(definitionIsInput ? std::string_view() : name);

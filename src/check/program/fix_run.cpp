@@ -120,7 +120,8 @@ ReplaceFailure readWhole(ByteSource& source, uint64_t most, std::string& bytes) 
 
 }  // namespace
 
-int fixDefinitionFile(std::string_view name, const CheckSettings& settings, TextOutput& errors) {
+int fixDefinitionFile(std::string_view name, const CheckSettings& settings, TextOutput* fixes,
+                      TextOutput& errors) {
   Language language = settings.language;
   if (namesStandardInput(name)) return notFixed(name, Phrase::fixStandardInput, language, errors);
   std::string bytes;
@@ -133,8 +134,10 @@ int fixDefinitionFile(std::string_view name, const CheckSettings& settings, Text
   if (fixed.count == 0) return kCheckClean;
   failure = replaceFile(file, bytes, fixed.bytes);
   if (failure != ReplaceFailure::none) return notFixed(name, reasonOf(failure), language, errors);
-  errors.line(filled(phrase(Phrase::fixedFindings, language),
-                     {{"file", shownFileName(name)}, {"count", std::to_string(fixed.count)}}));
+  if (fixes != nullptr) {
+    fixes->line(filled(phrase(Phrase::fixedFindings, language),
+                       {{"file", shownFileName(name)}, {"count", std::to_string(fixed.count)}}));
+  }
   return kCheckClean;
 }
 
