@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "check/common/fixable_findings.h"
 #include "support/process.h"
 #include "support/program_case.h"
 
@@ -100,6 +102,11 @@ TEST(CheckFix, EachFixTakesItsFindingAwayAndRowsplitListsWhatWasMeant) {
        "1 T 4 0 3\r\n1 A INT8 0 1 0 /x\r2 B INT16 1 2 0\r\n3 \x96\xBC CHAR 3 1 0 /C\r\n",
        header + "1 A INT8 0 1 0 /X\r\n" + tail, "   1 AB  12345 Z", 2},
   };
+  // A row for each finding that can carry a fix.
+  std::set<std::string> codes, fixable;
+  for (const FixCase& c : cases) codes.insert(c.code);
+  for (Finding finding : kFindingsWithFixes) fixable.emplace(codeOf(finding));
+  EXPECT_EQ(codes, fixable);
   for (const FixCase& c : cases) {
     SCOPED_TRACE(c.name);
     TemporaryDirectory directory;
