@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,29 @@ TEST(CheckFix, LeavesAloneWhatNamesNoOneFix) {
     EXPECT_EQ(fixed.err, "");
     EXPECT_EQ(fixed.exitCode, plain.exitCode);
   }
+}
+
+TEST(CheckFix, FixesMoreThanACheckShows) {
+  // 300 fixes, where a check keeps 200 findings.
+  std::string definition = "1 T 8 0 300\r\n", fixed = definition;
+  for (int n = 1; n <= 300; ++n) {
+    std::string line = std::to_string(n) + " F INT8 0 1 0 /";
+    definition += line + "x\r\n";
+    fixed += line + "X\r\n";
+  }
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"t.cfg", definition});
+  ProcessResult run = check(directory.path(), {"--fix", "--format=gcc", "--ignore=RC708", "t.cfg"});
+  EXPECT_EQ(run.out, "t.cfg: 300 fixed.\n");
+  EXPECT_EQ(readFile(directory.path() + "/t.cfg"), fixed);
+  testing::makeFile(directory.path(), {"t.cfg", definition});
+  ProcessResult diff = check(directory.path(), {"--diff", "t.cfg"});
+  size_t added = 0;
+  for (size_t at = diff.out.find("\n+"); at != std::string::npos;
+       at = diff.out.find("\n+", at + 1)) {
+    ++added;
+  }
+  EXPECT_EQ(added, 300u + 1);  // and the +++ line
 }
 
 TEST(CheckFix, KeepsTheModeAndFollowsASymbolicLinkToItsTarget) {

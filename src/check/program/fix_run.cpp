@@ -20,8 +20,10 @@ namespace rowsplit {
 namespace {
 
 // A fix can make another finding's fix fit (a kind's case once the line's carriage return is
-// a line end); the rounds stop well before a fix that undid another could go on for long.
-constexpr int kRounds = 4;
+// a line end), and a check keeps only DiagnosticList::kKept findings: the rounds go on while
+// they fix something, and 2620 fields with a fix each take 14. Every fix makes the bytes more
+// as the format wants them and none undoes another, so that the bound is only a guard.
+constexpr int kRounds = 64;
 
 // Bytes in memory as a source: the check then sees the very bytes that the fix edits.
 class HeldBytes final : public ByteSource {

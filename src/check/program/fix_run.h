@@ -13,7 +13,7 @@ namespace rowsplit {
 
 // Rewrites the definition file `name` with the fixes of its findings, in place and atomically
 // (platform/file_replace.h): the fixes of a check, then of a check of the bytes they make, until
-// a check finds no more to fix or a few rounds have gone (a fix can make another's fit). Tells on
+// a check finds no more to fix (a fix can make another's fit, and a check keeps 200). Tells on
 // `fixes`, unless it is null, how many were fixed, and on `errors` why the file is not
 // rewritten: standard input, a file with other hard links, one that another program changed
 // meanwhile. Returns kCheckError when the file is not rewritten for such a reason, else
