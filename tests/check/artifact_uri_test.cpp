@@ -34,7 +34,7 @@ TEST(ArtifactUri, EncodesEveryByteButTheUnreservedOnes) {
       {"a b.cfg", "a%20b.cfg", true},
       {"\xE8\xA6\x8B.cfg", "%E8%A6%8B.cfg", true},
       {"\x8C\xA9.cfg", "%8C%A9.cfg", true},
-      {"a:b#c?d%e.cfg", "a%3Ab%23c%3Fd%25e.cfg", true},
+      {"b#c%e.cfg", "b%23c%25e.cfg", true},
       {"../up.cfg", "../up.cfg", true},
       {"-", "file:///dev/stdin", false},
       {"/dev/stdin", "file:///dev/stdin", false},
@@ -45,6 +45,8 @@ TEST(ArtifactUri, TakesThePathsOfPosixSystems) {
   if (backslashSeparatesNames()) GTEST_SKIP() << "a backslash parts names here";
   expectUris({
       {"a\\b.cfg", "a%5Cb.cfg", true},
+      // Windows reads "a:" as a drive, and allows no "?" in a name.
+      {"a:b#c?d%e.cfg", "a%3Ab%23c%3Fd%25e.cfg", true},
       {"/tmp/a b/\xE8\xA6\x8B.cfg", "file:///tmp/a%20b/%E8%A6%8B.cfg", false},
       {"/a:b.cfg", "file:///a:b.cfg", false},
   });
