@@ -325,6 +325,16 @@ TEST(CheckFix, DiffIsWhatFixMakesAndPatchTakesIt) {
   testing::makeFile(d, {"t.cfg", definition});
   check(d, {"--fix", "t.cfg"});
   EXPECT_EQ(afterPatch, readFile(d + "/t.cfg"));
+  // A name with a blank, a backslash and a quote stands in quotes, which patch reads.
+  const std::string name = "a b\\\"c.cfg";
+  testing::makeFile(d, {name, "1 T 4 0 1\n1 A INT8 0 1 0 /x\n"});
+  ProcessResult named = check(d, {"--diff", name});
+  EXPECT_TRUE(named.out.starts_with("--- \"a b\\\\\\\"c.cfg\"\n+++ \"a b\\\\\\\"c.cfg\"\n"))
+      << named.out;
+  testing::makeFile(d, {"t.diff", named.out});
+  patched = runProcess(patch, {"-p0", "-i", "t.diff"}, options);
+  EXPECT_EQ(patched.exitCode, 0) << patched.out << patched.err;
+  EXPECT_EQ(readFile(d + "/" + name), "1 T 4 0 1\n1 A INT8 0 1 0 /X\n");
 }
 
 }  // namespace

@@ -10,11 +10,12 @@ namespace {
 
 constexpr size_t kContext = 3;
 
-// The name as diff's header lines give it.
+// The name as diff's header lines give it: as GNU diff does, in quotes when a blank would end
+// it for patch, or a control, a quote or a backslash would be read as something else.
 std::string headerName(std::string_view name) {
   bool plain = std::all_of(name.begin(), name.end(), [](char c) {
     auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte != 0x7F && c != '"' && c != '\\';
+    return byte > 0x20 && byte != 0x7F && c != '"' && c != '\\';
   });
   if (plain) return std::string(name);
   std::string out = "\"";

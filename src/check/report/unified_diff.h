@@ -14,8 +14,8 @@ namespace rowsplit {
 
 // The diff that makes `edits` (in the order of their offsets, none meeting another) of `bytes`,
 // the file `name` as it is; empty when there are no edits. The name stands on both header
-// lines, in double quotes with C's escapes when it holds a control character, a quote or a
-// backslash.
+// lines, in double quotes with C's escapes when it holds a blank, a control character, a quote
+// or a backslash, as GNU diff writes such a name and patch reads it.
 std::string unifiedDiff(std::string_view name, std::string_view bytes,
                         std::span<const ByteEdit> edits);
 
