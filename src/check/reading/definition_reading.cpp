@@ -59,8 +59,9 @@ void DefinitionReading::PlaceWatch::notePlace(uint64_t at) {
 }
 
 void DefinitionReading::RawWatch::textBytes(std::string_view raw) {
+  uint64_t before = raw_.carriageReturns();
   raw_.textBytes(raw);
-  facts_.rawText(raw);
+  facts_.rawText(raw, raw_.carriageReturns() != before);
 }
 
 DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines)

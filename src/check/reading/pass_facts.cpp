@@ -60,7 +60,6 @@ void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
 void PassFacts::keepToken(TokenFacts& token, const TokenRead& read, TextPosition at, uint64_t tag) {
   token.seen = true;
   token.at = at;
-  token.rawOffset = rawOffsets_.rawOffsetOf(at.offset);
   token.read = read;
   token.asWritten.clear();
   token.cutByDigit = false;
@@ -196,6 +195,8 @@ void PassFacts::fieldToken(int16_t number, size_t index, const TokenRead& read, 
   TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
+  // Only a field line's parts are fixed in place; the scan's many tokens need no offset.
+  facts.parts[index].rawOffset = rawOffsets_.rawOffsetOf(at.offset);
   quoteIfFailed(number, index, read, at);
   // An option text that took all its bytes may be followed by options that are never seen.
   if (kFieldTokens[index].kind == ReadKind::rest && read.length() == TokenRead::kKept) {

@@ -56,8 +56,11 @@ class PassFacts final : public PassObserver {
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
   // The file's bytes that the next piece of text is made of, before its carriage returns are
-  // dropped (RawBytesObserver::textBytes), so that each token knows its offset in the file.
-  void rawText(std::string_view raw) { rawOffsets_.rawText(raw); }
+  // dropped (RawBytesObserver::textBytes), and whether they hold one, so that the parts of
+  // field lines know their offsets in the file.
+  void rawText(std::string_view raw, bool carriageReturns) {
+    rawOffsets_.rawText(raw, carriageReturns);
+  }
 
   // The offset in the text just after the last piece passed in.
   uint64_t textEnd() const { return pieceOffset_ + piece_.size(); }

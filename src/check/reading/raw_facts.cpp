@@ -33,15 +33,13 @@ void RawFacts::textBytes(std::string_view raw) {
     } else {
       rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
     }
-    byteAt_ = rawBytes_ + i;
-    takeTextByte(byte);
+    takeTextByte(byte, rawBytes_ + i);
   }
   // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
   while (i < raw.size()) {
     auto byte = static_cast<unsigned char>(raw[i]);
     if (!isPlain(byte) && byte != 0) {
-      byteAt_ = rawBytes_ + i;
-      takeTextByte(byte);
+      takeTextByte(byte, rawBytes_ + i);
       ++i;
       continue;
     }
@@ -77,11 +75,12 @@ void RawFacts::takeRun(bool zeros, size_t length) {
   at_.column += length;
 }
 
-void RawFacts::takeTextByte(unsigned char byte) {
+void RawFacts::takeTextByte(unsigned char byte, uint64_t offset) {
   if (byte == kCarriageReturn) {
     if (!inCarriageReturns_) carriageReturnsAt_ = at_;
     inCarriageReturns_ = true;
-    carriageReturnsEnd_ = byteAt_ + 1;
+    ++carriageReturns_;
+    carriageReturnsEnd_ = offset + 1;
     return;
   }
   if (inCarriageReturns_ && byte != kLineFeed) endCarriageReturnsAlone();

@@ -57,6 +57,8 @@ class RawFacts final : public RawBytesObserver {
     return carriageReturnsAloneEnds_;
   }
   uint64_t lineFeeds() const { return lineFeeds_; }
+  // Every carriage return of the text so far.
+  uint64_t carriageReturns() const { return carriageReturns_; }
   Count zeroBytes() const { return zeroBytes_; }
   // The Ctrl-Z that ends the text, if any, where it stands, the bytes after it, and of those
   // the ones that are not blanks, line ends or further Ctrl-Z bytes.
@@ -70,7 +72,8 @@ class RawFacts final : public RawBytesObserver {
   uint64_t zeroBytesAfterCtrlZ() const { return zerosAfterCtrlZ_; }
 
  private:
-  void takeTextByte(unsigned char byte);
+  // The byte at `offset` in the file.
+  void takeTextByte(unsigned char byte, uint64_t offset);
   // A run of `length` zero bytes, or of ASCII bytes that end no line.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
@@ -78,9 +81,8 @@ class RawFacts final : public RawBytesObserver {
   void endCarriageReturnsAlone();
 
   Place at_;  // of the next byte of text
-  // The file offset of the bytes passed in so far, and of the byte being taken.
+  // The file offset of the bytes passed in so far.
   uint64_t rawBytes_ = 0;
-  uint64_t byteAt_ = 0;
   // Bytes of the file matched against a byte-order mark, up to its 3.
   uint64_t rawOffset_ = 0;
   uint64_t lineFeeds_ = 0;
@@ -88,6 +90,7 @@ class RawFacts final : public RawBytesObserver {
   bool inCarriageReturns_ = false;
   Place carriageReturnsAt_;
   Count carriageReturnsAlone_;
+  uint64_t carriageReturns_ = 0;
   uint64_t carriageReturnsEnd_ = 0;
   std::vector<uint64_t> carriageReturnsAloneEnds_;
   Count zeroBytes_;

@@ -5,10 +5,11 @@
 
 namespace rowsplit {
 
-void RawOffsets::rawText(std::string_view raw) {
+void RawOffsets::rawText(std::string_view raw, bool carriageReturns) {
   lastRawStart_ = rawEnd_;
   rawEnd_ += raw.size();
   lastDropped_.clear();
+  if (!carriageReturns) return;
   uint32_t dropped = 0;
   for (const char* at = static_cast<const char*>(std::memchr(raw.data(), '\r', raw.size()));
        at != nullptr;) {

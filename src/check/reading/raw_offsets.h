@@ -11,9 +11,10 @@ namespace rowsplit {
 
 class RawOffsets {
  public:
-  // The next bytes read from the file, before the carriage returns are dropped. A piece of the
-  // text is made of the last bytes passed in (bytes of nothing but carriage returns make none).
-  void rawText(std::string_view raw);
+  // The next bytes read from the file, before the carriage returns are dropped, and whether
+  // they hold one (the raw facts have counted them already). A piece of the text is made of the
+  // last bytes passed in (bytes of nothing but carriage returns make none).
+  void rawText(std::string_view raw, bool carriageReturns);
   // The piece of text made of the last raw bytes, at `offset` in the text.
   void piece(uint64_t offset, std::string_view piece);
 
