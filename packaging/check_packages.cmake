@@ -456,7 +456,8 @@ function(check_built_using archive)
 endfunction()
 
 # The Python module's package is for the Python it was built for and numpy's ABI, and depends
-# on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them.
+# on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them. It
+# suggests Dask, which rowsplit.dask alone needs.
 function(check_python_control archive)
   foreach(field_value "Package=${ROWSPLIT_PYTHON_PACKAGE}" "Source=rowsplit"
       "Version=${ROWSPLIT_VERSION}" "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=python"
@@ -475,6 +476,11 @@ function(check_python_control archive)
   string(FIND "${depends}" "${ROWSPLIT_PYTHON_DEPENDS}" at)
   if(NOT at EQUAL 0)
     fail("Depends is '${depends}', which does not begin with '${ROWSPLIT_PYTHON_DEPENDS}'")
+  endif()
+  run(dpkg-deb --field "${archive}" Suggests)
+  string(STRIP "${output}" suggests)
+  if(NOT suggests STREQUAL ROWSPLIT_PYTHON_SUGGESTS)
+    fail("Suggests is '${suggests}', not '${ROWSPLIT_PYTHON_SUGGESTS}'")
   endif()
   if(ROWSPLIT_PYTHON_DEB_SHLIBDEPS AND NOT depends MATCHES ", libc6 \\(>= [^)]+\\)")
     fail("Depends is '${depends}', which names no C library")
