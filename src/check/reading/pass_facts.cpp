@@ -38,6 +38,32 @@ size_t commentMarkLength(std::string_view line) {
   return mark == '/' && end < 2 ? 0 : end;
 }
 
+// False when the comment line that `text` begins can be seen to define no field without its
+// mark: no number follows the mark. True when that cannot be told from `text` alone.
+bool mayDefineAField(std::string_view text) {
+  size_t at = commentMarkLength(text);
+  if (at == 0 && !text.empty()) return text.size() < 2 && text.front() == '/';
+  while (at < text.size() && text[at] != '\n' &&
+         isDefinitionWhitespace(static_cast<unsigned char>(text[at]))) {
+    ++at;
+  }
+  if (at == text.size()) return true;
+  char c = text[at];
+  return (c >= '0' && c <= '9') || c == '+' || c == '-';
+}
+
+// True for a comment line that no finding can be made on: a comment mark after blanks, no
+// number after it, no zero byte, and short enough for the scan to read it whole.
+bool isQuietComment(std::string_view line) {
+  // A line of more than 253 bytes and its line feed is cut by the scan, which reads on after the
+  // cut as on a new line.
+  if (line.size() + 2 > kLineArea) return false;
+  size_t start = findWhitespaceClass(line, 0, false);
+  if (start == line.size() || (line[start] != '/' && line[start] != '#')) return false;
+  std::string_view comment = line.substr(start);
+  return !mayDefineAField(comment) && comment.find('\0') == std::string_view::npos;
+}
+
 // Bytes of a token quoted: as many as a word area keeps.
 constexpr size_t kQuoted = TokenRead::kKept;
 
@@ -46,7 +72,8 @@ constexpr size_t kQuoted = TokenRead::kKept;
 PassFacts::PassFacts(LineFactsObserver& lines)
     : observer_(lines),
       lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
-      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {}
+      lineEnded_(
+          [this](uint64_t line, std::string_view bytes) { return takeSourceLine(line, bytes); }) {}
 
 void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
@@ -169,7 +196,7 @@ void PassFacts::candidateLine(uint64_t offset, const TokenRead& number, bool fir
     // A comment line: what it would define without its mark is known once it has ended.
     size_t local = static_cast<size_t>(at.offset - pieceOffset_);
     if (at.offset >= pieceOffset_ && local < piece_.size() &&
-        (piece_[local] == '/' || piece_[local] == '#')) {
+        (piece_[local] == '/' || piece_[local] == '#') && mayDefineAField(piece_.substr(local))) {
       lines_.requestRest(at.offset, kCommentTag);
       comments_.push_back(at);
     }
@@ -214,9 +241,13 @@ void PassFacts::finish() {
   sourceLines_.finish(lineEnded_);
 }
 
-void PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
+bool PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
   std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
-  if (codes) observer_.ignoreComment(line, *codes);
+  if (codes) {
+    observer_.ignoreComment(line, *codes);
+    return true;
+  }
+  return !isQuietComment(bytes);
 }
 
 const FieldFacts* PassFacts::field(int16_t number) const {

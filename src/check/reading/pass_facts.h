@@ -94,8 +94,9 @@ class PassFacts final : public PassObserver {
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const TokenRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
-  // Line `line` has ended: a comment that silences findings on the next line is told.
-  void takeSourceLine(uint64_t line, std::string_view bytes);
+  // Line `line` has ended: a comment that silences findings is told. False for a comment that
+  // nothing can be found on.
+  bool takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
   LineFactsObserver& observer_;
