@@ -129,21 +129,25 @@ void printTable(const CheckResult& check, Language language, TextOutput& out) {
     rows.push_back(rowOf(n, (*check.table)[static_cast<uint16_t>(n)],
                          check.definingLines[static_cast<size_t>(n)], recordSize, language));
   }
+  // Each cell's columns, counted once.
+  std::vector<std::array<size_t, kColumns>> cellWidths(rows.size());
   std::array<size_t, kColumns> widths{};
-  for (const Row& row : rows) {
+  for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < kColumns; ++c) {
-      widths[c] = std::max(widths[c], displayColumns(row[c]));
+      cellWidths[r][c] = displayColumns(rows[r][c]);
+      widths[c] = std::max(widths[c], cellWidths[r][c]);
     }
   }
   // Two blanks between the columns, or one where two would make the table too wide.
   size_t total = 0;
   for (size_t width : widths) total += width;
   std::string_view gap = total + 2 * (kColumns - 1) <= kTableColumns ? "  " : " ";
-  for (const Row& row : rows) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const Row& row = rows[r];
     std::string text;
     for (size_t c = 0; c < kColumns; ++c) {
       if (c > 0) text += gap;
-      size_t fill = widths[c] - displayColumns(row[c]);
+      size_t fill = widths[c] - cellWidths[r][c];
       if (kRightAligned[c]) text.append(fill, ' ');
       text += row[c];
       if (!kRightAligned[c]) text.append(fill, ' ');

@@ -88,6 +88,10 @@ std::string keptFileName(std::string_view name) { return nameIn(name, NameForm::
 
 size_t displayColumns(std::string_view utf8) {
   size_t columns = 0;
+  // ASCII, which most cells are, takes a column a byte.
+  size_t ascii = 0;
+  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  if (ascii == utf8.size()) return ascii;
   for (size_t i = 0; i < utf8.size();) {
     char32_t codePoint = nextUtf8CodePoint(utf8, i);
     bool wide = codePoint >= 0x1100 && !(codePoint >= 0xFF61 && codePoint <= 0xFF9F);
