@@ -648,8 +648,9 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
       {"64 MiB of comment lines", "comments.cfg", 0, "エラー 0 件、警告 0 件、注意 0 件"},
       {"a million lines defining one number again", "duplicates.cfg", 1,
        "エラー 0 件、警告 1048576 件、注意 0 件"},
-      {"a line of 32 MiB", "oneline.cfg", 1, "エラー 0 件、警告 1 件、注意 0 件"},
-      {"a file that never ends", "/dev/zero", 2, "エラー 2 件、警告 3 件、注意 0 件"},
+      // Nothing after the cuts of the line reads as a number, so it is not told too long.
+      {"a line of 32 MiB", "oneline.cfg", 0, "エラー 0 件、警告 0 件、注意 0 件"},
+      {"a file that never ends", "/dev/zero", 2, "エラー 2 件、警告 2 件、注意 0 件"},
   };
   for (const Bounded& c : cases) {
     SCOPED_TRACE(c.name);
