@@ -283,6 +283,22 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
       "and /C, in capitals. [RC601]\n";
   const std::string error =
       "r.cfg:1:5: error: The record size 0 is a value rowsplit cannot use (1 to 21844). [RC206]\n";
+  const std::string hint =
+      "b.dat: note: This file holds binary bytes, as a data file does, and was checked as a "
+      "definition: the form with a definition file and a data file is gone; did you mean "
+      "--data=FILE? [RC118]\n";
+  const std::string binary =
+      "b.dat:1:1: warning: The file holds 0x00 bytes (3). Titles and names end there. [RC114]\n"
+      "b.dat:1:1: warning: The header line's id does not read as a number "
+      "(\"\\x00\\x01AB\\x00\\x00\\x02\\x03\"). The values after it (title, record size, "
+      "reserved number, field count) are not read either. rowsplit reads the header line as id "
+      "0, record size 0, reserved 0 and field count 0. [RC201]\n"
+      "b.dat:1:1: error: The record size 0 (as it could not be read) is a value rowsplit cannot "
+      "use (1 to 21844). [RC206]\n";
+  const std::string shortRecord =
+      "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+      "missing bytes as those of the record before (0 for the first record), then writes a "
+      "warning line. [RC105]\n";
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -318,12 +334,23 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
        ": error: The file cannot be opened. No file has that name. [RC101]\n",
        2},
       {"a name after -- that looks like an option", {"--", "-x.cfg"}, "", 0},
+      // The form of earlier versions, "rowsplit-check DEFINITIONFILE DATAFILE", is told so.
+      {"a data file as the second of two names", {"c.cfg", "b.dat"}, hint + binary, 2},
+      {"a data file among three names", {"c.cfg", "b.dat", "c.cfg"}, binary, 2},
+      {"a data file after another", {"b.dat", "b.dat"}, binary + binary, 2},
+      {"a data file after a definition, with --data",
+       {"--data=d.dat", "c.cfg", "b.dat"},
+       shortRecord + binary,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TemporaryDirectory directory;
     for (const File& file : {File{"c.cfg", clean}, File{"w.cfg", warned}, File{"r.cfg", refused},
-                             File{"d.dat", "123456"}, File{"-x.cfg", clean}}) {
+                             File{"d.dat", "123456"}, File{"-x.cfg", clean},
+                             File{"b.dat", std::string("\x00\x01"
+                                                       "AB\x00\x00\x02\x03",
+                                                       8)}}) {
       testing::makeFile(directory.path(), file);
     }
     ProcessOptions options;

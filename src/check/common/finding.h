@@ -37,6 +37,7 @@ enum class Finding : uint8_t {
   textAfterCtrlZ,
   swappedFiles,
   utf16Text,
+  definitionsAsData,
   headerNumberUnread,
   headerEndsEarly,
   titleCut,
@@ -429,6 +430,17 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The file is written in UTF-16 ({byteOrder}). A definition file is read as Shift-JIS, "
         "so the 0x00 byte of each character cuts titles and names, and no number reads. Convert "
         "it with iconv -f UTF-16 -t CP932."}},
+      // The second of two definition files named holds binary bytes: most likely the data file
+      // of the earlier form "rowsplit-check DEFINITIONFILE DATAFILE".
+      {Finding::definitionsAsData,
+       "RC118",
+       Severity::note,
+       {},
+       {"このファイルにはデータファイルのようなバイナリのバイトがあり、定義ファイルとして調べまし"
+        "た。「定義ファイル データファイル」の形はなくなりました。--data=ファイル のつもりです"
+        "か?",
+        "This file holds binary bytes, as a data file does, and was checked as a definition: "
+        "the form with a definition file and a data file is gone; did you mean --data=FILE?"}},
       // Header part `part` does not read as a number (text is what stands there). The header is
       // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
       // number above that count.

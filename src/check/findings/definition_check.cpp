@@ -179,6 +179,10 @@ void addDataReadBefore(CheckResult& check) {
   check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::data));
 }
 
+void addDataFileHint(CheckResult& check) {
+  check.diagnostics.add(fileDiagnostic(Finding::definitionsAsData, FileRole::definition));
+}
+
 CheckResult uncheckedForLackOfMemory() {
   CheckResult check;
   check.definitionReading = FileReading::noMemory;

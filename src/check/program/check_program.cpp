@@ -106,6 +106,10 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   // again from where standard input began.
   InputFile standardInput(InputFile::kStandardInputName);
   bool standardInputRead = false;
+  // Two names and no data file may be the form of earlier versions, "DEFINITIONFILE DATAFILE":
+  // a second file of binary bytes after a first of text is told so.
+  bool twoOperands = command.definitionFileNames.size() == 2 && !command.dataFileName;
+  bool firstIsText = false;
   for (std::string_view name : command.definitionFileNames) {
     bool definitionIsInput = namesStandardInput(name);
     if (definitionIsInput && standardInputRead) {
@@ -128,6 +132,11 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     CheckResult check =
         checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
     if (dataReadBefore) addDataReadBefore(check);
+    if (twoOperands && name.data() == command.definitionFileNames.front().data()) {
+      firstIsText = check.definitionReading == FileReading::ok && !check.binaryDefinition;
+    } else if (twoOperands && firstIsText && check.binaryDefinition) {
+      addDataFileHint(check);
+    }
     standardInputRead = standardInputRead || definitionIsInput || dataIsInput;
     writer.add(check, {name, dataName});
     exitStatus = worse(exitStatus, exitStatusOf(check));
