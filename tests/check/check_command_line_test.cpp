@@ -48,6 +48,9 @@ TEST(CheckCommandLine, TakesDefinitionFilesAndOptions) {
       {{"--lang=fr", "a.cfg"}, Action::wrong, {}, {}, "--lang=fr"},
       {{"--encoding=cp932", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
       {{"--encoding=sjis", "a.cfg"}, Action::wrong, {}, {}, "--encoding=sjis"},
+      {{"--column-unit=byte", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"--column-unit=cells", "a.cfg"}, Action::wrong, {}, {}, "--column-unit=cells"},
+      {{"--column-unit", "a.cfg"}, Action::wrong, {}, {}, "--column-unit"},
       {{"--data", "a.dat", "a.cfg"}, Action::wrong, {}, {}, "--data"},
       {{"--", "-x"}, Action::check, {"-x"}, {}, ""},
       {{"--", "--help"}, Action::check, {"--help"}, {}, ""},
@@ -90,6 +93,11 @@ TEST(CheckCommandLine, ReadsTheOptionsValues) {
   EXPECT_EQ(read({"a.cfg"}).encoding, std::nullopt);
   EXPECT_TRUE(read({"-q", "a.cfg"}).quiet);
   EXPECT_EQ(read({"a.cfg"}).language, std::nullopt);
+  EXPECT_EQ(read({"a.cfg"}).columnUnit, ColumnUnit::display);
+  EXPECT_EQ(read({"--column-unit=byte", "a.cfg"}).columnUnit, ColumnUnit::byte);
+  EXPECT_EQ(read({"--column-unit=char", "a.cfg"}).columnUnit, ColumnUnit::character);
+  EXPECT_EQ(read({"--column-unit=byte", "--column-unit=display", "a.cfg"}).columnUnit,
+            ColumnUnit::display);
 }
 
 TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {

@@ -1,28 +1,66 @@
 #!/usr/bin/env python3
-"""rowsplit-check's formats for tools, from the built program: the JSON document parses and says
-what the report says, the SARIF log holds to the SARIF 2.1.0 schema's parts in
-sarif_subset.schema.json (a log of more findings than are shown, and one whose check memory
-stopped partway, made under a limited address space), and Vim's default errorformat reads every --format=gcc line. Exits 77 (skipped)
-when the validator or Vim is not there, or the checker cannot start with its memory limited."""
+"""rowsplit-check's formats for tools, read back from the built program: every JSON document of
+the runs of format_cases.py (a finding of every code between them), in each column unit, holds
+to doc/rowsplit-check.schema.json, and every SARIF log to the parts of the SARIF 2.1.0 schema in
+sarif_subset.schema.json; and the values they hold are compared with what the files hold: names
+with a backslash, a control character and bytes that are not UTF-8, a title with a backslash,
+columns after Japanese and a tab, related places, a data file, files that cannot be opened, a
+16-bit BIT field, URIs that give the names' bytes back, the invocation's exit code, a log of
+more findings than are shown, and a check that memory stopped partway (under a limited address
+space). Exits 77 (skipped) when python3-jsonschema is not there or the checker cannot start with
+its memory limited."""
 import json
 import os
 import resource
-import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 checker, source_dir = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import format_cases  # noqa: E402
+
 skipped = []
+try:
+    import jsonschema
+except ImportError:
+    jsonschema = None
+    skipped.append("python3-jsonschema is not installed")
+
+with open(os.path.join(source_dir, "doc/rowsplit-check.schema.json")) as f:
+    JSON_SCHEMA = json.load(f)
+with open(os.path.join(source_dir, "tests/check/sarif_subset.schema.json")) as f:
+    SARIF_SCHEMA = json.load(f)
 
 
-def run(*arguments, cwd, address_space=0):
+def run(arguments, cwd, stdin=None, address_space=0):
     def limit():
         if address_space:
             resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
     result = subprocess.run([checker, "--lang=en", *arguments], cwd=cwd, capture_output=True,
-                            preexec_fn=limit)
-    return result.stdout.decode(errors="replace"), result.returncode
+                            input=stdin or b"", preexec_fn=limit)
+    return result.stdout, result.returncode
+
+
+def json_run(arguments, cwd, stdin=None):
+    text, status = run(["--format=json", *arguments], cwd, stdin)
+    document = json.loads(text)
+    if jsonschema:
+        jsonschema.Draft202012Validator(JSON_SCHEMA).validate(document)
+    assert document["exitStatus"] == status, (document["exitStatus"], status)
+    return document, status
+
+
+def sarif_run(arguments, cwd, stdin=None):
+    text, status = run(["--format=sarif", *arguments], cwd, stdin)
+    log = json.loads(text)
+    if jsonschema:
+        jsonschema.validate(log, SARIF_SCHEMA)
+    (invocation,) = log["runs"][0]["invocations"]
+    assert invocation["executionSuccessful"] is True, invocation
+    assert invocation["exitCode"] == status, (invocation, status)
+    return log, status
 
 
 def memory_stopped(cwd, *arguments):
@@ -31,106 +69,176 @@ def memory_stopped(cwd, *arguments):
     below 32 MiB, as a sanitized build does not."""
     started = False
     for limit in range(1 << 20, 32 << 20, 32 << 10):
-        text, status = run(*arguments, cwd=cwd, address_space=limit)
-        if status == 2 and '"RC103"' in text and "while line" in text:
+        text, status = run(arguments, cwd, address_space=limit)
+        if status == 2 and b'"RC103"' in text and b"while line" in text:
             return text
         # Below the limit at which the C library can start it, it writes nothing.
-        started = started or text != ""
+        started = started or text != b""
     assert not started, "memory never ran out while a line was read"
     return None
 
 
+def finding(document, code, file_index=0):
+    found = [x for x in document["files"][file_index]["findings"] if x["code"] == code]
+    assert len(found) == 1, (code, document["files"][file_index]["findings"])
+    return found[0]
+
+
+def result(log, code):
+    found = [r for r in log["runs"][0]["results"] if r["ruleId"] == code]
+    assert len(found) == 1, (code, [r["ruleId"] for r in log["runs"][0]["results"]])
+    return found[0]
+
+
+def location_bytes(location, cwd):
+    """The bytes of the name a SARIF location gives: a reference under SRCROOT as the
+    checker's directory would resolve it, relative to that directory; a file: URI as its path."""
+    artifact = location["physicalLocation"]["artifactLocation"]
+    if artifact.get("uriBaseId") == "SRCROOT":
+        assert not artifact["uri"].startswith("/") and ":" not in artifact["uri"], artifact
+        return urllib.parse.unquote_to_bytes(artifact["uri"])
+    parsed = urllib.parse.urlsplit(artifact["uri"])
+    assert parsed.scheme == "file" and parsed.netloc == "", artifact
+    return urllib.parse.unquote_to_bytes(parsed.path)
+
+
 with tempfile.TemporaryDirectory() as directory:
-    with open(os.path.join(directory, "a.cfg"), "wb") as f:
-        f.write(b"186 SAMPLE 8 0 4\n1 CODE CHAR 0 4 0 /c\n2 QTY INT16 010 2 0\n"
-                b"3 \x8c\xa9 INT8 6 1 0\n")
-    with open(os.path.join(directory, "b.cfg"), "wb") as f:
-        f.write(b"1 T 0x10 0 1\n1 A INT16 0 2 0\n")
-    with open(os.path.join(directory, "again.cfg"), "w") as f:
-        f.write("1 T 8 0 1\n1 A CHAR 0 4 0\n" + "1 B CHAR 0 4 0\n" * 300)
-    with open(os.path.join(directory, "many.cfg"), "w") as f:
-        f.write("1 T 8 0 2620\n")
-        for n in range(1, 2621):
-            f.write(f"{n} F{n} INT8 {n % 8} 1 0 /x\n")
-    names = ["a.cfg", "b.cfg"]
+    runs = format_cases.make_cases(directory)
+    codes = set()
+    for arguments, stdin in runs:
+        for unit in ("display", "byte", "char"):
+            document, _ = json_run([f"--column-unit={unit}", *arguments], directory, stdin)
+            assert document["columnUnit"] == unit and document["version"] == 1, document
+            for file in document["files"]:
+                codes.update(x["code"] for x in file["findings"])
+        log, _ = sarif_run(arguments, directory, stdin)
+        # Every location gives back the name it stands for.
+        names = [a.encode() if isinstance(a, str) else a for a in arguments
+                 if not a.startswith("--")]
+        for r in log["runs"][0]["results"]:
+            for place in r["locations"] + r["relatedLocations"]:
+                name = location_bytes(place, directory)
+                assert name in names + [b"short.dat", b"good.cfg", b"", b"/dev/stdin"] or (
+                    b"-" in names and name == b"/dev/stdin"), (name, names)
+    rules = log["runs"][0]["tool"]["driver"]["rules"]
+    every = {rule["id"] for rule in rules}
+    assert every - codes == {"RC103"}, sorted(every - codes)
+    for rule in rules:
+        assert rule["name"] and rule["name"][0].isupper(), rule
+        for part in ("shortDescription", "fullDescription"):
+            assert rule[part]["text"].endswith("."), rule
+        assert rule["help"]["text"] and rule["help"]["markdown"].startswith("**"), rule
 
-    text, status = run("--format=json", *names, cwd=directory)
-    document = json.loads(text)
-    assert status == 1 and document["exitStatus"] == 1, (status, text)
-    files = document["files"]
-    assert [f["definition"] for f in files] == names
-    assert files[0]["header"]["title"] == "SAMPLE" and files[0]["rowsplit"]["lists"]
-    assert files[0]["fields"][2]["name"] == "\u898b", files[0]["fields"][2]
-    codes = [(x["code"], x["line"], x["column"], x["endColumn"]) for x in files[0]["findings"]]
-    assert ("RC601", 2, 19, 21) in codes and ("RC301", 3, 13, 16) in codes, codes
-    assert files[1]["findings"][0]["severity"] == "note", files[1]
+    # Names as JSON strings: a backslash and a control as JSON escapes them, bytes that are not
+    # UTF-8 as lone surrogates that give the bytes back, and no two names alike.
+    odd = [b"a\\b.cfg", b"tab\t.cfg", b"c\\x09.cfg", b"\x8c\xa9.cfg", b"c\\udc8c\\udca9.cfg"]
+    for name in odd[2:]:
+        with open(os.path.join(directory.encode(), name), "wb") as f:
+            f.write(format_cases.FILES["good.cfg"])
+    document, _ = json_run(odd, directory)
+    shown = [file["definition"] for file in document["files"]]
+    assert shown == ["a\\b.cfg", "tab\t.cfg", "c\\x09.cfg", "\udc8c\udca9.cfg",
+                     "c\\udc8c\\udca9.cfg"], shown
+    assert [os.fsencode(name) for name in shown] == odd, shown
+    assert finding(document, "RC113")["file"] == "a\\b.cfg"
 
-    text, status = run("--format=sarif", *names, cwd=directory)
-    log = json.loads(text)
-    try:
-        import jsonschema
-    except ImportError:
-        skipped.append("python3-jsonschema is not installed")
-    else:
-        with open(os.path.join(source_dir, "tests/check/sarif_subset.schema.json")) as f:
-            schema = json.load(f)
-        jsonschema.validate(log, schema)
-    results = log["runs"][0]["results"]
-    assert len(results) == len(files[0]["findings"]) + len(files[1]["findings"]), results
+    # A title with a backslash, shown doubled as in the report.
+    with open(os.path.join(directory, "title.cfg"), "wb") as f:
+        f.write(b"1 C:\\DATA 8 0 1\n1 A CHAR 0 4 0\n")
+    document, _ = json_run(["title.cfg"], directory)
+    assert document["files"][0]["header"]["title"] == "C:\\\\DATA", document["files"][0]["header"]
+
+    # Columns after Japanese and a tab: "/c" at byte 19, after 見出 and a tab; 見 and 見出 read
+    # as names, and the 16-bit BIT field shows all its bits, so that RC706 is not given.
+    for unit, column, end in (("display", 20, 22), ("byte", 19, 21), ("char", 17, 19)):
+        document, _ = json_run([f"--column-unit={unit}", "kanji.cfg"], directory)
+        lower = finding(document, "RC601")
+        assert (lower["line"], lower["column"], lower["endColumn"]) == (2, column, end), lower
+    fields = document["files"][0]["fields"]
+    assert [f["name"] for f in fields] == ["\u898b\u51fa", "\u898b"], fields
+    assert fields[1]["kind"] == "BIT" and fields[1]["length"] == 16, fields[1]
+    assert all(x["code"] != "RC706" for x in document["files"][0]["findings"]), document
+    log, _ = sarif_run(["kanji.cfg"], directory)
+    region = result(log, "RC601")["locations"][0]["physicalLocation"]["region"]
+    assert region == {"startLine": 2, "startColumn": 17, "endColumn": 19}, region
+    assert log["runs"][0]["columnKind"] == "unicodeCodePoints"
+    assert all(r["ruleId"] != "RC706" for r in log["runs"][0]["results"])
+    document, _ = json_run(["kinds.cfg"], directory)
+    assert finding(document, "RC706")["line"] == 8
+
+    # Related places: a number defined again names the line that defined it first.
+    document, _ = json_run(["lines.cfg"], directory)
+    again = finding(document, "RC403")
+    assert again["line"] == 3 and [r["line"] for r in again["related"]] == [2], again
+    log, _ = sarif_run(["lines.cfg"], directory)
+    (related,) = result(log, "RC403")["relatedLocations"]
+    assert related["physicalLocation"]["region"] == {"startLine": 2}, related
+    assert related["message"]["text"] == again["related"][0]["message"]
+
+    # A data file, a file that cannot be opened, and an empty data file name.
+    absolute = os.path.join(directory, "sample.cfg")
+    document, status = json_run(["--data=short.dat", "sample.cfg", "nosuch.cfg", absolute],
+                                directory)
+    sample, nosuch, whole = document["files"]
+    assert status == 2 and sample["exitStatus"] == 1 and nosuch["exitStatus"] == 2
+    assert sample["data"] == {"name": "short.dat", "reading": "ok", "size": 23}, sample["data"]
+    short = finding(document, "RC105")
+    assert (short["file"], short["line"], short["column"]) == ("short.dat", None, None), short
+    assert sample["header"]["title"] == "SAMPLE" and sample["rowsplit"]["lists"] is True
+    assert nosuch["reading"] == "cannotOpen" and nosuch["header"] is None, nosuch
+    assert nosuch["fields"] == [] and nosuch["rowsplit"]["lists"] is False, nosuch
+    assert "nosuch.cfg" in nosuch["rowsplit"]["message"], nosuch
+    assert finding(document, "RC101", 1)["file"] == "nosuch.cfg"
+    assert whole["definition"] == absolute
+    document, _ = json_run(["--data=", "good.cfg"], directory)
+    assert document["files"][0]["data"] == {"name": "", "reading": "cannotOpen", "size": None}
+    log, _ = sarif_run(["--data=short.dat", "with blank.cfg", absolute, "-"], directory,
+                       format_cases.FILES["good.cfg"])
+    uris = {r["ruleId"]: r["locations"][0]["physicalLocation"]["artifactLocation"]
+            for r in log["runs"][0]["results"]}
+    assert uris["RC111"] == {"uri": "with%20blank.cfg", "uriBaseId": "SRCROOT"}, uris
+    assert uris["RC105"] == {"uri": "short.dat", "uriBaseId": "SRCROOT"}, uris
+    assert {"uri": "file://" + urllib.parse.quote(absolute)} in [
+        r["locations"][0]["physicalLocation"]["artifactLocation"]
+        for r in log["runs"][0]["results"] if r["ruleId"] == "RC407"], log
+    standard_input = [r for r in log["runs"][0]["results"] if r["ruleId"] == "RC105"][-1]
+    assert location_bytes(standard_input["locations"][0], directory) == b"short.dat"
 
     # Past the 200 findings kept, the log's invocation says how many it left out.
-    text, status = run("--format=sarif", "again.cfg", cwd=directory)
-    log = json.loads(text)
-    if "jsonschema" in sys.modules:
-        jsonschema.validate(log, schema)
+    with open(os.path.join(directory, "again.cfg"), "w") as f:
+        f.write("1 T 8 0 1\n1 A CHAR 0 4 0\n" + "1 B CHAR 0 4 0\n" * 300)
+    log, _ = sarif_run(["again.cfg"], directory)
     assert len(log["runs"][0]["results"]) == 200, len(log["runs"][0]["results"])
     (invocation,) = log["runs"][0]["invocations"]
     (notification,) = invocation["toolExecutionNotifications"]
     assert notification["properties"] == {"notShown": 100, "notShownErrors": 0,
                                           "notShownWarnings": 100, "notShownNotes": 0,
                                           "shown": 200}, notification
-    text, status = run("--format=gcc", "again.cfg", cwd=directory)
-    last = text.splitlines()[-1]
+    document, _ = json_run(["again.cfg"], directory)
+    assert document["files"][0]["counts"]["notShown"] == 100
+    text, _ = run(["--format=gcc", "again.cfg"], directory)
+    last = text.decode().splitlines()[-1]
     assert last.startswith("again.cfg: note: 100 more are not shown"), last
 
     # A finding of a whole line (memory ran out while it was read) stands at its first column.
-    stopped = memory_stopped(directory, "--format=sarif", "many.cfg")
-    if stopped is None:
-        skipped.append("the checker does not start under a limited address space")
-    else:
-        log = json.loads(stopped)
-        if "jsonschema" in sys.modules:
-            jsonschema.validate(log, schema)
-        memory = [r for r in log["runs"][0]["results"] if r["ruleId"] == "RC103"]
-        assert len(memory) == 1, memory
-        region = memory[0]["locations"][0]["physicalLocation"]["region"]
-        assert region["startColumn"] == 1 and region["startLine"] >= 1, region
-
-    text, status = run("--format=gcc", *names, cwd=directory)
-    lines = text.splitlines()
-    assert status == 1 and lines, text
-    vim = shutil.which("vim")
-    if vim is None:
-        skipped.append("vim is not installed")
-    else:
-        with open(os.path.join(directory, "gcc.txt"), "w") as f:
-            f.write(text)
-        listed = subprocess.run(
-            [vim, "-u", "NONE", "-i", "NONE", "-N", "-es", "-c", "cgetfile gcc.txt",
-             "-c", "redir! > list.txt", "-c", "silent clist", "-c", "redir END", "-c", "qa!"],
-            cwd=directory, capture_output=True, timeout=60)
-        with open(os.path.join(directory, "list.txt")) as f:
-            entries = [l for l in f.read().splitlines() if l.strip()]
-        assert len(entries) == len(lines), (entries, lines)
-        for entry, line in zip(entries, lines):
-            name, number, column, rest = line.split(":", 3)
-            severity = rest.split(":", 1)[0].strip()
-            # ":clist" shows " 1 a.cfg:2 col 19: warning: message": the file, line and column
-            # are read as such, and the rest is the message.
-            expected = f" {name}:{number} col {column}"
-            assert expected in entry and severity in entry, (expected, entry)
+    for form in ("sarif", "json"):
+        stopped = memory_stopped(directory, f"--format={form}", "many.cfg")
+        if stopped is None:
+            skipped.append("the checker does not start under a limited address space")
+            break
+        document = json.loads(stopped)
+        if form == "sarif":
+            if jsonschema:
+                jsonschema.validate(document, SARIF_SCHEMA)
+            region = result(document, "RC103")["locations"][0]["physicalLocation"]["region"]
+            assert region["startColumn"] == 1 and region["startLine"] >= 1, region
+        else:
+            if jsonschema:
+                jsonschema.Draft202012Validator(JSON_SCHEMA).validate(document)
+            memory = finding(document, "RC103")
+            assert memory["column"] == 1 and memory["line"] >= 1, memory
 
 if skipped:
     print("skipped in part: " + "; ".join(skipped))
     sys.exit(77)
-print("the JSON parses, the SARIF holds to the schema, Vim reads the gcc lines")
+print("the JSON holds to its schema and the SARIF to its parts, and both say what the files hold")

@@ -219,6 +219,41 @@ TEST(CheckReport, KeepsTheFirstFindingsByPlaceAndCountsTheRest) {
   EXPECT_EQ(lines.back(), "エラー 0 件、警告 300 件、注意 0 件");
 }
 
+// A finding after kanji and a tab: editors count display columns (a wide character 2, a tab to
+// the next multiple of 8), SARIF characters, and the bytes stay the bytes.
+TEST(CheckReport, CountsColumnsInTheUnitAskedFor) {
+  // "/c" stands at byte 19, after "1 ", 見出 (4 bytes, 4 columns, 2 characters), a tab and
+  // "CHAR 0 4 0 ".
+  const std::string definition = "1 T 8 0 1\n1 \x8C\xA9\x8F\x6F\tCHAR 0 4 0 /c\n";
+  struct Case {
+    OutputFormat format;
+    ColumnUnit unit;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {OutputFormat::gcc, ColumnUnit::display, "t.cfg:2:20: warning: "},
+      {OutputFormat::gcc, ColumnUnit::byte, "t.cfg:2:19: warning: "},
+      {OutputFormat::gcc, ColumnUnit::character, "t.cfg:2:17: warning: "},
+      {OutputFormat::report, ColumnUnit::display, "t.cfg:2:20: warning: "},
+      {OutputFormat::report, ColumnUnit::character, "t.cfg:2:17: warning: "},
+      {OutputFormat::json, ColumnUnit::display, "\"line\": 2, \"column\": 20, \"endColumn\": 22"},
+      {OutputFormat::json, ColumnUnit::byte, "\"line\": 2, \"column\": 19, \"endColumn\": 21"},
+      {OutputFormat::json, ColumnUnit::character, "\"line\": 2, \"column\": 17, \"endColumn\": 19"},
+      {OutputFormat::sarif, ColumnUnit::display,
+       "\"startLine\": 2, \"startColumn\": 17, \"endColumn\": 19"},
+      {OutputFormat::sarif, ColumnUnit::byte,
+       "\"startLine\": 2, \"startColumn\": 17, \"endColumn\": 19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(c.format) << " " << static_cast<int>(c.unit));
+    CheckSettings settings{Language::en, c.format};
+    settings.columnUnit = c.unit;
+    CheckRun run = runCheckOn(definition, std::nullopt, SIZE_MAX, settings);
+    EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+  }
+}
+
 // Past the findings kept, every format says how many it left out: the report and JSON in their
 // counts, gcc's form in a last note, SARIF in a notification of its invocation.
 TEST(CheckReport, EveryFormatSaysWhatItLeftOut) {
@@ -238,11 +273,12 @@ TEST(CheckReport, EveryFormatSaysWhatItLeftOut) {
        "\"counts\": {\"error\": 0, \"warning\": 300, \"note\": 0, \"notShown\": 100, "
        "\"silencedErrors\": 0}"},
       {OutputFormat::sarif,
-       "], \"invocations\": [{\"executionSuccessful\": true, \"toolExecutionNotifications\": "
-       "[{\"level\": \"note\", \"message\": {\"text\": \"" +
+       "], \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": 1, "
+       "\"toolExecutionNotifications\": [{\"level\": \"note\", \"message\": {\"text\": \"" +
            leftOut +
            "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
-           "\"t.cfg\"}}}], \"properties\": {\"notShown\": 100, \"notShownErrors\": 0, "
+           "\"t.cfg\", \"uriBaseId\": \"SRCROOT\"}}}], \"properties\": {\"notShown\": 100, "
+           "\"notShownErrors\": 0, "
            "\"notShownWarnings\": 100, \"notShownNotes\": 0, \"shown\": 200}}]}]}]}\n"},
   };
   for (const Case& c : cases) {
@@ -282,14 +318,16 @@ TEST(CheckReport, GccAndSarifSayWhatWasSilencedThatStopsTheListing) {
        "1 T 8 0 1\n1 A CHAR 0 4 0\n",
        {},
        OutputFormat::sarif,
-       "\"results\": [\n], \"invocations\": [{\"executionSuccessful\": true}]}]}\n"},
+       "\"results\": [\n], \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": "
+       "0}]}]}\n"},
       {"a refusal silenced", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::gcc,
        "t.cfg: note: " + silenced + "\n"},
       {"a refusal silenced in SARIF", "1 T 0 0 0\n", ignoringRefusal, OutputFormat::sarif,
        "\"toolExecutionNotifications\": [{\"level\": \"note\", \"message\": {\"text\": \"" +
            silenced +
            "\"}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": "
-           "\"t.cfg\"}}}], \"properties\": {\"silencedErrors\": 1}}]}]}]}\n"},
+           "\"t.cfg\", \"uriBaseId\": \"SRCROOT\"}}}], \"properties\": {\"silencedErrors\": "
+           "1}}]}]}]}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,7 +416,7 @@ TEST(CheckReport, SaysWhenTheDefinitionIsTooLongToCheckWhole) {
       continue;
     }
     ASSERT_NE(tooLong, findings.end());
-    EXPECT_EQ(diagnosticLine(*tooLong, "t.cfg", "", "エラー", Language::ja),
+    EXPECT_EQ(diagnosticLine(*tooLong, 0, "t.cfg", "", "エラー", Language::ja),
               "t.cfg: エラー: 定義ファイルとしては長すぎるので、最初の " +
                   std::to_string(c.checkedBytes) +
                   " バイトだけを調べました。rowsplit が読むのはその手前までです。 [RC104]");

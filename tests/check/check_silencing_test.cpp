@@ -193,7 +193,7 @@ TEST(CheckSilencing, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
     EXPECT_EQ(exitStatusOf(check), c.exitStatus);
     StringSink out;
     TextOutput text(out, ReportEncoding::utf8);
-    printFindings(check, {"t.cfg", "t.dat"}, Language::ja, text);
+    printFindings(check, {"t.cfg", "t.dat"}, Language::ja, ColumnUnit::display, text);
     ASSERT_TRUE(text.flush());
     EXPECT_EQ(linesOf(out.bytes), c.lines) << out.bytes;
   }

@@ -119,31 +119,5 @@ TEST(ShownText, NoTwoFileNamesAreShownAlike) {
   }
 }
 
-// JSON keeps a name as it is, but for the bytes that are no UTF-8, which no JSON string holds.
-TEST(ShownText, JsonKeepsFileNamesButWhatIsNoUtf8) {
-  struct Case {
-    std::string name;
-    std::string kept;
-  };
-  const Case cases[] = {
-      {"C:\\dir\\a.cfg", "C:\\dir\\a.cfg"},
-      {"x\ny\x7F\xC2\x85\xE2\x80\xAE.cfg", "x\ny\x7F\xC2\x85\xE2\x80\xAE.cfg"},
-      {"\x8C\xA9.cfg", "\\x8C\\xA9.cfg"},
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.name));
-    EXPECT_EQ(keptFileName(c.name), c.kept);
-  }
-}
-
-TEST(ShownText, TakesColumnsAsATerminalShowsThem) {
-  EXPECT_EQ(displayColumns("CODE"), 4u);
-  EXPECT_EQ(displayColumns("見出し"), 6u);
-  EXPECT_EQ(displayColumns("ｶﾅ"), 2u);
-  EXPECT_EQ(displayColumns("「A」"), 5u);
-  EXPECT_EQ(displayColumns(""), 0u);
-}
-
 }  // namespace
 }  // namespace rowsplit

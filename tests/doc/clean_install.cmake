@@ -2,9 +2,10 @@
 # that the prefix holds exactly the files that packaging/CMakeLists.txt lists (the programs,
 # their man pages, the manual, the README and the examples), that the man pages and the manual
 # are the build's own, that the installed programs list and check the installed example as
-# expected, run where the examples are installed, that every example of the manual and the man
-# pages runs there as the document shows it (DOC_TESTS, the documents' test program, run on the
-# install, with the Python module installed beside where it is built), and that the README's way to uninstall
+# expected, run where the examples are installed, that every example of the manual, the man
+# pages and the README runs there as the document shows it, as an ordinary user who cannot write
+# there (DOC_TESTS, the documents' test program, run on the install, with the Python module
+# installed beside where it is built), and that the README's way to uninstall
 # (removing the files named in install_manifest.txt, then the two directories of the examples
 # and the documents) leaves no file behind, and no directory but those a prefix shares with
 # other programs. The build tree's install_manifest.txt from an earlier install is kept as it

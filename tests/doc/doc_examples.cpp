@@ -61,8 +61,10 @@ std::optional<Marker> exampleMarker(std::string_view line) {
   return std::nullopt;
 }
 
+constexpr std::string_view kShellBytes = "|<>;&'\"`$*?\\";
+
 // The words of a command line (after its "$ "), or a problem when it is more than plain words
-// with an optional iconv stage at its end.
+// with an optional iconv stage or "> FILE" at its end.
 bool parseCommand(std::string_view text, ExampleCommand& command, std::string& problem) {
   command.text = std::string(text);
   if (text.ends_with(kIconvStage)) {
@@ -73,7 +75,16 @@ bool parseCommand(std::string_view text, ExampleCommand& command, std::string& p
     command.words = {"echo", "$?"};
     return true;
   }
-  if (text.find_first_of("|<>;&'\"`$*?\\") != std::string_view::npos) {
+  if (size_t redirect = text.rfind(" > "); redirect != std::string_view::npos) {
+    std::string_view file = text.substr(redirect + 3);
+    if (!command.throughIconv && !file.empty() &&
+        file.find_first_of(kShellBytes) == std::string_view::npos &&
+        file.find(' ') == std::string_view::npos) {
+      command.writes = std::string(file);
+      text = text.substr(0, redirect);
+    }
+  }
+  if (text.find_first_of(kShellBytes) != std::string_view::npos) {
     problem = "not a plain command: " + command.text;
     return false;
   }
@@ -114,6 +125,14 @@ void readBody(const std::vector<std::string>& body, const std::vector<size_t>& i
   }
   if (example.commands.empty()) {
     problems.push_back(example.name + " shows no command");
+  }
+  for (const ExampleCommand& command : example.commands) {
+    bool showsNothing = true;
+    for (const std::string& line : command.shown) showsNothing = showsNothing && line.empty();
+    if (!command.writes.empty() && !showsNothing) {
+      problems.push_back(where(document, static_cast<size_t>(command.line - 1)) +
+                         "a command whose output goes to a file shows none");
+    }
   }
   for (size_t c = 0; c < example.commands.size(); ++c) {
     const ExampleCommand& command = example.commands[c];
@@ -184,6 +203,57 @@ std::optional<std::string> unescapeRoff(std::string_view line, std::string& prob
   return text;
 }
 
+// Whether a line of a document runs rowsplit or rowsplit-check: its first word, or the first word
+// after a pipe, "&&" or ";", followed by an argument (prose that names a program goes on in
+// Japanese).
+bool runsProgram(std::string_view line) {
+  line.remove_prefix(indentation(line));
+  for (std::string_view program : {"rowsplit ", "rowsplit-check "}) {
+    for (std::string_view before : {"", "| ", "&& ", "; "}) {
+      std::string command = std::string(before) + std::string(program);
+      size_t at = before.empty() ? (line.starts_with(command) ? 0 : std::string_view::npos)
+                                 : line.find(command);
+      if (at == std::string_view::npos) continue;
+      size_t argument = at + command.size();
+      if (argument < line.size() && static_cast<unsigned char>(line[argument]) < 0x80) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether the line names a file that stands for the reader's own, or is a synopsis: a word in
+// brackets, or in capitals alone (DATAFILE), or a shell variable ("$f" in a loop over the
+// reader's files).
+bool namesPlaceholder(std::string_view line) {
+  static constexpr std::string_view kPlaceholders[] = {"a.dat", "a.cfg",   "a.lst",
+                                                       "a.csv", "out.lst", "self.dat"};
+  size_t start = 0;
+  while (start < line.size()) {
+    size_t end = line.find_first_of(" ;()|<>", start);
+    if (end == std::string_view::npos) end = line.size();
+    std::string_view word = line.substr(start, end - start);
+    word = word.substr(word.rfind('/') == std::string_view::npos ? 0 : word.rfind('/') + 1);
+    for (std::string_view placeholder : kPlaceholders) {
+      if (word == placeholder) return true;
+    }
+    bool capitals = word.size() >= 4;
+    for (char c : word) capitals = capitals && c >= 'A' && c <= 'Z';
+    if (capitals || word.starts_with("[") || word.starts_with("\"$")) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A line outside the examples that shows a command: one with a prompt, or, among the lines set
+// apart as a display (indented by `displayIndent` or more), one that runs a program on files
+// other than the placeholders.
+bool isCommandOutsideAnExample(std::string_view line, size_t displayIndent) {
+  return line.substr(indentation(line)).starts_with(kPrompt) ||
+         (indentation(line) >= displayIndent && runsProgram(line) && !namesPlaceholder(line));
+}
+
 }  // namespace
 
 bool showsExitCode(const ExampleCommand& command) {
@@ -196,7 +266,8 @@ DocumentExamples manualExamples(std::string_view text, std::string_view document
   for (size_t i = 0; i < lines.size(); ++i) {
     std::optional<Marker> opening = exampleMarker(lines[i]);
     if (!opening) {
-      if (lines[i].substr(indentation(lines[i])).starts_with(kPrompt)) {
+      // The manual's prose is indented by two, its displays by four.
+      if (isCommandOutsideAnExample(lines[i], 4)) {
         found.problems.push_back(where(document, i) + "a command outside an example");
       }
       continue;
@@ -277,6 +348,48 @@ DocumentExamples manPageExamples(std::string_view roff, std::string_view documen
     readBody(body, indexes, document, example, found.problems);
     found.examples.push_back(std::move(example));
     i = j;
+  }
+  return found;
+}
+
+DocumentExamples readmeExamples(std::string_view markdown, std::string_view document) {
+  constexpr size_t kCodeIndent = 4;
+  DocumentExamples found;
+  std::vector<std::string_view> lines = splitLines(markdown);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // A code block opens after a blank line, and runs on over blank lines while lines stay
+    // indented by four.
+    bool opens = indentation(lines[i]) >= kCodeIndent && !isBlank(lines[i]) &&
+                 (i == 0 || isBlank(lines[i - 1]));
+    if (!opens) continue;
+    std::vector<std::string> body;
+    std::vector<size_t> indexes;
+    bool prompted = false;
+    size_t j = i;
+    for (; j < lines.size(); ++j) {
+      if (!isBlank(lines[j]) && indentation(lines[j]) < kCodeIndent) break;
+      body.emplace_back(isBlank(lines[j]) ? std::string_view() : lines[j].substr(kCodeIndent));
+      indexes.push_back(j);
+      prompted = prompted || body.back().starts_with(kPrompt);
+    }
+    while (!body.empty() && body.back().empty()) {
+      body.pop_back();
+      indexes.pop_back();
+    }
+    if (prompted) {
+      Example example;
+      example.name =
+          std::string(document) + " example " + std::to_string(found.examples.size() + 1);
+      readBody(body, indexes, document, example, found.problems);
+      found.examples.push_back(std::move(example));
+    } else {
+      for (size_t k = 0; k < body.size(); ++k) {
+        if (isCommandOutsideAnExample(body[k], 0)) {
+          found.problems.push_back(where(document, indexes[k]) + "a command outside an example");
+        }
+      }
+    }
+    i = j - 1;
   }
   return found;
 }

@@ -1,13 +1,18 @@
-// Every example of the manual and of the man page, run as shown from the top of the source tree
-// (or in an install, below), each in a directory of its own that holds a copy of examples/, so
-// that an example may write a file there: the program's output must be, byte for byte, the lines
-// the document shows under the command (in Shift-JIS with CR LF line ends, or in UTF-8 after the
-// iconv stage), its exit code the one "echo $?" shows (0 when none is shown), and nothing may go
-// to standard error. The contents of example files are shown with cat and od, which run as they
-// are; the examples of the Python module run the scripts of examples/ with python3.
+// Every example of the manual, the man pages and the README, run as a reader types it: by the
+// shell, as an ordinary user, in the directory that holds examples/ (the top of the source tree,
+// or an install's, below) as it stands, with a home directory of its own, where a command that
+// writes a file has to write it. A test run as root (as CI runs) drops to the user nobody, so
+// that a command writing where the install is not writable fails as it would for the reader.
+// The program's output must be, byte for byte, the lines the document shows under the command
+// (in Shift-JIS with CR LF line ends, or in UTF-8 after the iconv stage), its exit code the one
+// "echo $?" shows (0 when none is shown), and nothing may go to standard error. The contents of
+// example files are shown with cat and od, and compared with cmp; "cd" moves the later commands,
+// the Debian package's /usr/share/doc/rowsplit standing for wherever the examples are; the
+// examples of the Python module run the scripts of examples/ with python3.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -37,8 +42,8 @@ const std::string kSourceDir = ROWSPLIT_SOURCE_DIR;
 // may be another), with the built module on PYTHONPATH, or with ROWSPLIT_DOC_PYTHONPATH naming
 // where an install put it. python3 is empty where the module is not built.
 struct Surroundings {
-  std::string rowsplit;
-  std::string rowsplitCheck;
+  // The directory of rowsplit and rowsplit-check, first on the commands' PATH.
+  std::string programs;
   std::string directory;
   std::string python3;
   std::string pythonPath;
@@ -56,10 +61,59 @@ Surroundings surroundings() {
   const char* programs = std::getenv("ROWSPLIT_DOC_PROGRAMS");
   const char* examplesParent = std::getenv("ROWSPLIT_DOC_EXAMPLES_PARENT");
   if (programs == nullptr || examplesParent == nullptr) {
-    return {ROWSPLIT_BINARY, ROWSPLIT_CHECK_BINARY, kSourceDir, python3, pythonPath};
+    std::string built = std::filesystem::path(ROWSPLIT_BINARY).parent_path().string();
+    EXPECT_EQ(std::filesystem::path(ROWSPLIT_CHECK_BINARY).parent_path().string(), built);
+    return {built, kSourceDir, python3, pythonPath};
   }
-  return {std::string(programs) + "/rowsplit", std::string(programs) + "/rowsplit-check",
-          examplesParent, python3, pythonPath};
+  return {programs, examplesParent, python3, pythonPath};
+}
+
+// The documented place of the examples, which the commands name, and what stands for it.
+constexpr std::string_view kInstalledDocuments = "/usr/share/doc/rowsplit";
+
+std::string placed(std::string text, const Surroundings& where) {
+  for (size_t at = text.find(kInstalledDocuments); at != std::string::npos;
+       at = text.find(kInstalledDocuments, at + where.directory.size())) {
+    text.replace(at, kInstalledDocuments.size(), where.directory);
+  }
+  return text;
+}
+
+// How the commands are started: by /bin/sh, through setpriv as the user nobody when the test
+// runs as root and nobody can read the examples and run the programs there; else as the test
+// runs, with a note, since a directory only root can enter would fail every command for a
+// reason the documents do not have.
+struct Shell {
+  std::string program = "/bin/sh";
+  std::vector<std::string> before;  // the arguments before "-c"
+  bool asNobody = false;
+};
+
+Shell shell(const Surroundings& where) {
+  Shell started;
+  if (::geteuid() != 0) return started;
+  std::string setpriv = programOnPath("setpriv");
+  EXPECT_FALSE(setpriv.empty()) << "root runs the documents' commands through setpriv";
+  if (setpriv.empty()) return started;
+  std::vector<std::string> drop = {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                   "/bin/sh"};
+  std::vector<std::string> probe = drop;
+  for (const char* argument :
+       {"-c", "test -r examples/sample.cfg && test -x \"$0/rowsplit\"", ""}) {
+    probe.emplace_back(argument);
+  }
+  probe.back() = where.programs;
+  ProcessOptions options;
+  options.workingDirectory = where.directory;
+  if (runProcess(setpriv, probe, options).exitCode != 0) {
+    std::cerr << "note: nobody cannot read " << where.directory << "/examples or run "
+              << where.programs << "/rowsplit, so the documents' commands run as root\n";
+    return started;
+  }
+  started.program = setpriv;
+  started.before = drop;
+  started.asNobody = true;
+  return started;
 }
 
 // Whether the example runs the Python module's scripts.
@@ -76,17 +130,6 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The program `name` as the shell would find it on PATH; empty when it is not there.
-std::string onPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream directories(path ? path : "/usr/bin:/bin");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
   std::string text;
   for (const std::string& line : lines) {
@@ -97,24 +140,33 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view li
 }
 
 // The bytes the command writes when the document is right: rowsplit's in Shift-JIS with CR LF
-// line ends, the others' (rowsplit-check's in UTF-8) as shown.
+// line ends, the others' (rowsplit-check's in UTF-8) as shown; nothing where a file takes them.
 std::string expectedOutput(const ExampleCommand& command) {
+  if (!command.writes.empty()) return {};
   if (command.words.front() != "rowsplit") return joinLines(command.shown, "\n");
   if (command.throughIconv) return joinLines(command.shown, "\r\n");
   return dosLines(toShiftJis(joinLines(command.shown, "\n")));
 }
 
-// Runs the example's commands in order, each checked against what the document shows, in a
-// directory of its own with a copy of the examples. The checker speaks the document's language:
-// each document is run in a locale of its language.
+// Runs the example's commands in order, each checked against what the document shows, in the
+// directory of the examples with a home directory of its own. The checker speaks the document's
+// language: each document is run in a locale of its language.
 void checkExample(const Example& example, const Surroundings& where, const char* locale) {
   SCOPED_TRACE(example.name);
-  TemporaryDirectory directory;
-  ASSERT_FALSE(directory.path().empty());
-  std::error_code failed;
-  std::filesystem::copy(where.directory + "/examples", directory.path() + "/examples",
-                        std::filesystem::copy_options::recursive, failed);
-  ASSERT_FALSE(failed) << "cannot copy " << where.directory << "/examples: " << failed.message();
+  TemporaryDirectory home;
+  ASSERT_FALSE(home.path().empty());
+  Shell started = shell(where);
+  if (started.asNobody) {
+    ProcessResult owned = runProcess(programOnPath("chown"), {"nobody:nogroup", home.path()});
+    ASSERT_EQ(owned.exitCode, 0) << owned.err;
+  }
+  std::string path = where.programs;
+  if (!where.python3.empty()) {
+    path += ":" + std::filesystem::path(where.python3).parent_path().string();
+  }
+  const char* inherited = std::getenv("PATH");
+  path += std::string(":") + (inherited != nullptr ? inherited : "/usr/bin:/bin");
+  std::string directory = where.directory;
   std::optional<int> lastExitCode;
   for (size_t i = 0; i < example.commands.size(); ++i) {
     const ExampleCommand& command = example.commands[i];
@@ -126,33 +178,37 @@ void checkExample(const Example& example, const Surroundings& where, const char*
       continue;
     }
     const std::string& name = command.words.front();
-    std::string program = name == "rowsplit"         ? where.rowsplit
-                          : name == "rowsplit-check" ? where.rowsplitCheck
-                          : name == "python3"        ? where.python3
-                                                     : onPath(name);
+    if (name == "cd") {
+      ASSERT_EQ(command.words.size(), 2u);
+      directory = placed(command.words[1], where);
+      ASSERT_TRUE(std::filesystem::is_directory(directory)) << directory;
+      lastExitCode = 0;
+      continue;
+    }
     ASSERT_TRUE(name == "rowsplit" || name == "rowsplit-check" || name == "cat" || name == "od" ||
-                name == "python3")
-        << "the examples show rowsplit, rowsplit-check, cat, od and python3, and this test knows "
-           "no other command";
-    ASSERT_FALSE(program.empty()) << name << " is not on PATH";
+                name == "cmp" || name == "python3")
+        << "the examples show rowsplit, rowsplit-check, cat, od, cmp, cd and python3, and this "
+           "test knows no other command";
+    ASSERT_FALSE(name == "python3" && where.python3.empty());
     ASSERT_TRUE(!command.throughIconv || name == "rowsplit");
 
-    std::vector<std::string> arguments(command.words.begin() + 1, command.words.end());
+    std::vector<std::string> arguments = started.before;
+    arguments.push_back("-c");
+    arguments.push_back(placed(command.text, where));
     ProcessOptions options;
-    options.workingDirectory = directory.path();
-    options.environment = {"LC_ALL", "LC_MESSAGES", std::string("LANG=") + locale};
-    if (name == "python3") {
-      options.environment.push_back("PYTHONPATH=" + where.pythonPath);
-      options.environment.push_back("PYTHONDONTWRITEBYTECODE=1");
-    }
-    ProcessResult result = runProcess(program, arguments, options);
+    options.workingDirectory = directory;
+    options.timeLimit = std::chrono::milliseconds(20000);
+    options.environment = {"LC_ALL",
+                           "LC_MESSAGES",
+                           std::string("LANG=") + locale,
+                           "HOME=" + home.path(),
+                           "PATH=" + path,
+                           "PYTHONDONTWRITEBYTECODE=1"};
+    if (name == "python3") options.environment.push_back("PYTHONPATH=" + where.pythonPath);
+    ProcessResult result = runProcess(started.program, arguments, options);
     ASSERT_FALSE(result.timedOut);
+    // (The shell runs the iconv stage too: its UTF-8 is what the document shows.)
     std::string output = result.out;
-    if (command.throughIconv) {
-      std::optional<std::string> utf8 = fromShiftJis(result.out);
-      ASSERT_TRUE(utf8.has_value()) << "iconv would refuse this output: " << readable(output);
-      output = *utf8;
-    }
     std::string expected = expectedOutput(command);
     EXPECT_TRUE(output == expected) << "the program writes:\n"
                                     << readable(output) << "\nthe document shows:\n"
@@ -180,6 +236,7 @@ const Document kDocuments[] = {
     {"doc/rowsplit.doc.txt", manualExamples, 13, "ja_JP.UTF-8"},
     {"doc/rowsplit.1", manPageExamples, 2, "C"},
     {"doc/rowsplit-check.1", manPageExamples, 1, "C"},
+    {"README.md", readmeExamples, 2, "C"},
 };
 
 TEST(DocumentExamples, EveryCommandShownIsInACheckedExample) {
@@ -263,6 +320,37 @@ TEST(DocumentExamples, ReaderFindsCommandsAndTheirOutput) {
   ASSERT_EQ(page.examples[0].commands.size(), 1u);
   EXPECT_EQ(page.examples[0].commands[0].shown,
             (std::vector<std::string>{"--- \"x\" \\ ", "定義 A"}));
+
+  // A README's code block with a prompt is an example; one without is not, and a form (the
+  // placeholders, a synopsis) or a program of the build tree in it is no command to check.
+  DocumentExamples readme = readmeExamples(
+      "text\n"
+      "\n"
+      "    ./build-programs/rowsplit examples/sample.dat examples/sample.cfg\n"
+      "    rowsplit a.dat a.cfg | iconv -f CP932 -t UTF-8 | less\n"
+      "    rowsplit DATAFILE DEFINITIONFILE [/CSV]\n"
+      "\n"
+      "more text\n"
+      "\n"
+      "    $ rowsplit x.dat x.cfg /CSV > ~/x.csv\n"
+      "    $ rowsplit-check x.cfg\n"
+      "    x.cfg:1:1: warning\n"
+      "\n"
+      "    $ echo $?\n"
+      "    1\n"
+      "\n"
+      "end\n",
+      "r");
+  EXPECT_EQ(readme.problems, std::vector<std::string>{});
+  ASSERT_EQ(readme.examples.size(), 1u);
+  const std::vector<ExampleCommand>& commands = readme.examples[0].commands;
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].line, 9);
+  EXPECT_EQ(commands[0].words, (std::vector<std::string>{"rowsplit", "x.dat", "x.cfg", "/CSV"}));
+  EXPECT_EQ(commands[0].writes, "~/x.csv");
+  EXPECT_EQ(commands[1].shown, (std::vector<std::string>{"x.cfg:1:1: warning", ""}));
+  EXPECT_TRUE(showsExitCode(commands[2]));
+  EXPECT_EQ(commands[2].shown, std::vector<std::string>{"1"});
 }
 
 TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {
@@ -285,8 +373,18 @@ TEST(DocumentExamples, ReaderReportsWhatItCannotCheck) {
        "【例 1】x\n    $ rowsplit a b\n  out\n【例 1 ここまで】\n",
        "d:3: a line out of its example's indentation"},
       {"a shell redirection", manualExamples,
-       "【例 1】x\n  $ rowsplit a b > c\n【例 1 ここまで】\n",
-       "d:2: not a plain command: rowsplit a b > c"},
+       "【例 1】x\n  $ rowsplit a b < c\n【例 1 ここまで】\n",
+       "d:2: not a plain command: rowsplit a b < c"},
+      {"output shown of a command that writes a file", manualExamples,
+       "【例 1】x\n  $ rowsplit a b > ~/c\n  out\n【例 1 ここまで】\n",
+       "d:2: a command whose output goes to a file shows none"},
+      {"a command displayed outside an example", manualExamples,
+       "  text\n\n    rowsplit examples/sample.dat examples/sample.cfg /CSV > sample.csv\n",
+       "d:3: a command outside an example"},
+      {"a command after cd outside an example", readmeExamples,
+       "text\n\n    cd /usr/share/doc/rowsplit && rowsplit examples/sample.dat "
+       "examples/sample.cfg\n",
+       "d:3: a command outside an example"},
       {"exit code of a pipe", manualExamples,
        "【例 1】x\n  $ rowsplit a b | iconv -f CP932 -t UTF-8\n  $ echo $?\n  0\n"
        "【例 1 ここまで】\n",
@@ -343,7 +441,7 @@ TEST(BundledScripts, TheManualShowsTheirCodeAsTheFilesHaveIt) {
 }
 
 TEST(CsvReader, ReadsTheValuesOfTheBundledExamples) {
-  std::string python = onPath("python3");
+  std::string python = programOnPath("python3");
   if (python.empty()) GTEST_SKIP() << "python3 is not on PATH, so the CSV reader is not run";
   struct Case {
     const char* data;

@@ -22,6 +22,7 @@
 #include "support/check_equivalence.h"
 #include "support/check_support.h"
 #include "support/expected_texts.h"
+#include "support/platform_form.h"
 #include "support/process.h"
 #include "support/program_case.h"
 #include "support/run_names.h"
@@ -444,9 +445,13 @@ TEST(CheckProgram, FileNamesForgeNoLineAndNeverLookAlike) {
        "x\\\\x0Ay.cfg"},
       {"an escape sequence and DEL", "\x1B[2J\x7F.cfg", "\\x1B[2J\\x7F.cfg",
        "\\u001b[2J\\u007f.cfg"},
+      {"bytes that are no UTF-8, as lone surrogates in JSON", "\x8C\xA9.cfg", "\\x8C\\xA9.cfg",
+       "\\udc8c\\udca9.cfg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Where names are UTF-8 (Windows), a name of other bytes cannot be given.
+    if (testing::kNamesAreUtf8 && c.file.starts_with("\x8C")) continue;
     TemporaryDirectory directory;
     ProcessOptions options;
     options.workingDirectory = directory.path();

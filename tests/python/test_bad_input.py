@@ -8,7 +8,6 @@ import os
 import signal
 import subprocess
 import sys
-import tempfile
 import textwrap
 import time
 import warnings
@@ -167,34 +166,16 @@ def test_a_short_first_record_reads_zeros_past_its_bytes():
     assert frame.loc[1].tolist() == ["AB", 0, 0]
 
 
-def test_permission_denied_as_a_user_who_cannot_read(tmp_path, run_python):
-    # Root reads every file: the case runs as nobody where the tests run as root.
-    folder = tempfile.mkdtemp()
-    try:
-        os.chmod(folder, 0o755)
-        unreadable = os.path.join(folder, "locked.dat")
-        with open(unreadable, "wb") as file:
-            file.write(bytes(8))
-        os.chmod(unreadable, 0)
-        code = textwrap.dedent(f"""
-            import rowsplit
-            try:
-                rowsplit.read({unreadable!r}, {str(SAMPLE_CFG)!r})
-            except PermissionError as error:
-                print(error.errno, error.filename)
-            """)
-        if os.geteuid() == 0:
-            prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
-            environment = dict(os.environ, PYTHONPATH=os.environ["ROWSPLIT_PYTHON_PATH"])
-            done = subprocess.run(prefix + [sys.executable, "-c", code], env=environment,
-                                  capture_output=True, timeout=60)
-        else:
-            done = run_python(code)
-        assert done.stdout.decode().split() == [str(errno.EACCES), unreadable], done
-    finally:
-        os.chmod(unreadable, 0o600)
-        os.unlink(unreadable)
-        os.rmdir(folder)
+def test_permission_denied_as_a_user_who_cannot_read(unreadable_file, run_python):
+    code = textwrap.dedent(f"""
+        import rowsplit
+        try:
+            rowsplit.read({unreadable_file!r}, {str(SAMPLE_CFG)!r})
+        except PermissionError as error:
+            print(error.errno, error.filename)
+        """)
+    done = run_python(code, as_user=True, timeout=60, cwd=os.path.dirname(unreadable_file))
+    assert done.stdout.decode().split() == [str(errno.EACCES), unreadable_file], done
 
 
 def test_memory_that_cannot_be_had_raises_memory_error(run_python, seam_path):

@@ -7,9 +7,7 @@ import errno
 import os
 import pickle
 import signal
-import subprocess
 import sys
-import tempfile
 import textwrap
 import warnings
 
@@ -22,7 +20,7 @@ from distributed import Client, LocalCluster
 import rowsplit
 import rowsplit.dask
 from conftest import EXAMPLES, SOURCE_DIR
-from dask_cases import (BLOCKSIZES, RECORD_SIZE, RECORDS, assert_same_frame, cases,
+from dask_cases import (RECORD_SIZE, RECORDS, assert_same_frame, cases,
                         expected_frame, quietly, record_bytes, write_files)
 
 SAMPLE_CFG = EXAMPLES / "sample.cfg"
@@ -331,34 +329,16 @@ def test_bad_input_raises_in_the_client(tmp_path, files, name, call, raised, att
         assert getattr(caught.value, attribute) == value, attribute
 
 
-def test_a_file_the_user_cannot_read_raises_in_the_client(tmp_path, run_python):
-    # Root reads every file: the case runs as nobody where the tests run as root.
-    folder = tempfile.mkdtemp()
-    try:
-        os.chmod(folder, 0o755)
-        unreadable = os.path.join(folder, "locked.dat")
-        with open(unreadable, "wb") as file:
-            file.write(bytes(8))
-        os.chmod(unreadable, 0)
-        code = textwrap.dedent(f"""
-            import rowsplit.dask
-            try:
-                rowsplit.dask.read({unreadable!r}, {str(SAMPLE_CFG)!r})
-            except PermissionError as error:
-                print(error.errno, error.filename)
-            """)
-        if os.geteuid() == 0:
-            prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
-            environment = dict(os.environ, PYTHONPATH=os.environ["ROWSPLIT_PYTHON_PATH"])
-            done = subprocess.run(prefix + [sys.executable, "-c", code], env=environment,
-                                  capture_output=True, timeout=WAIT, cwd=folder)
-        else:
-            done = run_python(code)
-        assert done.stdout.decode().split() == [str(errno.EACCES), unreadable], done
-    finally:
-        os.chmod(unreadable, 0o600)
-        os.unlink(unreadable)
-        os.rmdir(folder)
+def test_a_file_the_user_cannot_read_raises_in_the_client(unreadable_file, run_python):
+    code = textwrap.dedent(f"""
+        import rowsplit.dask
+        try:
+            rowsplit.dask.read({unreadable_file!r}, {str(SAMPLE_CFG)!r})
+        except PermissionError as error:
+            print(error.errno, error.filename)
+        """)
+    done = run_python(code, as_user=True, timeout=WAIT, cwd=os.path.dirname(unreadable_file))
+    assert done.stdout.decode().split() == [str(errno.EACCES), unreadable_file], done
 
 
 

@@ -7,7 +7,6 @@ import random
 import subprocess
 import warnings
 
-import numpy
 import pytest
 
 import rowsplit

@@ -69,6 +69,10 @@ struct ProcessResult {
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
 
+// The program `name` as a POSIX shell finds it on PATH (/usr/bin:/bin without one); empty when
+// it is not there.
+std::string programOnPath(const std::string& name);
+
 }  // namespace rowsplit::testing
 
 #endif  // ROWSPLIT_TESTS_SUPPORT_PROCESS_H_

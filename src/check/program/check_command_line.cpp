@@ -1,6 +1,7 @@
 #include "check/program/check_command_line.h"
 
 #include "check/common/finding.h"
+#include "check/report/shown_columns.h"
 
 namespace rowsplit {
 
@@ -74,6 +75,13 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       } else {
         setWrong(CheckCommandLine::Wrong::wrongValue, argument);
       }
+    } else if (std::optional<std::string_view> unit = valueOf(argument, "--column-unit")) {
+      std::optional<ColumnUnit> named = columnUnitNamed(*unit);
+      if (named) {
+        command.columnUnit = *named;
+      } else {
+        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
+      }
     } else if (std::optional<std::string_view> codes = valueOf(argument, "--ignore")) {
       if (!readCodes(*codes, command.options.ignored)) {
         setWrong(CheckCommandLine::Wrong::wrongValue, argument);
@@ -92,8 +100,8 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       } else {
         setWrong(CheckCommandLine::Wrong::wrongValue, argument);
       }
-    } else if (argument == "--data" || argument == "--format" || argument == "--ignore" ||
-               argument == "--lang" || argument == "--encoding") {
+    } else if (argument == "--data" || argument == "--format" || argument == "--column-unit" ||
+               argument == "--ignore" || argument == "--lang" || argument == "--encoding") {
       setWrong(CheckCommandLine::Wrong::wrongValue, argument);
     } else {
       setWrong(CheckCommandLine::Wrong::unknownOption, argument);

@@ -24,6 +24,7 @@ struct CheckCommandLine {
   std::optional<std::string_view> dataFileName;
   CheckOptions options;
   OutputFormat format = OutputFormat::report;
+  ColumnUnit columnUnit = ColumnUnit::display;
   bool quiet = false;
   std::optional<Language> language;
   // The encoding --encoding names (the last one given); none without it.
@@ -37,9 +38,9 @@ struct CheckCommandLine {
 
 // "--help" or "--version" anywhere before "--" asks for that alone; "--" ends the options, so
 // that a file name may begin with "-". The options are -q (--quiet), --strict, --data=FILE,
-// --format=gcc|json|sarif, --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932 (see
-// reportEncodingNamed); any other argument beginning with "-" (but "-" itself) is wrong, as is
-// a command line without a definition file.
+// --format=gcc|json|sarif, --column-unit=display|byte|char, --ignore=CODE,..., --lang=ja|en and
+// --encoding=utf-8|cp932 (see reportEncodingNamed); any other argument beginning with "-" (but "-"
+// itself) is wrong, as is a command line without a definition file.
 CheckCommandLine readCheckCommandLine(int argc, const char* const* argv);
 
 }  // namespace rowsplit

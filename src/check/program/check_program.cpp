@@ -94,7 +94,11 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     case CheckCommandLine::Action::check:
       break;
   }
-  CheckSettings settings{language, command.format, command.quiet, command.options};
+  CheckSettings settings{.language = language,
+                         .format = command.format,
+                         .quiet = command.quiet,
+                         .options = command.options,
+                         .columnUnit = command.columnUnit};
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   int exitStatus = kCheckClean;

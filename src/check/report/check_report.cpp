@@ -8,6 +8,7 @@
 #include "check/report/field_layout.h"
 #include "check/report/joined.h"
 #include "check/report/message_catalog.h"
+#include "check/report/shown_columns.h"
 #include "check/report/shown_text.h"
 #include "definitions/text_area.h"
 #include "messages/exit_codes.h"
@@ -262,10 +263,11 @@ std::string silencedErrorsText(const DiagnosticList& list, Language language) {
 }
 
 void printFindings(const CheckResult& check, const ReportNames& names, Language language,
-                   TextOutput& out) {
+                   ColumnUnit unit, TextOutput& out) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
   for (const Diagnostic& diagnostic : diagnostics) {
-    out.line(diagnosticLine(diagnostic, names.definition, names.data,
+    uint64_t column = shownColumns(diagnostic, check.sourceLines, unit).column;
+    out.line(diagnosticLine(diagnostic, column, names.definition, names.data,
                             severityWord(diagnostic.severity(), language), language));
     printSourceLine(diagnostic, check.sourceLines, out);
   }
@@ -284,12 +286,12 @@ void printFindings(const CheckResult& check, const ReportNames& names, Language 
 }
 
 void printReport(const CheckResult& check, const ReportNames& names, Language language,
-                 TextOutput& out) {
+                 ColumnUnit unit, TextOutput& out) {
   printHeader(check, names, language, out);
   printTable(check, language, out);
   printData(check, names, language, out);
   out.line("");
-  printFindings(check, names, language, out);
+  printFindings(check, names, language, unit, out);
 }
 
 }  // namespace rowsplit

@@ -11,6 +11,7 @@
 #include "check/common/language.h"
 #include "check/findings/definition_check.h"
 #include "check/report/text_output.h"
+#include "text/line_columns.h"
 
 namespace rowsplit {
 
@@ -37,13 +38,13 @@ std::string leftOutText(const DiagnosticList& list, Language language);
 // none.
 std::string silencedErrorsText(const DiagnosticList& list, Language language);
 
-// The whole report, in `language`.
+// The whole report, in `language`, with the findings' columns counted in `unit`.
 void printReport(const CheckResult& check, const ReportNames& names, Language language,
-                 TextOutput& out);
+                 ColumnUnit unit, TextOutput& out);
 
 // Its last part alone: the findings, each with the definition's line it is on, and their count.
 void printFindings(const CheckResult& check, const ReportNames& names, Language language,
-                   TextOutput& out);
+                   ColumnUnit unit, TextOutput& out);
 
 }  // namespace rowsplit
 

@@ -9,12 +9,15 @@
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/machine_report.h"
+#include "check/report/sarif_log.h"
+#include "check/report/shown_columns.h"
 #include "check/report/shown_text.h"
 
 namespace rowsplit {
 
-std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Language language) {
-  return diagnosticLine(diagnostic, names.definition, names.data,
+std::string gccLine(const Diagnostic& diagnostic, uint64_t column, const ReportNames& names,
+                    Language language) {
+  return diagnosticLine(diagnostic, column, names.definition, names.data,
                         severityWord(diagnostic.severity(), Language::en), language);
 }
 
@@ -31,32 +34,34 @@ void writeGccNote(std::string_view file, const std::string& text, TextOutput& ou
 
 void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
   size_t index = files_++;
-  // Lines of text show names escaped, so that no name forges a line; JSON keeps them.
-  bool json = settings_.format == OutputFormat::json || settings_.format == OutputFormat::sarif;
+  // Lines of text show names escaped, so that no name forges a line; JSON keeps their bytes in
+  // its strings, and SARIF in URIs.
+  bool text = settings_.format == OutputFormat::report || settings_.format == OutputFormat::gcc;
   std::string definition =
-      json ? keptFileName(fileNames.definition) : shownFileName(fileNames.definition);
-  std::string data = json ? keptFileName(fileNames.data) : shownFileName(fileNames.data);
+      text ? shownFileName(fileNames.definition) : std::string(fileNames.definition);
+  std::string data = text ? shownFileName(fileNames.data) : std::string(fileNames.data);
   ReportNames names{definition, data};
   switch (settings_.format) {
     case OutputFormat::report:
       if (index > 0) out_.line("");
       if (settings_.quiet) {
-        printFindings(check, names, settings_.language, out_);
+        printFindings(check, names, settings_.language, settings_.columnUnit, out_);
       } else {
-        printReport(check, names, settings_.language, out_);
+        printReport(check, names, settings_.language, settings_.columnUnit, out_);
       }
       return;
     case OutputFormat::gcc:
       for (const Diagnostic& diagnostic : check.diagnostics.sorted()) {
-        out_.line(gccLine(diagnostic, names, settings_.language));
+        uint64_t column = shownColumns(diagnostic, check.sourceLines, settings_.columnUnit).column;
+        out_.line(gccLine(diagnostic, column, names, settings_.language));
       }
       writeGccNote(names.definition, leftOutText(check.diagnostics, settings_.language), out_);
       writeGccNote(names.definition, silencedErrorsText(check.diagnostics, settings_.language),
                    out_);
       return;
     case OutputFormat::json:
-      if (index == 0) out_.line("{\"files\": [");
-      out_.line(jsonFile(check, names, settings_.language, index == 0));
+      if (index == 0) out_.line(jsonStart(settings_.columnUnit));
+      out_.line(jsonFile(check, names, settings_.language, settings_.columnUnit, index == 0));
       return;
     case OutputFormat::sarif:
       if (index == 0) out_.line(sarifStart(settings_.language));
@@ -76,12 +81,12 @@ void CheckWriter::finish(int exitStatus) {
     case OutputFormat::gcc:
       return;
     case OutputFormat::json:
-      if (files_ == 0) out_.line("{\"files\": [");
+      if (files_ == 0) out_.line(jsonStart(settings_.columnUnit));
       out_.line(joined({"], \"exitStatus\": ", jsonNumber(static_cast<int64_t>(exitStatus)), "}"}));
       return;
     case OutputFormat::sarif:
       if (files_ == 0) out_.line(sarifStart(settings_.language));
-      out_.line(sarifEnd({.notifications = notifications_}));
+      out_.line(sarifEnd({.exitCode = exitStatus, .notifications = notifications_}));
       return;
   }
 }

@@ -5,6 +5,7 @@
 #define ROWSPLIT_CHECK_REPORT_CHECK_WRITER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "check/findings/definition_check.h"
 #include "check/report/check_report.h"
 #include "check/report/text_output.h"
+#include "text/line_columns.h"
 
 namespace rowsplit {
 
@@ -26,6 +28,8 @@ struct CheckSettings {
   // The findings and their count alone, in the report format.
   bool quiet = false;
   CheckOptions options{};
+  // How the report, gcc's form and JSON count columns; SARIF always counts characters.
+  ColumnUnit columnUnit = ColumnUnit::display;
 };
 
 class CheckWriter {
@@ -34,7 +38,7 @@ class CheckWriter {
 
   // Writes what is to be written of one more file's check. The names are the program's own
   // spellings of them (see InputFile), which each format shows in its way (shownFileName,
-  // keptFileName).
+  // jsonBytesString, artifactUri).
   void add(const CheckResult& check, const ReportNames& names);
 
   // Ends the output; `exitStatus` is the run's, the worst of the files'.
@@ -50,8 +54,10 @@ class CheckWriter {
 };
 
 // `diagnostic` as a line in the form compilers write, "FILE:LINE:COLUMN: warning: ... [CODE]",
-// with the severity in English whatever the language of the message.
-std::string gccLine(const Diagnostic& diagnostic, const ReportNames& names, Language language);
+// with the severity in English whatever the language of the message, and `column` (in the unit
+// asked for) as its column.
+std::string gccLine(const Diagnostic& diagnostic, uint64_t column, const ReportNames& names,
+                    Language language);
 
 }  // namespace rowsplit
 

@@ -75,15 +75,15 @@ std::string quoted(std::string_view bytes, Language language) {
   return filled(phrase(Phrase::quoted, language), {{"text", shownText(bytes)}});
 }
 
-std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
-                           std::string_view dataName, std::string_view severity,
-                           Language language) {
+std::string diagnosticLine(const Diagnostic& diagnostic, uint64_t column,
+                           std::string_view definitionName, std::string_view dataName,
+                           std::string_view severity, Language language) {
   std::string line(diagnostic.file == FileRole::data ? dataName : definitionName);
   if (diagnostic.line > 0) {
     line += ':';
     line += std::to_string(diagnostic.line);
     line += ':';
-    line += std::to_string(diagnostic.column);
+    line += std::to_string(column);
   }
   line += ": ";
   line += severity;

@@ -5,6 +5,7 @@
 #ifndef ROWSPLIT_CHECK_REPORT_DIAGNOSTIC_TEXT_H_
 #define ROWSPLIT_CHECK_REPORT_DIAGNOSTIC_TEXT_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,11 @@ namespace rowsplit {
 // The message of `diagnostic`, without place, severity or code.
 std::string diagnosticMessage(const Diagnostic& diagnostic, Language language);
 
-// `diagnostic` as its line, without the line end, with `severity` as its severity word; it names
-// the definition file or the data file by the names given.
-std::string diagnosticLine(const Diagnostic& diagnostic, std::string_view definitionName,
-                           std::string_view dataName, std::string_view severity, Language language);
+// `diagnostic` as its line, without the line end, with `severity` as its severity word and
+// `column` as its column; it names the definition file or the data file by the names given.
+std::string diagnosticLine(const Diagnostic& diagnostic, uint64_t column,
+                           std::string_view definitionName, std::string_view dataName,
+                           std::string_view severity, Language language);
 
 // A second place that a finding names, as a compiler's note at another line would.
 struct RelatedPlace {

@@ -82,6 +82,9 @@ enum class Phrase : uint8_t {
   summary,
   summarySilenced,
   silencedErrors,
+  // A code's example and its fix, from the catalog of codes.
+  codeExample,
+  codeFix,
   // The command line.
   noSuchOption,
   wrongValue,

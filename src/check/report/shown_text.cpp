@@ -20,9 +20,9 @@ void appendEscape(std::string& out, unsigned char byte) {
   out += kDigits[byte & 15];
 }
 
-// Which of a name's characters are shown escaped: for the report, controls of every kind and
-// the backslash (unless it separates names); for JSON, none, as its own escapes take them.
-enum class NameForm { shown, shownWithBackslashes, kept };
+// Which of a name's characters are shown escaped: controls of every kind, and the backslash
+// unless it separates names.
+enum class NameForm { shown, shownWithBackslashes };
 
 std::string nameIn(std::string_view name, NameForm form) {
   std::string out;
@@ -31,10 +31,9 @@ std::string nameIn(std::string_view name, NameForm form) {
     size_t start = i;
     std::optional<char32_t> character = nextUtf8Character(name, i);
     std::string_view bytes = name.substr(start, i - start);
-    bool escaped = form != NameForm::kept;
-    if (!character || (escaped && isControl(*character))) {
+    if (!character || isControl(*character)) {
       for (char byte : bytes) appendEscape(out, static_cast<unsigned char>(byte));
-    } else if (escaped && isLayoutControl(*character)) {
+    } else if (isLayoutControl(*character)) {
       out += "\\u{";
       for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[*character >> shift & 15];
       out += '}';
@@ -82,22 +81,6 @@ std::string shownText(std::string_view shiftJis) {
 
 std::string shownFileName(std::string_view name, bool backslashSeparates) {
   return nameIn(name, backslashSeparates ? NameForm::shownWithBackslashes : NameForm::shown);
-}
-
-std::string keptFileName(std::string_view name) { return nameIn(name, NameForm::kept); }
-
-size_t displayColumns(std::string_view utf8) {
-  size_t columns = 0;
-  // ASCII, which most cells are, takes a column a byte.
-  size_t ascii = 0;
-  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
-  if (ascii == utf8.size()) return ascii;
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t codePoint = nextUtf8CodePoint(utf8, i);
-    bool wide = codePoint >= 0x1100 && !(codePoint >= 0xFF61 && codePoint <= 0xFF9F);
-    columns += wide ? 2 : 1;
-  }
-  return columns;
 }
 
 }  // namespace rowsplit

@@ -28,14 +28,6 @@ std::string shownText(std::string_view shiftJis);
 std::string shownFileName(std::string_view name,
                           bool backslashSeparates = backslashSeparatesNames());
 
-// A file name as JSON keeps it: as it is where it is UTF-8 (JSON's escapes do the rest), with
-// "\xNN" for each byte that is not part of a UTF-8 character, which no JSON string can hold.
-std::string keptFileName(std::string_view name);
-
-// The columns `utf8` takes on a terminal: two for a wide character (CJK, full-width forms),
-// one for any other, half-width katakana included.
-size_t displayColumns(std::string_view utf8);
-
 }  // namespace rowsplit
 
 #endif  // ROWSPLIT_CHECK_REPORT_SHOWN_TEXT_H_
