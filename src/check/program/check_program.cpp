@@ -9,6 +9,8 @@
 #include "check/findings/definition_check.h"
 #include "check/program/check_command_line.h"
 #include "check/report/check_report.h"
+#include "check/report/code_list.h"
+#include "check/report/joined.h"
 #include "check/report/message_catalog.h"
 #include "check/report/text_output.h"
 #include "platform/input_file.h"
@@ -25,13 +27,35 @@ int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, Lan
   return kCheckError;
 }
 
+// The values an option takes, as "gcc, json, sarif".
+std::string listed(std::string_view values) {
+  std::string out;
+  for (char c : values) {
+    if (c == '|') {
+      out += ", ";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors,
                      ReportEncoding encoding) {
   TextOutput text(errors, encoding);
-  if (command.wrong != CheckCommandLine::Wrong::noFile) {
-    Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
-                                                                         : Phrase::wrongValue;
-    text.line(filled(phrase(why, language), {{"option", std::string(command.wrongArgument)}}));
+  using Wrong = CheckCommandLine::Wrong;
+  if (command.wrong != Wrong::noFile) {
+    std::string_view argument = command.wrongArgument;
+    bool codes = argument.starts_with("--ignore") || argument.starts_with("--explain");
+    Phrase why = command.wrong == Wrong::unknownOption ? Phrase::noSuchOption
+                 : command.wrong == Wrong::noValue     ? Phrase::noValue
+                 : codes                               ? Phrase::wrongCode
+                 : !command.validValues.empty()        ? Phrase::wrongValueOf
+                                                       : Phrase::wrongValue;
+    std::string option(argument);
+    if (!command.wrongValue.empty()) option = joined({option, " ", command.wrongValue});
+    text.line(filled(phrase(why, language),
+                     {{"option", option}, {"values", listed(command.validValues)}}));
   }
   text.line(helpLines(language)[0]);
   text.line(phrase(Phrase::helpHint, language));
@@ -87,6 +111,16 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     case CheckCommandLine::Action::version: {
       TextOutput text(out, encodings.out);
       for (std::string_view line : versionLines()) text.line(line);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
+    case CheckCommandLine::Action::listCodes: {
+      TextOutput text(out, encodings.out);
+      writeCodeList(language, text);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
+    case CheckCommandLine::Action::explain: {
+      TextOutput text(out, encodings.out);
+      writeCodeExplanation(command.explained, language, text);
       return finish(text, errors, encodings.errors, language, kCheckClean);
     }
     case CheckCommandLine::Action::wrong:

@@ -88,7 +88,12 @@ enum class Phrase : uint8_t {
   // The command line.
   noSuchOption,
   wrongValue,
+  wrongValueOf,
+  wrongCode,
+  noValue,
   helpHint,
+  // --list-codes and --explain.
+  codeHeading,
   cannotWriteOutput,
 };
 
