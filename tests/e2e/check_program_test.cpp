@@ -366,6 +366,42 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
   }
 }
 
+// With -q each file's count names the file, and many files end with their total.
+TEST(CheckProgram, QuietCountsSayWhoseTheyAreAndAddUp) {
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"w.cfg", "1 T 8 0 1\n1 A CHAR 0 4 0 /c\n"});
+  testing::makeFile(directory.path(), {"c.cfg", "1 T 8 0 1\n1 A CHAR 0 4 0\n"});
+  const std::string warned =
+      "w.cfg:2:16: 警告: 「/c」は表示オプションではありません。表示オプションは大文字の /U, /S, "
+      "/X, /C だけです。 [RC601]\n"
+      "  2 | 1 A CHAR 0 4 0 /c\n"
+      "    |                ^~\n"
+      "w.cfg: エラー 0 件、警告 1 件、注意 0 件\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {{"-q", "c.cfg"}, "c.cfg: エラー 0 件、警告 0 件、注意 0 件\n", 0},
+      {{"--quiet", "w.cfg", "c.cfg", "w.cfg"},
+       warned + "\nc.cfg: エラー 0 件、警告 0 件、注意 0 件\n\n" + warned +
+           "\n合計 (3 ファイル): エラー 0 件、警告 2 件、注意 0 件\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    std::vector<std::string> arguments = {"--lang=ja"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 // An ignore hides the finding of what stops rowsplit's listing, never its error status: the
 // summary says so, and JSON's exitStatus agrees.
 TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
@@ -378,11 +414,17 @@ TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
     std::string out;  // all of it, or for JSON its end
   };
   const Case cases[] = {
-      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, silenced},
-      {"a definition that cannot be opened", {"-q", "--ignore=RC101", "nosuch.cfg"}, silenced},
+      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, "r.cfg: " + silenced},
+      {"a definition that cannot be opened",
+       {"-q", "--ignore=RC101", "nosuch.cfg"},
+       "nosuch.cfg: " + silenced},
       {"a data file that cannot be opened",
        {"-q", "--ignore=RC101", "--data=nosuch.dat", "c.cfg"},
-       silenced},
+       "c.cfg: " + silenced},
+      {"two files, whose total keeps the silenced error",
+       {"-q", "--ignore=RC206", "r.cfg", "c.cfg"},
+       "r.cfg: " + silenced +
+           "\nc.cfg: errors 0, warnings 0, notes 0\n\ntotal (2 files): " + silenced},
       {"in gcc's form, a note",
        {"--format=gcc", "--ignore=RC206", "r.cfg"},
        "r.cfg: note: Silenced errors: 1. rowsplit still cannot list, so the exit status is 2.\n"},

@@ -262,8 +262,28 @@ std::string silencedErrorsText(const DiagnosticList& list, Language language) {
   return said(Phrase::silencedErrors, language, {{"silenced", number(list.silencedErrors())}});
 }
 
+FindingCounts countsOf(const DiagnosticList& list) {
+  return {.errors = list.count(Severity::error),
+          .warnings = list.count(Severity::warning),
+          .notes = list.count(Severity::note),
+          .silencedErrors = list.silencedErrors()};
+}
+
+std::string summaryText(const FindingCounts& counts, Language language) {
+  std::string summary = said(Phrase::summary, language,
+                             {{"errors", number(counts.errors)},
+                              {"warnings", number(counts.warnings)},
+                              {"notes", number(counts.notes)}});
+  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
+  if (counts.silencedErrors > 0) {
+    summary +=
+        said(Phrase::summarySilenced, language, {{"silenced", number(counts.silencedErrors)}});
+  }
+  return summary;
+}
+
 void printFindings(const CheckResult& check, const ReportNames& names, Language language,
-                   ColumnUnit unit, TextOutput& out) {
+                   ColumnUnit unit, TextOutput& out, bool summaryNamesFile) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
   for (const Diagnostic& diagnostic : diagnostics) {
     uint64_t column = shownColumns(diagnostic, check.sourceLines, unit).column;
@@ -273,16 +293,8 @@ void printFindings(const CheckResult& check, const ReportNames& names, Language 
   }
   const DiagnosticList& list = check.diagnostics;
   if (list.dropped() > 0) out.line(leftOutText(list, language));
-  std::string summary = said(Phrase::summary, language,
-                             {{"errors", number(list.count(Severity::error))},
-                              {"warnings", number(list.count(Severity::warning))},
-                              {"notes", number(list.count(Severity::note))}});
-  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
-  if (list.silencedErrors() > 0) {
-    summary +=
-        said(Phrase::summarySilenced, language, {{"silenced", number(list.silencedErrors())}});
-  }
-  out.line(summary);
+  std::string summary = summaryText(countsOf(list), language);
+  out.line(summaryNamesFile ? joined({names.definition, ": ", summary}) : summary);
 }
 
 void printReport(const CheckResult& check, const ReportNames& names, Language language,

@@ -114,6 +114,7 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhrases = {{
     {Phrase::summarySilenced,
      {"、無視したエラー {silenced} 件 (rowsplit は一覧を書けないので、終了コードは 2 です)",
       ", silenced errors {silenced} (rowsplit still cannot list, so the exit status is 2)"}},
+    {Phrase::total, {"合計 ({files} ファイル): ", "total ({files} files): "}},
     {Phrase::silencedErrors,
      {"無視したエラーが {silenced} 件あります。rowsplit は一覧を書けないので、終了コードは 2 で"
       "す。",
