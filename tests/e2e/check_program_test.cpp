@@ -667,30 +667,37 @@ TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
 }
 
 TEST(CheckProgram, AnIgnoreCommentIsACommentToRowsplit) {
-  // The same definition with the comment before the field line, and without it: rowsplit
-  // lists the same bytes by both, and the checker is silent on the first alone.
+  // The same definition with an ignore comment, before the field line or for the whole file,
+  // and without it: rowsplit lists the same bytes by each, and the checker is silent on those
+  // with the comment alone.
   const std::string plain = "1 T 16 0 1\n1 A INT8 010 1 0 /X\n";
-  const std::string commented =
-      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n";
+  const std::string commented[] = {
+      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n",
+      "1 T 16 0 1\n1 A INT8 010 1 0 /X\n// rowsplit-check: ignore-file RC301\n",
+      "1 T 16 0 1\n// rowsplit-check: ignore-file RC301\n1 A INT8 010 1 0 /X\n",
+  };
   TemporaryDirectory directory;
   testing::makeFile(directory.path(), {"plain.cfg", plain});
-  testing::makeFile(directory.path(), {"commented.cfg", commented});
   testing::makeFile(directory.path(), {"d.dat", "0123456789abcdef"});
   ProcessOptions options;
   options.workingDirectory = directory.path();
   ProcessResult plainListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "plain.cfg"}, options);
-  ProcessResult commentedListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
   EXPECT_EQ(plainListing.exitCode, 0);
-  EXPECT_EQ(commentedListing.exitCode, plainListing.exitCode);
-  EXPECT_TRUE(sameBytes(commentedListing.out, plainListing.out));
   ProcessResult plainCheck =
       runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "plain.cfg"}, options);
-  ProcessResult commentedCheck =
-      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
   EXPECT_EQ(plainCheck.exitCode, 1);
   EXPECT_NE(plainCheck.out.find("[RC301]"), std::string::npos) << plainCheck.out;
-  EXPECT_EQ(commentedCheck.exitCode, 0);
-  EXPECT_EQ(commentedCheck.out, "");
+  for (const std::string& definition : commented) {
+    SCOPED_TRACE(definition);
+    testing::makeFile(directory.path(), {"commented.cfg", definition});
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
+    EXPECT_EQ(listing.exitCode, plainListing.exitCode);
+    EXPECT_TRUE(sameBytes(listing.out, plainListing.out));
+    ProcessResult check =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(check.out, "");
+  }
 }
 
 TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {

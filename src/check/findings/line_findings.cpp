@@ -108,7 +108,8 @@ void LineFindings::addLineFindings(const ScannedLine& line, const std::string* w
   list_.add(std::move(diagnostic));
 }
 
-void LineFindings::ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) {
+void LineFindings::ignoreComment(uint64_t line, IgnoreScope scope,
+                                 std::span<const IgnoredCode> codes) {
   FindingSet silenced;
   for (const IgnoredCode& code : codes) {
     std::optional<Finding> finding = findingOfCode(code.code);
@@ -119,7 +120,11 @@ void LineFindings::ignoreComment(uint64_t line, std::span<const IgnoredCode> cod
                              {.text = std::string(code.code)}, code.code.size()));
     }
   }
-  list_.silenceOnLine(line + 1, silenced);
+  if (scope == IgnoreScope::wholeFile) {
+    list_.silenceInFile(silenced);
+  } else {
+    list_.silenceOnLine(line + 1, silenced);
+  }
 }
 
 }  // namespace rowsplit

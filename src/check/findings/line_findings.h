@@ -33,7 +33,7 @@ class LineFindings final : public LineFactsObserver {
                   const RecordDefinition& definition) override;
   void scannedLine(const ScannedLine& line) override;
   void writtenNumberKnown(uint32_t id, const std::string& written) override;
-  void ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) override;
+  void ignoreComment(uint64_t line, IgnoreScope scope, std::span<const IgnoredCode> codes) override;
 
   // The header line's fault, once it has been read, and how many lines with a number above the
   // field count it hides.

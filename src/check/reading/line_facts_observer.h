@@ -49,8 +49,10 @@ class LineFactsObserver {
   virtual void scannedLine(const ScannedLine& line) = 0;
   // The number of ScannedLine::writtenId `id` is written `written` (see writtenNumber).
   virtual void writtenNumberKnown(uint32_t id, const std::string& written) = 0;
-  // Line `line` is a comment that names `codes` to silence on the line after it.
-  virtual void ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) = 0;
+  // Line `line` is a comment that names `codes` to silence on the line after it, or in the whole
+  // file.
+  virtual void ignoreComment(uint64_t line, IgnoreScope scope,
+                             std::span<const IgnoredCode> codes) = 0;
 };
 
 }  // namespace rowsplit

@@ -316,9 +316,9 @@ void PassFacts::finish() {
 }
 
 bool PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
-  std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
-  if (codes) {
-    observer_.ignoreComment(line, *codes);
+  std::optional<IgnoreComment> comment = ignoreComment(bytes);
+  if (comment) {
+    observer_.ignoreComment(line, comment->scope, comment->codes);
     return true;
   }
   return !isQuietComment(bytes);
