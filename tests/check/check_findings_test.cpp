@@ -734,14 +734,19 @@ TEST(CheckFindings, TellWhatAFieldShows) {
        {"t.cfg:3:1: 注意: フィールド 2 「P」とフィールド 1 「M」 (2 行目) は同じバイト 1 "
         "を読みます。 [RC708]"},
        0},
-      {"a flags byte shown whole and bit by bit",
+      {"a flags byte shown whole and bit by bit, which read the same bits",
        "1 T 4 0 5\n1 FLAGS INT8 0 1 0 /X\n2 F7 BIT 0 1 7\n3 F6 BIT 0 1 6\n4 F5T0 BIT 0 6 5\n"
        "5 WORD INT16 1 2 0\n",
-       {},
+       {"t.cfg:3:1: 注意: フィールド 2 「F7」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]",
+        "t.cfg:4:1: 注意: フィールド 3 「F6」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]",
+        "t.cfg:5:1: 注意: フィールド 4 「F5T0」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]"},
        0},
-      {"BIT fields of a flags byte that share bits",
-       "1 T 4 0 3\n1 FLAGS INT8 0 1 0 /X\n2 A BIT 0 2 7\n3 B BIT 0 2 6\n",
-       {"t.cfg:4:1: 注意: フィールド 3 「B」とフィールド 2 「A」 (3 行目) は同じバイト 0 "
+      {"BIT fields of a byte that share bits, and those that share the byte alone",
+       "1 T 4 0 4\n1 A BIT 0 2 7\n2 B BIT 0 2 6\n3 C BIT 0 3 4\n4 D BIT 0 2 1\n",
+       {"t.cfg:3:1: 注意: フィールド 2 「B」とフィールド 1 「A」 (2 行目) は同じバイト 0 "
         "を読みます。 [RC708]"},
        0},
       {"overlapping bits of BIT fields",

@@ -285,12 +285,6 @@ struct Span {
   bool bit;
 };
 
-// True when `inner`, a BIT field, takes some of the bits of `outer`, a field of whole bytes: a
-// flags byte shown whole and its bits one by one, as is often meant.
-bool bitsOfWholeBytes(const Span& inner, const Span& outer) {
-  return inner.bit && !outer.bit && inner.first >= outer.first && inner.end <= outer.end;
-}
-
 // True when `bits`, a BIT field of no more than a byte's bits, runs on past bit 0 of its first
 // byte into `other`, which begins in a later byte: its bit position most likely counts the
 // other way, or is off by some.
@@ -322,9 +316,9 @@ void addRunOn(const FieldEntry& entry, const Span& bits, const Span& other, cons
 }
 
 // Fields whose bits meet: each is reported once, beside the earlier field that reaches furthest
-// into it, at whichever of the two lines comes later; but for a BIT field that takes bits of a
-// field of whole bytes, and for one that runs on past its byte into a later field, which is
-// told at its own line instead.
+// into it, at whichever of the two lines comes later; but for a BIT field that runs on past its
+// byte into a later field, which is told at its own line instead. BIT fields that share a byte
+// but none of its bits do not meet.
 void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
                  const PassFacts& facts, DiagnosticList& list) {
   std::vector<Span> spans;
@@ -350,7 +344,6 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
     std::erase_if(open, [&](const Span* earlier) { return earlier->end <= span.first; });
     const Span* furthest = nullptr;
     for (const Span* earlier : open) {
-      if (bitsOfWholeBytes(span, *earlier) || bitsOfWholeBytes(*earlier, span)) continue;
       if (runsOnInto(*earlier, span, entryOf(*earlier))) {
         if (!runOnTold[static_cast<size_t>(earlier->number)]) {
           runOnTold[static_cast<size_t>(earlier->number)] = true;
