@@ -102,7 +102,9 @@ struct Diagnostic {
   // the error status.
   bool stopsListing = false;
 
-  Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
+  Severity severity() const {
+    return raisedToWarning ? Severity::warning : severityOf(finding, reason);
+  }
 
   // This diagnostic, said for `why`.
   // REQUIRES: the finding's row has a text for `why`.

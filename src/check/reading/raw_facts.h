@@ -58,7 +58,7 @@ class RawFacts final : public RawBytesObserver {
 
  private:
   void takeTextByte(unsigned char byte);
-  // A run of `length` zero bytes, or of ASCII bytes that end no line.
+  // A run of `length` zero bytes, or of bytes that only move the column on.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
 
