@@ -6,7 +6,8 @@
 # build; on Windows free of MinGW's DLLs, and with a version resource that names the product,
 # its version and its copyright), and every program, run from the unpacked package on the
 # bundled examples (through the build's emulator when it is cross-built), writing exactly the
-# expected output. lintian --pedantic finds no error and no warning in a Debian package. Where
+# expected output; the zip's README.txt has each of its commands run by cmd, under Wine, as it
+# is written. lintian --pedantic finds no error and no warning in a Debian package. Where
 # the Python module is built, its Debian package is checked the same way, and imported from it,
 # and its wheel is made, installed into a venv and imported there. Packing
 # must leave the build tree's install_manifest.txt as it was. What cannot be checked for lack
@@ -392,6 +393,58 @@ function(check_run kind root name program)
   endif()
 endfunction()
 
+# Every command that the zip's README.txt gives (a line indented by four blanks) runs as
+# written, by cmd in a copy of the unpacked folder, one after the other as a reader types them,
+# and ends with status 0. Where one is `fc /b A B`, A and B must hold the same bytes, which the
+# check compares itself: Wine's fc is a stub that tells no difference.
+function(check_readme_commands root)
+  set(copy "${WORK_DIR}/readme")
+  file(REMOVE_RECURSE "${copy}")
+  file(COPY "${root}/${ROWSPLIT_PACKAGE_EXAMPLES_PARENT_zip}/" DESTINATION "${copy}")
+  file(READ "${copy}/README.txt" text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REGEX MATCHALL "\n    [^ \n][^\n]*" commands "${text}")
+  list(TRANSFORM commands REPLACE "^\n    " "")
+  if(NOT commands)
+    fail("README.txt gives no command")
+    return()
+  endif()
+  set(batch "@echo off\r\n")
+  set(compared_first "")
+  set(compared_second "")
+  set(number 0)
+  foreach(command IN LISTS commands)
+    math(EXPR number "${number} + 1")
+    string(APPEND batch "${command}\r\nif errorlevel 1 exit /b ${number}\r\n")
+    if(command MATCHES "^fc /b ([^ ]+) ([^ ]+)$")
+      list(APPEND compared_first "${CMAKE_MATCH_1}")
+      list(APPEND compared_second "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  file(WRITE "${copy}/readme-commands.bat" "${batch}")
+  execute_process(COMMAND ${ROWSPLIT_LAUNCHER} cmd.exe /c readme-commands.bat
+    WORKING_DIRECTORY "${copy}" RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    if(status GREATER 0 AND status LESS_EQUAL number)
+      math(EXPR index "${status} - 1")
+      list(GET commands ${index} command)
+      fail("README.txt's command '${command}' fails under cmd")
+    else()
+      fail("README.txt's commands, run by cmd, end with ${status}")
+    endif()
+    return()
+  endif()
+  foreach(first second IN ZIP_LISTS compared_first compared_second)
+    string(REPLACE "\\" "/" first "${first}")
+    string(REPLACE "\\" "/" second "${second}")
+    file(READ "${copy}/${first}" first_bytes HEX)
+    file(READ "${copy}/${second}" second_bytes HEX)
+    if(NOT first_bytes STREQUAL second_bytes)
+      fail("README.txt's fc /b finds ${first} and ${second} different")
+    endif()
+  endforeach()
+endfunction()
+
 # The control file names the package, its version, architecture, section and priority; a static
 # program depends on no other package, one linked against shared libraries on theirs.
 function(check_control archive)
@@ -456,7 +509,8 @@ function(check_built_using archive)
 endfunction()
 
 # The Python module's package is for the Python it was built for and numpy's ABI, and depends
-# on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them.
+# on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them. It
+# suggests Dask, which rowsplit.dask alone needs.
 function(check_python_control archive)
   foreach(field_value "Package=${ROWSPLIT_PYTHON_PACKAGE}" "Source=rowsplit"
       "Version=${ROWSPLIT_VERSION}" "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=python"
@@ -475,6 +529,11 @@ function(check_python_control archive)
   string(FIND "${depends}" "${ROWSPLIT_PYTHON_DEPENDS}" at)
   if(NOT at EQUAL 0)
     fail("Depends is '${depends}', which does not begin with '${ROWSPLIT_PYTHON_DEPENDS}'")
+  endif()
+  run(dpkg-deb --field "${archive}" Suggests)
+  string(STRIP "${output}" suggests)
+  if(NOT suggests STREQUAL ROWSPLIT_PYTHON_SUGGESTS)
+    fail("Suggests is '${suggests}', not '${ROWSPLIT_PYTHON_SUGGESTS}'")
   endif()
   if(ROWSPLIT_PYTHON_DEB_SHLIBDEPS AND NOT depends MATCHES ", libc6 \\(>= [^)]+\\)")
     fail("Depends is '${depends}', which names no C library")
@@ -589,6 +648,9 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
       check_run(${kind} "${root}" ${name} ${path})
     endif()
   endforeach()
+  if(kind STREQUAL "zip" AND runs)
+    check_readme_commands("${root}")
+  endif()
   message(STATUS "checked ${archive_name}")
 endforeach()
 

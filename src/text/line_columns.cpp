@@ -36,6 +36,10 @@ uint64_t shiftJisColumn(std::string_view line, uint64_t byteColumn, ColumnUnit u
 }
 
 size_t displayColumns(std::string_view utf8) {
+  // ASCII, which most cells are, takes a column a byte.
+  size_t ascii = 0;
+  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  if (ascii == utf8.size()) return ascii;
   size_t columns = 0;
   for (size_t i = 0; i < utf8.size();) {
     columns += isWideCharacter(nextUtf8CodePoint(utf8, i)) ? 2 : 1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "check/common/language.h"
 #include "check/program/check_program.h"
 #include "support/string_sink.h"
+#include "text/line_columns.h"
 
 namespace rowsplit {
 namespace {
@@ -51,7 +53,20 @@ TEST(CheckCommandLine, TakesDefinitionFilesAndOptions) {
       {{"--column-unit=byte", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
       {{"--column-unit=cells", "a.cfg"}, Action::wrong, {}, {}, "--column-unit=cells"},
       {{"--column-unit", "a.cfg"}, Action::wrong, {}, {}, "--column-unit"},
-      {{"--data", "a.dat", "a.cfg"}, Action::wrong, {}, {}, "--data"},
+      // A valued option takes its value from the next argument too, whatever it looks like.
+      {{"--data", "a.dat", "a.cfg"}, Action::check, {"a.cfg"}, "a.dat", ""},
+      {{"--data", "-", "a.cfg"}, Action::check, {"a.cfg"}, "-", ""},
+      {{"a.cfg", "--data", "--strict"}, Action::check, {"a.cfg"}, "--strict", ""},
+      {{"--format", "gcc", "--lang", "en", "a.cfg"}, Action::check, {"a.cfg"}, {}, ""},
+      {{"--format", "xml", "a.cfg"}, Action::wrong, {}, {}, "--format"},
+      {{"a.cfg", "--data"}, Action::wrong, {}, {}, "--data"},
+      {{"--", "--data", "x"}, Action::check, {"--data", "x"}, {}, ""},
+      {{"--list-codes"}, Action::listCodes, {}, {}, ""},
+      {{"a.cfg", "--list-codes"}, Action::listCodes, {}, {}, ""},
+      {{"--explain", "RC609"}, Action::explain, {}, {}, ""},
+      {{"--list-codes", "--explain=RC101", "a.cfg"}, Action::explain, {}, {}, ""},
+      {{"--explain", "rc609"}, Action::wrong, {}, {}, "--explain"},
+      {{"--explain"}, Action::wrong, {}, {}, "--explain"},
       {{"--", "-x"}, Action::check, {"-x"}, {}, ""},
       {{"--", "--help"}, Action::check, {"--help"}, {}, ""},
       {{"-"}, Action::check, {"-"}, {}, ""},
@@ -98,6 +113,10 @@ TEST(CheckCommandLine, ReadsTheOptionsValues) {
   EXPECT_EQ(read({"--column-unit=char", "a.cfg"}).columnUnit, ColumnUnit::character);
   EXPECT_EQ(read({"--column-unit=byte", "--column-unit=display", "a.cfg"}).columnUnit,
             ColumnUnit::display);
+  EXPECT_EQ(read({"--column-unit", "char", "a.cfg"}).columnUnit, ColumnUnit::character);
+  EXPECT_EQ(read({"--encoding", "cp932", "a.cfg"}).encoding, ReportEncoding::cp932);
+  EXPECT_TRUE(holds(read({"--ignore", "RC708", "a.cfg"}).options.ignored, Finding::overlap));
+  EXPECT_EQ(read({"--explain", "RC609"}).explained, Finding::hexWidthInDigits);
 }
 
 TEST(CheckLanguage, FollowsTheFirstLocaleVariableThatIsSet) {
@@ -169,9 +188,82 @@ TEST(CheckProgram, AnswersHelpVersionAndAWrongCommandLine) {
   ProgramRun english = run({"--lang=en", "--format=yaml", "a.cfg"});
   EXPECT_EQ(english.exitStatus, kCheckError);
   EXPECT_EQ(english.err,
-            "rowsplit-check: --format=yaml: no such value.\n"
+            "rowsplit-check: --format=yaml: no such value; write one of gcc, json, sarif.\n"
             "Usage: rowsplit-check [OPTIONS] DEFINITIONFILE...\n"
             "See rowsplit-check --help for more.\n");
+}
+
+TEST(CheckProgram, HelpFitsATerminalOfEightyColumns) {
+  for (const char* lang : {"--lang=ja", "--lang=en"}) {
+    ProgramRun help = run({lang, "--help"});
+    std::string_view text = help.out;
+    size_t lines = 0;
+    for (size_t end; (end = text.find('\n')) != std::string_view::npos; ++lines) {
+      std::string_view line = text.substr(0, end);
+      // A wide character takes two columns, so that the Japanese lines count as shown.
+      EXPECT_LT(displayColumns(line), 80u) << lang << ": " << line;
+      text.remove_prefix(end + 1);
+    }
+    EXPECT_GT(lines, 20u) << lang;
+  }
+}
+
+TEST(CheckProgram, SaysWhatAWrongValueShouldBe) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"--format", "yaml", "a.cfg"},
+       "rowsplit-check: --format yaml の値は使えません。gcc, json, sarif のどれかを書いてくださ"
+       "い。"},
+      {{"--lang=en", "--column-unit=cells", "a.cfg"},
+       "rowsplit-check: --column-unit=cells: no such value; write one of display, byte, char."},
+      {{"--lang=en", "--lang=fr", "a.cfg"},
+       "rowsplit-check: --lang=fr: no such value; write one of ja, en."},
+      {{"--lang=en", "--encoding", "latin1", "a.cfg"},
+       "rowsplit-check: --encoding latin1: no such value; write one of utf-8, cp932."},
+      {{"--lang=en", "--ignore=RC302,RC999", "a.cfg"},
+       "rowsplit-check: --ignore=RC302,RC999: no such code; rowsplit-check --list-codes lists "
+       "them."},
+      {{"--explain", "RC000"},
+       "rowsplit-check: --explain RC000 にそのコードはありません。コードの一覧は rowsplit-check "
+       "--list-codes で見られます。"},
+      {{"--lang=en", "a.cfg", "--format"}, "rowsplit-check: --format needs a value."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstLine);
+    ProgramRun wrong = run(c.arguments);
+    EXPECT_EQ(wrong.exitStatus, kCheckError);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), c.firstLine);
+  }
+}
+
+TEST(CheckProgram, ExplainsACodeAndListsThemAll) {
+  ProgramRun english = run({"--explain", "RC609", "--lang=en"});
+  EXPECT_EQ(english.exitStatus, kCheckClean);
+  EXPECT_EQ(english.out,
+            "RC609 (HexWidthInDigits, warning)\n"
+            "A hexadecimal width written as digits: the width counts bytes.\n"
+            "Example: 1 A INT8 0 1 0 /X2, which shows 4 digits.\n"
+            "Fix: For 2 digits, write /X1.\n");
+  ProgramRun japanese = run({"--explain=RC103"});
+  EXPECT_EQ(japanese.out,
+            "RC103 (NoMemory、エラー)\n"
+            "調べるメモリが足りない (読む途中なら、その行まで)。\n"
+            "直し方: メモリを空けるか、小さいファイルを調べる。\n");
+
+  ProgramRun list = run({"--list-codes"});
+  EXPECT_EQ(list.exitStatus, kCheckClean);
+  EXPECT_EQ(static_cast<size_t>(std::count(list.out.begin(), list.out.end(), '\n')), kFindingCount);
+  EXPECT_TRUE(list.out.starts_with("RC101  エラー  ファイルを開けない。\n")) << list.out;
+  EXPECT_NE(list.out.find("\nRC302  注意    16 進数の数 (0x10 は 16)。\n"), std::string::npos);
+  EXPECT_TRUE(
+      list.out.ends_with("\nRC710  警告    バイトのビット 0 を越えて後のフィールドまで"
+                         "読む BIT。\n"));
+  ProgramRun english_list = run({"--lang=en", "--list-codes"});
+  EXPECT_TRUE(english_list.out.starts_with("RC101  error    The file cannot be opened.\n"));
 }
 
 }  // namespace

@@ -143,6 +143,12 @@ TEST(CheckFindings, TellTheFileBytesThatAreNotText) {
         "ので、見出しや名前は別の文字になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてく"
         "ださい。 [RC112]"},
        1},
+      {"UTF-8 in comments alone, which the listing never shows",
+       "1 T 8 0 1\n// \xE8\xA6\x8B\xE5\x87\xBA\n1 A CHAR 0 4 0\n",
+       {"t.cfg:2:4: 注意: UTF-8 の文字があります (2 "
+        "個)。見出しにも名前にもないので一覧は変わりませんが、定義ファイルは Shift-JIS "
+        "として読まれます。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。 [RC112]"},
+       0},
       {"a carriage return alone",
        "1 T 8 0 1\n1 A CHAR 0 4 0\r// comment\r\n",
        {"t.cfg:2:15: 警告: LF の付かない CR があります (1 個)。CR は読み飛ばされるだけで行を終えな"
@@ -324,18 +330,44 @@ TEST(CheckFindings, TellNumbersWrittenInOtherForms) {
         "t.cfg:2:10: 警告: バイト 65535 から 65538 を読みますが、レコードは 8 バイトなので、バイト "
         "65535 から 65538 は 0 として表示されます。 [RC707]"},
        1},
+      {"a number and a sign with digits, read as two numbers",
+       "1 T 16 0 2\n1 A INT8 12+2 1 0\n2 B INT16 0 1-1 0 /X\n",
+       {"t.cfg:2:10: 警告: オフセットの「12+2」は 12 "
+        "と読まれ、「+2」は次の値として読まれます。rowsplit は計算をしないので、値は 1 "
+        "つの数で書いてください。 [RC305]",
+        "t.cfg:3:13: 警告: INT16 は 2 バイトを読むので、長さ 1 は使われず、このフィールドは 2 "
+        "バイトを読みます。1 バイトの整数なら INT8 と書いてください。 [RC508]",
+        "t.cfg:3:13: 警告: 長さの「1-1」は 1 と読まれ、「-1」は次の値として読まれます。rowsplit "
+        "は計算をしないので、値は 1 つの数で書いてください。 [RC305]"},
+       1},
+      {"the same in the header line, whose values after it shift",
+       "1 T 8+0 0 1\n1 A INT8 0 1 0\n",
+       {"t.cfg:1:5: 警告: レコードサイズの「8+0」は 8 "
+        "と読まれ、「+0」は次の値として読まれます。rowsplit は計算をしないので、値は 1 "
+        "つの数で書いてください。 [RC305]",
+        "t.cfg:1:9: 警告: フィールドの数が 0 なので、rowsplit "
+        "はどのフィールドも一覧に出しません。フィールド行 1 行は何も定義しません。 [RC208]"},
+       1},
+      {"signs apart from the numbers before them", "1 T 8 0 1\n1 A INT8 +0 +1 -0 /X\n", {}, 0},
   };
   for (const Case& c : cases) expectFindings(c);
 }
 
 TEST(CheckFindings, TellTheLinesTheScanPassesOver) {
   const Case cases[] = {
-      {"a line too long",
-       "1 T 8 0 1\n1 A CHAR 0 4 0 " + std::string(250, 'x') + "\n",
+      {"a line too long, with a number after its cut",
+       "1 T 8 0 1\n1 A CHAR 0 4 0 " + std::string(240, 'x') + " 5 and more\n",
        {"t.cfg:2:256: 警告: 行が 254 バイトより長いので、フィールド行を探すときは 256 "
         "バイト目から後"
-        "が新しい行として調べられます。 [RC401]"},
+        "が新しい行として調べられます。 [RC401]",
+        "t.cfg:2:257: 警告: 番号 5 はフィールドの数 1 より大きいので、この行は何も定義しません。 "
+        "[RC402]"},
        1},
+      {"a separator line too long, with no number after its cuts",
+       "1 T 8 0 1\n1 A CHAR 0 4 0\n//" + std::string(300, '=') + "\n" + std::string(600, '-') +
+           "\n",
+       {},
+       0},
       {"a number above the field count",
        "1 T 8 0 1\n1 A CHAR 0 4 0\n2 B CHAR 0 4 0\n",
        {"t.cfg:3:1: 警告: 番号 2 はフィールドの数 1 より大きいので、この行は何も定義しません。 "
@@ -397,6 +429,22 @@ TEST(CheckFindings, TellTheLinesTheScanPassesOver) {
         "[RC405]",
         "t.cfg:1:9: 警告: フィールド 3 から 4 を定義する行がないので、これらのフィールドは一覧に出"
         "ません。 [RC405]"},
+       1},
+      {"lines that begin with a full-width digit or an ideographic space",
+       "1 T 8 0 4\n\x82\x50 A INT8 0 1 0\n\x81\x40"
+       "2 B INT8 1 1 0\n\x82\x53\x82\x50 C INT8 2 1 0\n"
+       "\x81\x40\x81\x40 just spaces\n\x82\x60 a letter\n3 C INT8 2 1 0\n",
+       {"t.cfg:1:9: 警告: フィールド 4 を定義する行がないので、このフィールドは一覧に出ません。 "
+        "[RC405]",
+        "t.cfg:2:1: 警告: "
+        "行の最初の「１」は全角の数字なので番号として読まれず、この行は何も定義しません。半角の数字"
+        "で書けば、フィールド 1 「A」の行になります。 [RC408]",
+        "t.cfg:3:1: 警告: "
+        "行の最初の全角の空白は空白として読まれないので番号が読めず、この行は何も定義しません。全角"
+        "の空白を取れば、フィールド 2 「B」の行になります。 [RC408]",
+        "t.cfg:4:1: 警告: "
+        "行の最初の「４」は全角の数字なので番号として読まれず、この行は何も定義しません。半角の数字"
+        "で書けば、フィールド 41 「C」の行になります。 [RC408]"},
        1},
   };
   for (const Case& c : cases) expectFindings(c);
@@ -483,6 +531,15 @@ TEST(CheckFindings, TellTheParts) {
         "読みます。 [RC708]",
         "t.cfg:4:13: 警告: INT32 は 4 バイトを読むので、長さ 8 は使われません。 [RC507]"},
        1},
+      {"integer lengths short of their kinds, and a length of 0, which says none",
+       "1 T 16 0 4\n1 A INT32 0 2 0\n2 B INT32 4 3 0\n3 C INT16 8 1 0\n4 D INT32 12 0 0\n",
+       {"t.cfg:2:13: 警告: INT32 は 4 バイトを読むので、長さ 2 は使われず、このフィールドは 4 "
+        "バイトを読みます。2 バイトの整数なら INT16 と書いてください。 [RC508]",
+        "t.cfg:3:13: 警告: INT32 は 4 バイトを読むので、長さ 3 は使われず、このフィールドは 4 "
+        "バイトを読みます。 [RC508]",
+        "t.cfg:4:13: 警告: INT16 は 2 バイトを読むので、長さ 1 は使われず、このフィールドは 2 "
+        "バイトを読みます。1 バイトの整数なら INT8 と書いてください。 [RC508]"},
+       1},
       {"unknown kinds",
        "1 T 8 0 2\n1 A int8 0 1 0\n2 B WORD 1 1 0\n",
        {"t.cfg:2:5: 警告: 「int8」は型の名前ではないので、フィールド 1 は何も表示しません。型は大文"
@@ -526,7 +583,9 @@ TEST(CheckFindings, TellTheOptionText) {
        1},
       {"an option written twice",
        line + "/X2 /X7\n",
-       {"t.cfg:2:20: 警告: 「/X7」は使われません。同じオプションは最初の「/X2」だけが使われ、幅は "
+       {"t.cfg:2:16: 警告: 「/X2」の幅は 16 進の桁数ではなくバイト数なので、この INT8 は 4 桁で表示"
+        "されます。2 桁のつもりなら /X1 と書いてください。 [RC609]",
+        "t.cfg:2:20: 警告: 「/X7」は使われません。同じオプションは最初の「/X2」だけが使われ、幅は "
         "2 "
         "です。 [RC605]"},
        1},
@@ -569,6 +628,34 @@ TEST(CheckFindings, TellTheOptionText) {
        line + "/U 3rd byte\n",
        {"t.cfg:2:19: 警告: 「/U 3」の幅 3 は、後のコメントの語「3rd」の数字から読まれます。幅を付け"
         "ないなら、オプションの直後に 0 を書くか、コメントを数字で始めないでください。 [RC608]"},
+       1},
+      {"hexadecimal widths written as digits, and widths in bytes as meant",
+       "1 T 16 0 7\n1 A INT8 0 1 0 /X2\n2 B INT32 1 4 0 /X8\n3 C BIT 5 4 7 /X2\n4 D BIT 6 12 7 "
+       "/X4\n"
+       "5 E INT16 8 2 0 /X3\n6 F INT8 10 1 0 /X1\n7 G INT16 11 2 0 /U4\n",
+       {"t.cfg:2:16: 警告: 「/X2」の幅は 16 進の桁数ではなくバイト数なので、この INT8 は 4 "
+        "桁で表示されます。2 桁のつもりなら /X1 と書いてください。 [RC609]",
+        "t.cfg:3:17: 警告: 「/X8」の幅は 16 進の桁数ではなくバイト数なので、この INT32 は 16 "
+        "桁で表示されます。8 桁のつもりなら /X4 と書いてください。 [RC609]",
+        "t.cfg:4:15: 警告: 「/X2」の幅は 16 進の桁数ではなくバイト数なので、この BIT は 4 "
+        "桁で表示されます。2 桁のつもりなら /X1 と書いてください。 [RC609]",
+        "t.cfg:5:16: 警告: 「/X4」の幅は 16 進の桁数ではなくバイト数なので、この BIT は 8 "
+        "桁で表示されます。4 桁のつもりなら /X2 と書いてください。 [RC609]"},
+       1},
+      {"a CHAR's width beyond its length, and widths within it",
+       "1 T 24 0 3\n1 NAME CHAR 0 6 0 /C10\n2 CODE CHAR 10 6 0 /C4\n3 ZERO CHAR 16 0 0 /C4\n",
+       {"t.cfg:2:19: 警告: 「/C10」の幅 10 は CHAR の長さ 6 の代わりになるので、このフィールドは "
+        "10 バイト (バイト 0 から 9) を読みます。列の幅ではありません。 [RC610]"},
+       1},
+      {"displays that do nothing on a CHAR",
+       "1 T 24 0 4\n1 A CHAR 0 4 0 /S\n2 B CHAR 4 4 0 /U\n3 C CHAR 8 4 0 /X\n4 D CHAR 12 4 0 /S "
+       "/C\n",
+       {"t.cfg:2:16: 警告: CHAR に /S を付けても、表示はオプションがないときと同じ 16 "
+        "進のバイトです。文字で表示するなら /C と書いてください。 [RC709]",
+        "t.cfg:3:16: 警告: CHAR に /U を付けても、表示はオプションがないときと同じ 16 "
+        "進のバイトです。文字で表示するなら /C と書いてください。 [RC709]",
+        "t.cfg:5:20: 警告: 表示オプションが 2 つあります (「/S /C」)。/U, /S, /X, /C "
+        "の順に探して最後に見つかった「/C」が使われ、幅は 0 です。 [RC604]"},
        1},
       {"slashes, backslashes and digits that look like nothing",
        line + "/U 7 kg/H C:\\Users \\n /X0 2nd\n",
@@ -618,12 +705,49 @@ TEST(CheckFindings, TellWhatAFieldShows) {
        "1 T 8 0 1\n1 A CHAR 7 1 0 /C2\n",
        {"t.cfg:2:10: 警告: バイト 7 から 8 を読みますが、レコードは 8 バイトなので、バイト 8 は 0 "
         "と"
-        "して表示されます。 [RC707]"},
+        "して表示されます。 [RC707]",
+        "t.cfg:2:16: 警告: 「/C2」の幅 2 は CHAR の長さ 1 の代わりになるので、このフィールドは 2 "
+        "バイト (バイト 7 から 8) を読みます。列の幅ではありません。 [RC610]"},
        1},
       {"fields that overlap",
        "1 T 8 0 2\n1 A INT16 0 2 0\n2 B INT8 1 1 0\n",
        {"t.cfg:3:1: 注意: フィールド 2 「B」とフィールド 1 「A」 (2 行目) は同じバイト 1 を読みま"
         "す。 [RC708]"},
+       0},
+      {"BIT fields that run on past their byte into a later field",
+       "1 T 4 0 5\n1 LO BIT 0 4 3\n2 HI BIT 0 4 0\n3 N INT8 1 1 0\n4 M BIT 2 6 3\n5 P INT8 3 1 0\n",
+       {"t.cfg:3:1: 注意: フィールド 2 「HI」とフィールド 1 「LO」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]",
+        "t.cfg:3:14: 警告: ビット位置 0 から 4 ビットを読むので、このフィールドはバイト 0 のビット "
+        "0 を越えてバイト 0 から 1 を読み、フィールド 3 「N」 (4 行目) "
+        "と同じビットを読みます。ビット位置はフィールドの最上位のビットで、7 から 0 "
+        "へ数えます。ビット 3 から 0 のつもりなら、ビット位置は 3 です。 [RC710]",
+        "t.cfg:5:13: 警告: ビット位置 3 から 6 ビットを読むので、このフィールドはバイト 2 のビット "
+        "0 を越えてバイト 2 から 3 を読み、フィールド 5 「P」 (6 行目) "
+        "と同じビットを読みます。ビット位置はフィールドの最上位のビットで、7 から 0 へ数えます。 "
+        "[RC710]"},
+       1,
+       {},
+       {"RC708 -> 2", "RC710 -> 4", "RC710 -> 6"}},
+      {"a BIT field longer than a byte, which runs on by its length",
+       "1 T 4 0 2\n1 M BIT 0 12 7\n2 P INT8 1 1 0\n",
+       {"t.cfg:3:1: 注意: フィールド 2 「P」とフィールド 1 「M」 (2 行目) は同じバイト 1 "
+        "を読みます。 [RC708]"},
+       0},
+      {"a flags byte shown whole and bit by bit, which read the same bits",
+       "1 T 4 0 5\n1 FLAGS INT8 0 1 0 /X\n2 F7 BIT 0 1 7\n3 F6 BIT 0 1 6\n4 F5T0 BIT 0 6 5\n"
+       "5 WORD INT16 1 2 0\n",
+       {"t.cfg:3:1: 注意: フィールド 2 「F7」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]",
+        "t.cfg:4:1: 注意: フィールド 3 「F6」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]",
+        "t.cfg:5:1: 注意: フィールド 4 「F5T0」とフィールド 1 「FLAGS」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]"},
+       0},
+      {"BIT fields of a byte that share bits, and those that share the byte alone",
+       "1 T 4 0 4\n1 A BIT 0 2 7\n2 B BIT 0 2 6\n3 C BIT 0 3 4\n4 D BIT 0 2 1\n",
+       {"t.cfg:3:1: 注意: フィールド 2 「B」とフィールド 1 「A」 (2 行目) は同じバイト 0 "
+        "を読みます。 [RC708]"},
        0},
       {"overlapping bits of BIT fields",
        "1 T 8 0 2\n2 B BIT 0 4 4\n1 A BIT 0 8 7\n",

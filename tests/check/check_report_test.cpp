@@ -363,6 +363,19 @@ TEST(CheckReport, KeepsTheOneWarningAmongManyNotes) {
   EXPECT_EQ(run.exitStatus, kCheckWarnings);
 }
 
+TEST(CheckReport, ShowsTheLineOfAFindingAfterLongCommentary) {
+  // More comment lines than are kept to be shown, then a line with a finding and one of the
+  // comments that would define a field.
+  std::string definition = "1 T 8 0 2\n";
+  for (int i = 0; i < 5000; ++i) definition += "// " + std::string(60, '-') + "\n";
+  definition += "1 A INT8 0 1 0 /x\n//2 B INT8 1 1 0\n";
+  CheckRun run = runCheckOn(definition);
+  EXPECT_NE(run.out.find("  5002 | 1 A INT8 0 1 0 /x\n       |                ^~\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  5003 | //2 B INT8 1 1 0\n       | ^\n"), std::string::npos) << run.out;
+}
+
 TEST(CheckReport, AnOutputThatCannotBeWrittenIsAnError) {
   MemorySource definition(kSample);
   StringSink out(0);  // takes no write

@@ -89,6 +89,29 @@ TEST(CheckSilencing, LeavesOutWhatIsAskedAndRaisesNotesWhenStrict) {
        {"t.cfg:4:10: warning: オフセットの「010」は 0 で始まるので 8 進数として読まれ、8 になりま"
         "す。10 のつもりなら 10 と書いてください。 [RC301]"},
        1},
+      {"a file-wide comment silences its codes everywhere, the header's findings included",
+       "1 T 0x10 0 2\n1 A INT8 010 1 0\n// rowsplit-check: ignore-file RC302, RC301\n"
+       "2 B INT8 011 1 0\n",
+       {},
+       {},
+       0},
+      {"a file-wide comment silences only its codes",
+       "1 T 0x10 0 1\n1 A INT8 010 1 0\n   //rowsplit-check:  ignore-file\tRC302\n",
+       {},
+       {octal},
+       1},
+      {"a file-wide comment does not hide a refused record size from the status",
+       "1 T 0 0 1\n1 A CHAR 0 4 0\n// rowsplit-check: ignore-file RC206\n",
+       {},
+       {"t.cfg: note: 無視したエラーが 1 件あります。rowsplit は一覧を書けないので、終了コードは 2 "
+        "です。"},
+       2},
+      {"a file-wide comment naming no code",
+       "1 T 8 0 1\n1 A INT8 0 1 0\n// rowsplit-check: ignore-file RC999\n",
+       {},
+       {"t.cfg:3:32: warning: 「RC999」というコードはないので、無視するコードになりません。 "
+        "[RC406]"},
+       1},
       {"a comment naming no code",
        "1 T 8 0 1\n// rowsplit-check: ignore RC301,RC999\n1 A INT8 0 1 0\n",
        {},
@@ -222,9 +245,18 @@ TEST(IgnoreComment, ReadsTheCodesOfTheCommentAlone) {
     const char* line;
     std::vector<std::string> codes;
     bool comment;
+    IgnoreScope scope = IgnoreScope::nextLine;
   };
   const Case cases[] = {
       {"// rowsplit-check: ignore RC301", {"RC301"}, true},
+      {"// rowsplit-check: ignore-file RC301,RC708",
+       {"RC301", "RC708"},
+       true,
+       IgnoreScope::wholeFile},
+      {"// rowsplit-check: ignore-file", {}, false},
+      {"// rowsplit-check: ignore-fileRC301", {}, false},
+      {"// rowsplit-check: ignore-files RC301", {}, false},
+      {"// rowsplit-check: ignore -file RC301", {"-file", "RC301"}, true},
       {"\t//\trowsplit-check:\tignore RC301,RC302", {"RC301", "RC302"}, true},
       {"// rowsplit-check: ignore RC301, RC302 ,RC303", {"RC301", "RC302", "RC303"}, true},
       {"// rowsplit-check: ignore", {}, false},
@@ -235,11 +267,12 @@ TEST(IgnoreComment, ReadsTheCodesOfTheCommentAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    auto codes = ignoreCommentCodes(c.line);
-    ASSERT_EQ(codes.has_value(), c.comment);
-    if (!codes) continue;
+    std::optional<IgnoreComment> comment = ignoreComment(c.line);
+    ASSERT_EQ(comment.has_value(), c.comment);
+    if (!comment) continue;
+    EXPECT_EQ(comment->scope, c.scope);
     std::vector<std::string> texts;
-    for (const IgnoredCode& code : *codes) {
+    for (const IgnoredCode& code : comment->codes) {
       texts.emplace_back(code.code);
       EXPECT_EQ(std::string_view(c.line).substr(code.at, code.code.size()), code.code);
     }

@@ -51,6 +51,11 @@ FILES = {
     "fixes.cfg": b"1 T 8 0 4\r\n1 \x8c\xa9 int16 0 2 0\r\n"
                  b"2 \x8c\xa9\x8f\x6f INT8 2 1 0 \x81\x5e\x82\x77\r\n"
                  b"3 C INT8 3 1 0 /x\r\n\x1a4 D CHAR 4 4 0\r\n",
+    # A line that begins with a full-width 1, a sum, a short length, a width in digits, a CHAR
+    # width beyond its length, /S on a CHAR and a BIT field that runs on into the next byte.
+    "mistakes.cfg": b"1 T 16 0 9\n\x82\x50 A INT8 0 1 0\n1 A INT8 12+2 1 0\n2 B INT32 0 2 0\n"
+                    b"3 C INT8 4 1 0 /X2\n4 D CHAR 5 2 0 /C4\n5 E CHAR 9 2 0 /S\n"
+                    b"6 HI BIT 11 4 0\n7 N INT8 12 1 0\n8 F INT8 13 1 0\n9 G INT8 14 1 0\n",
     "many.cfg": b"1 T 8 0 2620\n" + b"".join(
         b"%d F%d INT8 %d 1 0 /x\n" % (n, n, n % 8) for n in range(1, 2621)),
 }
@@ -67,6 +72,8 @@ def make_cases(directory):
         (["--data=short.dat", "sample.cfg", absolute, "nosuch.cfg"], None),
         (singles, None),
         (["--data=good.cfg", "binary.dat"], None),
+        # The form of earlier versions, a definition and then its data file.
+        (["good.cfg", "binary.dat"], None),
         (["/proc/self/mem", "/dev/zero"], None),
         (["-", "-", "good.cfg"], FILES["good.cfg"]),
         (["many.cfg"], None),

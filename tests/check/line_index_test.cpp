@@ -1,6 +1,6 @@
 // Lines and columns worked out piece by piece must be those of the whole text, for a place in the
 // current piece, at its end, or in a token that began in an earlier piece, wherever the pieces
-// end.
+// end and in whatever order the places are asked for.
 #include "check/reading/line_index.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@ TEST(LineIndex, AgreesWithTheWholeTextWhereverThePiecesEnd) {
       "186 SAMPLE 8 0 3\n1 CODE CHAR 0 4 0 /C\n\n\n2 QTY\n   INT16 4 2 0",
       "\n\nlines that begin with line feeds\n",
       "one long line without any line feed, longer than every piece",
+      "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n",
       "",
   };
   for (const std::string& text : texts) {
@@ -42,6 +43,11 @@ TEST(LineIndex, AgreesWithTheWholeTextWhereverThePiecesEnd) {
         lineStart = start == 0 || lineStart == std::string::npos ? 0 : lineStart + 1;
         if (start > 0 && text[start - 1] == '\n') lineStart = start;
         for (size_t offset = lineStart; offset <= start + piece.size(); ++offset) {
+          SCOPED_TRACE(offset);
+          EXPECT_EQ(index.positionOf(offset), counted(text, offset));
+        }
+        // Asked for out of order too: no place depends on the one asked for before it.
+        for (size_t offset = start + piece.size() + 1; offset-- > lineStart;) {
           SCOPED_TRACE(offset);
           EXPECT_EQ(index.positionOf(offset), counted(text, offset));
         }

@@ -13,12 +13,13 @@
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DCONFIG=... -DBINDIR=bin
 #         -DMANDIR=share/man -DDOCDIR=share/doc/rowsplit -DMANUAL=.../rowsplit.doc
+#         -DCOMPLETIONDIR=share/bash-completion/completions
 #         -DCONTENTS=.../packaging/contents-CONFIG.cmake [-DDOC_TESTS=.../doc_tests]
 #         [-DPYTHON_MODULE=1] -P clean_install.cmake
 #
 # With PYTHON_MODULE, the build's Python module is installed too (the component python), into a
 # prefix of its own, and the documents' examples of the module run with it.
-foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR MANUAL CONTENTS)
+foreach(variable BUILD_DIR SOURCE_DIR PREFIX BINDIR MANDIR DOCDIR COMPLETIONDIR MANUAL CONTENTS)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "clean_install.cmake needs -D${variable}=...")
   endif()
@@ -177,7 +178,7 @@ function(check_clean_install)
   endif()
   # What is left is the directories that other programs install into too.
   set(shared "")
-  foreach(path "${BINDIR}/-" "${MANDIR}/man1/-" "${DOCDIR}")
+  foreach(path "${BINDIR}/-" "${MANDIR}/man1/-" "${DOCDIR}" "${COMPLETIONDIR}/-")
     get_filename_component(parent "${path}" DIRECTORY)
     while(parent)
       list(APPEND shared "${parent}")

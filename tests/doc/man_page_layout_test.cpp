@@ -1,13 +1,17 @@
-// rowsplit(1) as man shows it on a terminal: groff lays the page out at every width a terminal
-// is likely to have, and no identifier (a program, a file, an option, a variable: what the page
-// sets in bold or italic) is ever broken by an automatic hyphen, which a reader would copy as
-// part of the name; at 80 columns no line of the page, its examples included, runs past the
-// 80th. Skipped where groff is not installed.
+// The man pages as man shows them on a terminal: groff lays each page out at every width a
+// terminal is likely to have, and no identifier (a program, a file, an option, a variable: what
+// the page sets in bold or italic) is ever broken by an automatic hyphen, which a reader would
+// copy as part of the name; at 80 columns no line of the page runs past the 80th, but a line that
+// an example shows a program writing, which is as wide as the program makes it. Skipped where
+// groff is not installed.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "doc/doc_examples.h"
 #include "support/process.h"
 
 namespace rowsplit::testing {
@@ -85,15 +89,56 @@ std::string render(const std::string& groff, const std::string& page, int column
   return result.out;
 }
 
-const std::string kPage = std::string(ROWSPLIT_SOURCE_DIR) + "/doc/rowsplit.1";
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
-TEST(ManPageLayout, NoIdentifierIsHyphenatedAtAnyWidth) {
+// The lines that the page's examples show programs writing, as they write them.
+std::vector<std::string> shownOutput(const std::string& page) {
+  std::vector<std::string> lines;
+  for (const Example& example : manPageExamples(readFile(page), page).examples) {
+    for (const ExampleCommand& command : example.commands) {
+      lines.insert(lines.end(), command.shown.begin(), command.shown.end());
+    }
+  }
+  return lines;
+}
+
+// Whether `line`, as laid out, is one of `output`'s lines behind the example's indentation.
+bool isShownOutput(const std::string& line, const std::vector<std::string>& output) {
+  for (const std::string& shown : output) {
+    if (shown.empty() || line.size() < shown.size() || !line.ends_with(shown)) continue;
+    if (line.find_first_not_of(' ') == line.size() - shown.size() + shown.find_first_not_of(' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class ManPageLayout : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string page() const { return std::string(ROWSPLIT_SOURCE_DIR) + "/doc/" + GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, ManPageLayout, ::testing::Values("rowsplit.1", "rowsplit-check.1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-' || c == '.') c = '_';
+                           }
+                           return name;
+                         });
+
+TEST_P(ManPageLayout, NoIdentifierIsHyphenatedAtAnyWidth) {
   std::string groff = programOnPath("groff");
   if (groff.empty()) GTEST_SKIP() << "groff is not installed, so the page is not laid out";
   constexpr char32_t kHyphen = U'\u2010';  // what groff puts at the end of a hyphenated line
   for (int columns = 60; columns <= 120; ++columns) {
     SCOPED_TRACE(std::to_string(columns) + " columns");
-    for (const std::vector<Shown>& line : shownLines(render(groff, kPage, columns))) {
+    for (const std::vector<Shown>& line : shownLines(render(groff, page(), columns))) {
       if (line.size() < 2 || line.back().character != kHyphen) continue;
       EXPECT_FALSE(line[line.size() - 2].marked)
           << "an identifier is hyphenated (write \\% before it):\n"
@@ -102,11 +147,14 @@ TEST(ManPageLayout, NoIdentifierIsHyphenatedAtAnyWidth) {
   }
 }
 
-TEST(ManPageLayout, EveryLineFitsEightyColumns) {
+TEST_P(ManPageLayout, EveryLineFitsEightyColumnsButAProgramsOutput) {
   std::string groff = programOnPath("groff");
   if (groff.empty()) GTEST_SKIP() << "groff is not installed, so the page is not laid out";
-  for (const std::vector<Shown>& line : shownLines(render(groff, kPage, 80))) {
-    EXPECT_LE(line.size(), 80u) << utf8(line);
+  std::vector<std::string> output = shownOutput(page());
+  for (const std::vector<Shown>& line : shownLines(render(groff, page(), 80))) {
+    if (line.size() <= 80u) continue;
+    std::string text = utf8(line);
+    EXPECT_TRUE(isShownOutput(text, output)) << "past the 80th column:\n" << text;
   }
 }
 

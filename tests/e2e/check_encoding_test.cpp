@@ -55,7 +55,9 @@ TEST(CheckEncoding, WritesCodePage932WhenAskedFor) {
   ProcessResult wrong = check({"--encoding=sjis", "j.cfg"}, directory.path());
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_EQ(wrong.out, "");
-  EXPECT_TRUE(wrong.err.starts_with("rowsplit-check: --encoding=sjis の値は使えません。\n"))
+  EXPECT_TRUE(
+      wrong.err.starts_with("rowsplit-check: --encoding=sjis の値は使えません。utf-8, cp932 "
+                            "のどれかを書いてください。\n"))
       << wrong.err;
 }
 

@@ -185,7 +185,7 @@ TEST(CheckFix, KeepsTheModeAndFollowsASymbolicLinkToItsTarget) {
   ASSERT_EQ(symlink("t.cfg", (d + "/link.cfg").c_str()), 0);
   ProcessResult fixed = check(d, {"--fix", "-q", "link.cfg"});
   EXPECT_EQ(fixed.exitCode, 0) << fixed.out << fixed.err;
-  EXPECT_EQ(fixed.out, "link.cfg: 1 fixed.\nerrors 0, warnings 0, notes 0\n");
+  EXPECT_EQ(fixed.out, "link.cfg: 1 fixed.\nlink.cfg: errors 0, warnings 0, notes 0\n");
   EXPECT_EQ(fixed.err, "");
   EXPECT_EQ(readFile(d + "/t.cfg"), "1 T 4 0 1\r\n1 A INT8 0 1 0 /X\r\n");
   struct stat status {};

@@ -284,6 +284,22 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
       "and /C, in capitals. [RC601]\n";
   const std::string error =
       "r.cfg:1:5: error: The record size 0 is a value rowsplit cannot use (1 to 21844). [RC206]\n";
+  const std::string hint =
+      "b.dat: note: This file holds binary bytes, as a data file does, and was checked as a "
+      "definition: the form with a definition file and a data file is gone; did you mean "
+      "--data=FILE? [RC118]\n";
+  const std::string binary =
+      "b.dat:1:1: warning: The file holds 0x00 bytes (3). Titles and names end there. [RC114]\n"
+      "b.dat:1:1: warning: The header line's id does not read as a number "
+      "(\"\\x00\\x01AB\\x00\\x00\\x02\\x03\"). The values after it (title, record size, "
+      "reserved number, field count) are not read either. rowsplit reads the header line as id "
+      "0, record size 0, reserved 0 and field count 0. [RC201]\n"
+      "b.dat:1:1: error: The record size 0 (as it could not be read) is a value rowsplit cannot "
+      "use (1 to 21844). [RC206]\n";
+  const std::string shortRecord =
+      "d.dat: warning: The last record, 2, has only 2 bytes (record size 4). rowsplit shows its "
+      "missing bytes as those of the record before (0 for the first record), then writes a "
+      "warning line. [RC105]\n";
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -319,18 +335,65 @@ TEST(CheckProgram, ChecksEveryFileNamedAndEndsWithTheWorstStatus) {
        ": error: The file cannot be opened. No file has that name. [RC101]\n",
        2},
       {"a name after -- that looks like an option", {"--", "-x.cfg"}, "", 0},
+      // The form of earlier versions, "rowsplit-check DEFINITIONFILE DATAFILE", is told so.
+      {"a data file as the second of two names", {"c.cfg", "b.dat"}, hint + binary, 2},
+      {"a data file among three names", {"c.cfg", "b.dat", "c.cfg"}, binary, 2},
+      {"a data file after another", {"b.dat", "b.dat"}, binary + binary, 2},
+      {"a data file after a definition, with --data",
+       {"--data=d.dat", "c.cfg", "b.dat"},
+       shortRecord + binary,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TemporaryDirectory directory;
     for (const File& file : {File{"c.cfg", clean}, File{"w.cfg", warned}, File{"r.cfg", refused},
-                             File{"d.dat", "123456"}, File{"-x.cfg", clean}}) {
+                             File{"d.dat", "123456"}, File{"-x.cfg", clean},
+                             File{"b.dat", std::string("\x00\x01"
+                                                       "AB\x00\x00\x02\x03",
+                                                       8)}}) {
       testing::makeFile(directory.path(), file);
     }
     ProcessOptions options;
     options.workingDirectory = directory.path();
     options.stdinPieces = c.stdinPieces;
     std::vector<std::string> arguments = {"--lang=en", "--format=gcc"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
+    EXPECT_EQ(result.exitCode, c.exitStatus);
+    EXPECT_TRUE(sameBytes(result.out, c.out));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// With -q each file's count names the file, and many files end with their total.
+TEST(CheckProgram, QuietCountsSayWhoseTheyAreAndAddUp) {
+  TemporaryDirectory directory;
+  testing::makeFile(directory.path(), {"w.cfg", "1 T 8 0 1\n1 A CHAR 0 4 0 /c\n"});
+  testing::makeFile(directory.path(), {"c.cfg", "1 T 8 0 1\n1 A CHAR 0 4 0\n"});
+  const std::string warned =
+      "w.cfg:2:16: 警告: 「/c」は表示オプションではありません。表示オプションは大文字の /U, /S, "
+      "/X, /C だけです。 [RC601]\n"
+      "  2 | 1 A CHAR 0 4 0 /c\n"
+      "    |                ^~\n"
+      "w.cfg: エラー 0 件、警告 1 件、注意 0 件\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {{"-q", "c.cfg"}, "c.cfg: エラー 0 件、警告 0 件、注意 0 件\n", 0},
+      {{"--quiet", "w.cfg", "c.cfg", "w.cfg"},
+       warned + "\nc.cfg: エラー 0 件、警告 0 件、注意 0 件\n\n" + warned +
+           "\n合計 (3 ファイル): エラー 0 件、警告 2 件、注意 0 件\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ProcessOptions options;
+    options.workingDirectory = directory.path();
+    std::vector<std::string> arguments = {"--lang=ja"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     ProcessResult result = runProcess(ROWSPLIT_CHECK_BINARY, arguments, options);
     EXPECT_EQ(result.exitCode, c.exitStatus);
@@ -351,11 +414,17 @@ TEST(CheckProgram, AnIgnoreNeverLowersTheStatusOfWhatStopsTheListing) {
     std::string out;  // all of it, or for JSON its end
   };
   const Case cases[] = {
-      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, silenced},
-      {"a definition that cannot be opened", {"-q", "--ignore=RC101", "nosuch.cfg"}, silenced},
+      {"a record size rowsplit refuses", {"-q", "--ignore=RC206", "r.cfg"}, "r.cfg: " + silenced},
+      {"a definition that cannot be opened",
+       {"-q", "--ignore=RC101", "nosuch.cfg"},
+       "nosuch.cfg: " + silenced},
       {"a data file that cannot be opened",
        {"-q", "--ignore=RC101", "--data=nosuch.dat", "c.cfg"},
-       silenced},
+       "c.cfg: " + silenced},
+      {"two files, whose total keeps the silenced error",
+       {"-q", "--ignore=RC206", "r.cfg", "c.cfg"},
+       "r.cfg: " + silenced +
+           "\nc.cfg: errors 0, warnings 0, notes 0\n\ntotal (2 files): " + silenced},
       {"in gcc's form, a note",
        {"--format=gcc", "--ignore=RC206", "r.cfg"},
        "r.cfg: note: Silenced errors: 1. rowsplit still cannot list, so the exit status is 2.\n"},
@@ -598,30 +667,37 @@ TEST(CheckProgram, SpeaksJapaneseWhereTheLocaleIsJapaneseAndEnglishElsewhere) {
 }
 
 TEST(CheckProgram, AnIgnoreCommentIsACommentToRowsplit) {
-  // The same definition with the comment before the field line, and without it: rowsplit
-  // lists the same bytes by both, and the checker is silent on the first alone.
+  // The same definition with an ignore comment, before the field line or for the whole file,
+  // and without it: rowsplit lists the same bytes by each, and the checker is silent on those
+  // with the comment alone.
   const std::string plain = "1 T 16 0 1\n1 A INT8 010 1 0 /X\n";
-  const std::string commented =
-      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n";
+  const std::string commented[] = {
+      "1 T 16 0 1\n// rowsplit-check: ignore RC301\n1 A INT8 010 1 0 /X\n",
+      "1 T 16 0 1\n1 A INT8 010 1 0 /X\n// rowsplit-check: ignore-file RC301\n",
+      "1 T 16 0 1\n// rowsplit-check: ignore-file RC301\n1 A INT8 010 1 0 /X\n",
+  };
   TemporaryDirectory directory;
   testing::makeFile(directory.path(), {"plain.cfg", plain});
-  testing::makeFile(directory.path(), {"commented.cfg", commented});
   testing::makeFile(directory.path(), {"d.dat", "0123456789abcdef"});
   ProcessOptions options;
   options.workingDirectory = directory.path();
   ProcessResult plainListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "plain.cfg"}, options);
-  ProcessResult commentedListing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
   EXPECT_EQ(plainListing.exitCode, 0);
-  EXPECT_EQ(commentedListing.exitCode, plainListing.exitCode);
-  EXPECT_TRUE(sameBytes(commentedListing.out, plainListing.out));
   ProcessResult plainCheck =
       runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "plain.cfg"}, options);
-  ProcessResult commentedCheck =
-      runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
   EXPECT_EQ(plainCheck.exitCode, 1);
   EXPECT_NE(plainCheck.out.find("[RC301]"), std::string::npos) << plainCheck.out;
-  EXPECT_EQ(commentedCheck.exitCode, 0);
-  EXPECT_EQ(commentedCheck.out, "");
+  for (const std::string& definition : commented) {
+    SCOPED_TRACE(definition);
+    testing::makeFile(directory.path(), {"commented.cfg", definition});
+    ProcessResult listing = runProcess(ROWSPLIT_BINARY, {"d.dat", "commented.cfg"}, options);
+    EXPECT_EQ(listing.exitCode, plainListing.exitCode);
+    EXPECT_TRUE(sameBytes(listing.out, plainListing.out));
+    ProcessResult check =
+        runProcess(ROWSPLIT_CHECK_BINARY, {"--format=gcc", "commented.cfg"}, options);
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(check.out, "");
+  }
 }
 
 TEST(CheckProgram, EndsAtOnceWhenItsOutputPipeIsClosed) {
@@ -653,8 +729,9 @@ TEST(CheckProgram, ChecksDefinitionsOfAnySizeInBoundedMemoryAndTime) {
       {"64 MiB of comment lines", "comments.cfg", 0, "エラー 0 件、警告 0 件、注意 0 件"},
       {"a million lines defining one number again", "duplicates.cfg", 1,
        "エラー 0 件、警告 1048576 件、注意 0 件"},
-      {"a line of 32 MiB", "oneline.cfg", 1, "エラー 0 件、警告 1 件、注意 0 件"},
-      {"a file that never ends", "/dev/zero", 2, "エラー 2 件、警告 3 件、注意 0 件"},
+      // Nothing after the cuts of the line reads as a number, so it is not told too long.
+      {"a line of 32 MiB", "oneline.cfg", 0, "エラー 0 件、警告 0 件、注意 0 件"},
+      {"a file that never ends", "/dev/zero", 2, "エラー 2 件、警告 2 件、注意 0 件"},
   };
   for (const Bounded& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,6 +37,7 @@ enum class Finding : uint8_t {
   textAfterCtrlZ,
   swappedFiles,
   utf16Text,
+  definitionsAsData,
   headerNumberUnread,
   headerEndsEarly,
   titleCut,
@@ -49,6 +50,7 @@ enum class Finding : uint8_t {
   hexadecimalNumber,
   zeroBeforeDigit,
   numberWraps,
+  numbersJoined,
   longLine,
   lineDefinesNothing,
   numberDefinedAgain,
@@ -56,6 +58,7 @@ enum class Finding : uint8_t {
   fieldsWithoutLine,
   commentedFieldLine,
   unknownIgnoredCode,
+  fullWidthLineStart,
   partsRunOn,
   partFromNumberedLine,
   readFailsPartway,
@@ -63,6 +66,7 @@ enum class Finding : uint8_t {
   nameCut,
   unknownKind,
   lengthBeyondKind,
+  lengthShortOfKind,
   lowerCaseOption,
   optionBeyondText,
   widthDigitsCut,
@@ -71,6 +75,8 @@ enum class Finding : uint8_t {
   widthWraps,
   optionLookAlike,
   widthFromComment,
+  hexWidthInDigits,
+  charWidthBeyondLength,
   kindShowsNothing,
   displayShowsNothing,
   charLengthZero,
@@ -79,9 +85,11 @@ enum class Finding : uint8_t {
   bitLow16Bits,
   pastRecordEnd,
   overlap,
+  charDisplayUnused,
+  bitRunsOn,
 };
 
-inline constexpr size_t kFindingCount = static_cast<size_t>(Finding::overlap) + 1;
+inline constexpr size_t kFindingCount = static_cast<size_t>(Finding::bitRunsOn) + 1;
 
 // The names of a finding's arguments, one for each member of FindingArguments
 // (check/findings/diagnostic.h).
@@ -163,6 +171,9 @@ enum class Reason : uint8_t {
   // noMemory: before anything was read, or while a line was read.
   memoryBeforeReading,
   memoryWhileReading,
+  // utf8Text: a title or a name holds UTF-8, or only comments do.
+  utf8InNames,
+  utf8InCommentsOnly,
   // carriageReturnAlone: no line feed ends any line, or some do.
   wholeFileOneLine,
   linesJoined,
@@ -186,6 +197,9 @@ enum class Reason : uint8_t {
   negativeWrittenOtherwise,
   beyondCount,
   beyondCountWrittenOtherwise,
+  // fullWidthLineStart: the line begins with a full-width digit, or an ideographic space.
+  fullWidthDigit,
+  ideographicSpace,
   // fieldsWithoutLine: one field, or a run of them.
   oneField,
   fieldRun,
@@ -194,7 +208,8 @@ enum class Reason : uint8_t {
   noKindNear,
   kindInOtherCase,
   kindNear,
-  // lengthBeyondKind: the length is no integer kind's, or another integer kind's.
+  // lengthBeyondKind, lengthShortOfKind: the length is no integer kind's, or another integer
+  // kind's.
   noKindMeant,
   kindMeant,
   // optionBeyondText: past the 49 bytes read, or past a zero byte that ends the options.
@@ -206,12 +221,16 @@ enum class Reason : uint8_t {
   // bitShowsNothing: the bit position above 7, or the length above 24.
   bitPositionTooHigh,
   bitLengthTooLong,
+  // bitRunsOn: the field's bits fit its byte from another bit position (the value), or not.
+  bitPositionMeant,
+  noBitPositionMeant,
 };
 
-// One way a finding is said.
+// One way a finding is said, and its severity when it is not the finding's own.
 struct ReasonText {
   Reason reason = Reason::none;
   Texts text;
+  std::optional<Severity> severity{};
 };
 
 // The ways a finding is said: one text, for Reason::none, or one for each reason findings may
@@ -340,15 +359,25 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The file begins with a UTF-8 byte-order mark (EF BB BF). Its bytes stand before the "
         "id, so that the id does not read as a number and no value of the header line is "
         "read."}},
-      // count UTF-8 sequences, and no byte that is not part of one, in a Shift-JIS file.
+      // count UTF-8 sequences, and no byte that is not part of one, in a Shift-JIS file: in a
+      // title or a name, or only where the listing shows nothing of them.
       {Finding::utf8Text,
        "RC112",
        Severity::warning,
        {count},
-       {"UTF-8 の文字があります ({count} 個)。定義ファイルは Shift-JIS として読まれるので、見"
-        "出しや名前は別の文字になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。",
-        "The file holds UTF-8 characters ({count}). A definition file is read as Shift-JIS, so "
-        "titles and names become other characters. Convert it with iconv -f UTF-8 -t CP932."}},
+       {{Reason::utf8InNames,
+         {"UTF-8 の文字があります ({count} 個)。定義ファイルは Shift-JIS として読まれるので、見"
+          "出しや名前は別の文字になります。iconv -f UTF-8 -t CP932 で Shift-JIS にしてください。",
+          "The file holds UTF-8 characters ({count}). A definition file is read as Shift-JIS, so "
+          "titles and names become other characters. Convert it with iconv -f UTF-8 -t CP932."}},
+        {Reason::utf8InCommentsOnly,
+         {"UTF-8 の文字があります ({count} 個)。見出しにも名前にもないので一覧は変わりませんが、"
+          "定義ファイルは Shift-JIS として読まれます。iconv -f UTF-8 -t CP932 で Shift-JIS にし"
+          "てください。",
+          "The file holds UTF-8 characters ({count}), in no title or name, so the listing does "
+          "not change; but a definition file is read as Shift-JIS. Convert it with iconv -f "
+          "UTF-8 -t CP932."},
+         Severity::note}}},
       // count carriage returns that end no line.
       {Finding::carriageReturnAlone,
        "RC113",
@@ -401,6 +430,17 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The file is written in UTF-16 ({byteOrder}). A definition file is read as Shift-JIS, "
         "so the 0x00 byte of each character cuts titles and names, and no number reads. Convert "
         "it with iconv -f UTF-16 -t CP932."}},
+      // The second of two definition files named holds binary bytes: most likely the data file
+      // of the earlier form "rowsplit-check DEFINITIONFILE DATAFILE".
+      {Finding::definitionsAsData,
+       "RC118",
+       Severity::note,
+       {},
+       {"このファイルにはデータファイルのようなバイナリのバイトがあり、定義ファイルとして調べまし"
+        "た。「定義ファイル データファイル」の形はなくなりました。--data=ファイル のつもりです"
+        "か?",
+        "This file holds binary bytes, as a data file does, and was checked as a definition: "
+        "the form with a definition file and a data file is gone; did you mean --data=FILE?"}},
       // Header part `part` does not read as a number (text is what stands there). The header is
       // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
       // number above that count.
@@ -536,7 +576,18 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {part, text, value, wholeValue},
        {"{part}の{text}は 16 ビットに収まらず、{value} と読まれます。",
         "The {part} {text} does not fit in 16 bits and is read as {value}."}},
-      // A line longer than the scan's 254 bytes, read on as a new line from byte byteNumber.
+      // Number text of part `part` goes on at once with otherText, a sign and digits: it is read
+      // as value, and otherText as the next value.
+      {Finding::numbersJoined,
+       "RC305",
+       Severity::warning,
+       {part, text, value, otherText},
+       {"{part}の{text}は {value} と読まれ、{otherText}は次の値として読まれます。rowsplit は計算を"
+        "しないので、値は 1 つの数で書いてください。",
+        "The {part} {text} is read as {value}, and {otherText} as the next value: rowsplit does "
+        "no arithmetic. Write the value as one number."}},
+      // A line longer than the scan's 254 bytes, read on as a new line from byte byteNumber,
+      // where a number stands.
       {Finding::longLine,
        "RC401",
        Severity::warning,
@@ -621,6 +672,25 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {text},
        {"{text}というコードはないので、無視するコードになりません。",
         "There is no code {text}, so it silences nothing."}},
+      // A line whose first byte is a full-width digit (text) or an ideographic space, where the
+      // scan looks for a number: without them it would be the line of field `field` (name
+      // otherText).
+      {Finding::fullWidthLineStart,
+       "RC408",
+       Severity::warning,
+       {field, text, otherText},
+       {{Reason::fullWidthDigit,
+         {"行の最初の{text}は全角の数字なので番号として読まれず、この行は何も定義しません。半角の"
+          "数字で書けば、フィールド {field} {otherText}の行になります。",
+          "The line begins with the full-width digit {text}, which does not read as a number, so "
+          "the line defines nothing. Written in ASCII digits, it is the line of field {field} "
+          "{otherText}."}},
+        {Reason::ideographicSpace,
+         {"行の最初の全角の空白は空白として読まれないので番号が読めず、この行は何も定義しません。"
+          "全角の空白を取れば、フィールド {field} {otherText}の行になります。",
+          "The line begins with an ideographic space (U+3000), which is no blank to rowsplit, so "
+          "the line's number does not read and the line defines nothing. Without it, it is the "
+          "line of field {field} {otherText}."}}}},
       // The parts of field `field`'s line stand on the lines partLines; for the second, part
       // `part` is the first word (text) of a line the scan reads as a field line too.
       {Finding::partsRunOn,
@@ -700,6 +770,23 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
           "の整数なら {meant} と書いてください。",
           "The length {length} is more bytes than {kind} reads ({byteCount}), so it is not "
           "used. For an integer of {length} bytes, write {meant}."}}}},
+      // An integer `kind`, which reads byteCount bytes, with a `length` of fewer bytes than that,
+      // but 0; otherText is the integer kind of that length.
+      {Finding::lengthShortOfKind,
+       "RC508",
+       Severity::warning,
+       {field, kind, length, byteCount, otherText},
+       {{Reason::noKindMeant,
+         {"{kind} は {byteCount} バイトを読むので、長さ {length} は使われず、このフィールドは "
+          "{byteCount} バイトを読みます。",
+          "The length {length} is fewer bytes than {kind} reads ({byteCount}), so it is not "
+          "used: the field reads {byteCount} bytes."}},
+        {Reason::kindMeant,
+         {"{kind} は {byteCount} バイトを読むので、長さ {length} は使われず、このフィールドは "
+          "{byteCount} バイトを読みます。{length} バイトの整数なら {meant} と書いてください。",
+          "The length {length} is fewer bytes than {kind} reads ({byteCount}), so it is not "
+          "used: the field reads {byteCount} bytes. For a {length}-byte integer, write "
+          "{meant}."}}}},
       // Option look-alike text in lower case, or at byte byteNumber past the 49 bytes read, or
       // past the zero byte that follows the first keptBytes bytes.
       {Finding::lowerCaseOption,
@@ -785,6 +872,27 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "The width {width} of {text} is read from the digits of the comment's word "
         "{otherText}. For no width, write 0 right after the option, or begin the comment with "
         "something other than a digit."}},
+      // Option text, a hexadecimal display of `width`, shows count digits of a `kind` whose
+      // values have `width` digits: the width was most likely meant in digits, as otherText
+      // writes it.
+      {Finding::hexWidthInDigits,
+       "RC609",
+       Severity::warning,
+       {field, kind, text, width, count, otherText},
+       {"{text}の幅は 16 進の桁数ではなくバイト数なので、この {kind} は {count} 桁で表示されます。"
+        "{width} 桁のつもりなら {meant} と書いてください。",
+        "The width of {text} counts bytes, two hexadecimal digits each, so this {kind} is shown "
+        "in {count} digits. For {width} digits, write {meant}."}},
+      // Option text's width `width` replaces the CHAR's `length`, which is less: the field reads
+      // bytes firstByte to lastByte.
+      {Finding::charWidthBeyondLength,
+       "RC610",
+       Severity::warning,
+       {field, text, width, length, firstByte, lastByte},
+       {"{text}の幅 {width} は CHAR の長さ {length} の代わりになるので、このフィールドは {width} "
+        "バイト ({bytes}) を読みます。列の幅ではありません。",
+        "The width {width} of {text} replaces the CHAR's length {length}, so the field reads "
+        "{width} bytes ({bytes}): it is no column width."}},
       // `kind`, or `kind` with `display`, shows nothing.
       {Finding::kindShowsNothing,
        "RC701",
@@ -848,6 +956,45 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {otherLine,
         {"フィールド {otherField} はここで定義されています。",
          "Field {otherField} is defined here."}}},
+      // A CHAR with `display`, /U or /S, which shows its bytes in hexadecimal as no option does.
+      {Finding::charDisplayUnused,
+       "RC709",
+       Severity::warning,
+       {field, display},
+       {"CHAR に {display} を付けても、表示はオプションがないときと同じ 16 進のバイトです。文字"
+        "で表示するなら /C と書いてください。",
+        "{display} does nothing on a CHAR: its bytes are shown in hexadecimal, as with no "
+        "option. For characters, write /C."}},
+      // A BIT of `length` bits from bitPosition of byte firstByte runs on to byte lastByte, into
+      // bits that field otherField (name otherText, on line otherLine) reads; value is the bit
+      // position from which its bits would end at bitPosition, where there is one.
+      {Finding::bitRunsOn,
+       "RC710",
+       Severity::warning,
+       {field, bitPosition, length, firstByte, lastByte, otherField, otherText, otherLine, value},
+       {{Reason::bitPositionMeant,
+         {"ビット位置 {bitPosition} から {length} ビットを読むので、このフィールドはバイト "
+          "{firstByte} のビット 0 を越えて{bytes} を読み、フィールド {otherField} {otherText} "
+          "({otherLine} 行目) と同じビットを読みます。ビット位置はフィールドの最上位のビット"
+          "で、7 から 0 へ数えます。ビット {value} から {bitPosition} のつもりなら、ビット位置は "
+          "{value} です。",
+          "From bit position {bitPosition}, its {length} bits run on past bit 0 of byte "
+          "{firstByte}: the field reads {bytes}, the same bits as field {otherField} {otherText} "
+          "(line {otherLine}). The bit position is the field's most significant bit, counted "
+          "from 7 down to 0. For bits {value} to {bitPosition}, write the bit position "
+          "{value}."}},
+        {Reason::noBitPositionMeant,
+         {"ビット位置 {bitPosition} から {length} ビットを読むので、このフィールドはバイト "
+          "{firstByte} のビット 0 を越えて{bytes} を読み、フィールド {otherField} {otherText} "
+          "({otherLine} 行目) と同じビットを読みます。ビット位置はフィールドの最上位のビット"
+          "で、7 から 0 へ数えます。",
+          "From bit position {bitPosition}, its {length} bits run on past bit 0 of byte "
+          "{firstByte}: the field reads {bytes}, the same bits as field {otherField} {otherText} "
+          "(line {otherLine}). The bit position is the field's most significant bit, counted "
+          "from 7 down to 0."}}},
+       {otherLine,
+        {"フィールド {otherField} はここで定義されています。",
+         "Field {otherField} is defined here."}}},
   }};
 }();
 
@@ -879,6 +1026,14 @@ constexpr const FindingRow& rowOf(Finding finding) {
   return kFindings[static_cast<size_t>(finding)];
 }
 constexpr Severity severityOf(Finding finding) { return rowOf(finding).severity; }
+// The severity of `finding` said for `reason`.
+constexpr Severity severityOf(Finding finding, Reason reason) {
+  const FindingRow& row = rowOf(finding);
+  for (const ReasonText& text : row.texts.all()) {
+    if (text.reason == reason && text.severity) return *text.severity;
+  }
+  return row.severity;
+}
 constexpr std::string_view codeOf(Finding finding) { return rowOf(finding).code; }
 
 // The finding whose code is `code`, or nothing.

@@ -1,11 +1,13 @@
 #include "check/findings/definition_check.h"
 
+#include <algorithm>
 #include <string>
 
 #include "check/common/exit_status.h"
 #include "check/findings/field_findings.h"
 #include "check/findings/header_findings.h"
 #include "check/findings/line_findings.h"
+#include "check/findings/line_part.h"
 #include "check/findings/raw_findings.h"
 #include "check/reading/data_facts.h"
 #include "check/reading/definition_reading.h"
@@ -31,6 +33,26 @@ Reason openReason(OpenFailure failure) {
   return Reason::openFailed;
 }
 
+// True when the title, or the name of a field the table defines, holds a byte from 0x80 up:
+// text that the listing shows.
+bool namesHoldHighBytes(const PassFacts& facts, const std::optional<FieldTable>& table) {
+  auto high = [](const TokenFacts& token) {
+    std::string_view text = token.read.text();
+    return readFromText(token) && std::any_of(text.begin(), text.end(), [](char c) {
+             return static_cast<unsigned char>(c) >= 0x80;
+           });
+  };
+  if (high(facts.header()[headerToken(LinePart::title)])) return true;
+  if (!table) return false;
+  for (uint16_t n = 1; n < table->size(); ++n) {
+    const FieldFacts* field = facts.field(static_cast<int16_t>(n));
+    if ((*table)[n].number != 0 && field != nullptr &&
+        high(field->parts[fieldToken(LinePart::name)]))
+      return true;
+  }
+  return false;
+}
+
 // Reads the definition to the end of the file (to its Ctrl-Z, when `data` goes on in its
 // stream), adding the findings on what was read, and keeps in `line` the line the reading had
 // come to. Returns how the reading went: the findings after the pass are made only of a reading
@@ -42,7 +64,8 @@ FileReading findInDefinition(DefinitionReading& reading, LineFindings& lines,
   if (status != FileReading::ok) return status;
   check.sourceLines = reading.takeSourceLines();
   // What the bytes tell comes first where it explains what follows at the same place.
-  addRawFindings(reading.raw(), check.diagnostics);
+  addRawFindings(reading.raw(), namesHoldHighBytes(reading.facts(), check.table),
+                 check.diagnostics);
   check.binaryDefinition = reading.raw().holdsBinaryBytes();
   addHeaderFindings(check.definition, reading.facts(), lines, check.diagnostics);
   if (check.table) {
@@ -160,6 +183,10 @@ CheckResult definitionReadBefore(const CheckOptions& options) {
 void addDataReadBefore(CheckResult& check) {
   check.dataReading = FileReading::readBefore;
   check.diagnostics.add(fileDiagnostic(Finding::standardInputReadBefore, FileRole::data));
+}
+
+void addDataFileHint(CheckResult& check) {
+  check.diagnostics.add(fileDiagnostic(Finding::definitionsAsData, FileRole::definition));
 }
 
 CheckResult uncheckedForLackOfMemory() {

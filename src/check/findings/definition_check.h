@@ -66,6 +66,11 @@ CheckResult definitionReadBefore(const CheckOptions& options = {});
 // earlier check of the run read and which cannot be read again.
 void addDataReadBefore(CheckResult& check);
 
+// Adds to `check`, the second of two definition files named and one that holds binary bytes,
+// the hint that it is most likely the data file of the earlier form
+// "rowsplit-check DEFINITIONFILE DATAFILE".
+void addDataFileHint(CheckResult& check);
+
 // The exit status of a check: kCheckError when there is an error, or a silenced one that means
 // rowsplit cannot list, kCheckWarnings when there are warnings, else kCheckClean
 // (check/common/exit_status.h).

@@ -107,7 +107,9 @@ struct Diagnostic {
   // more than one.
   std::vector<ByteEdit> fix{};
 
-  Severity severity() const { return raisedToWarning ? Severity::warning : severityOf(finding); }
+  Severity severity() const {
+    return raisedToWarning ? Severity::warning : severityOf(finding, reason);
+  }
 
   // This diagnostic, said for `why`.
   // REQUIRES: the finding's row has a text for `why`.

@@ -28,9 +28,28 @@ void DiagnosticList::silenceOnLine(uint64_t line, const FindingSet& findings) {
   }
 }
 
+void DiagnosticList::silenceInFile(const FindingSet& findings) {
+  silencedInFile_ |= findings;
+  auto taken = [&](const Entry& entry) {
+    const Diagnostic& diagnostic = entry.diagnostic;
+    if (diagnostic.file != FileRole::definition || !holds(findings, diagnostic.finding)) {
+      return false;
+    }
+    --counts_[static_cast<size_t>(diagnostic.severity())];
+    if (diagnostic.stopsListing) ++silencedErrors_;
+    return true;
+  };
+  auto end = std::remove_if(heap_.begin(), heap_.end(), taken);
+  if (end == heap_.end()) return;
+  heap_.erase(end, heap_.end());
+  std::make_heap(heap_.begin(), heap_.end(), keptBefore);
+}
+
 bool DiagnosticList::silenced(const Diagnostic& diagnostic) const {
   if (holds(options_.ignored, diagnostic.finding)) return true;
-  if (diagnostic.file != FileRole::definition || diagnostic.line == 0) return false;
+  if (diagnostic.file != FileRole::definition) return false;
+  if (holds(silencedInFile_, diagnostic.finding)) return true;
+  if (diagnostic.line == 0) return false;
   auto at = std::lower_bound(silencedLines_.begin(), silencedLines_.end(), diagnostic.line,
                              [](const std::pair<uint64_t, FindingSet>& entry, uint64_t line) {
                                return entry.first < line;

@@ -26,6 +26,11 @@ class DiagnosticList {
   // REQUIRES: the lines come in increasing order.
   void silenceOnLine(uint64_t line, const FindingSet& findings);
 
+  // Silences `findings` on every line of the definition file, those before it too: the ones
+  // kept so far are taken back, and their counts with them (those already left out as beyond
+  // the capacity stay counted, as their findings are no longer known).
+  void silenceInFile(const FindingSet& findings);
+
   // Adds `diagnostic`, unless its finding is silenced, for the whole check or on its line; a
   // note is taken as a warning when the options are strict. When more than the capacity have come,
   // keeps the most severe, and of one severity the first by place: definition file before data
@@ -64,6 +69,7 @@ class DiagnosticList {
   size_t capacity_;
   CheckOptions options_;
   std::vector<std::pair<uint64_t, FindingSet>> silencedLines_;
+  FindingSet silencedInFile_{};
   // A heap whose top is the one that would be given up first.
   std::vector<Entry> heap_;
   uint64_t added_ = 0;

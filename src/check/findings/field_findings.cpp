@@ -144,17 +144,24 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
   }
 }
 
-// An integer whose length says more bytes than its kind reads: the kind decides, and a length
-// of another integer's size was most likely meant for that kind.
+// An integer whose length says more or fewer bytes than its kind reads: the kind decides, and a
+// length of another integer's size was most likely meant for that kind. A length of 0 says no
+// length, as the kinds that take none are often written.
 void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
                       DiagnosticList& list) {
   const TokenFacts& length = facts.parts[kLength];
   int bytes = integerKindBytes(entry.kind);
   if (bytes == 0) return;
-  if (!readFromText(length) || !length.read.stored() || entry.length <= bytes) return;
+  if (!readFromText(length) || !length.read.stored() || entry.length == bytes ||
+      entry.length == 0) {
+    return;
+  }
   // A length that is the rest of an offset cut in two, or the number of the next field line,
   // is reported as that.
-  if (facts.parts[kOffset].cutByDigit || fromNumberedLine(facts, kLength)) return;
+  if (facts.parts[kOffset].cutByDigit || readAsTwoNumbers(facts.parts[kOffset], length) ||
+      fromNumberedLine(facts, kLength)) {
+    return;
+  }
   // A length that another integer kind reads was most likely meant for that kind.
   FindingArguments arguments{.byteCount = bytes, .kind = entry.kind, .length = entry.length};
   Reason meant = Reason::noKindMeant;
@@ -165,7 +172,8 @@ void addIntegerLength(int16_t number, const FieldEntry& entry, const FieldFacts&
       meant = Reason::kindMeant;
     }
   }
-  list.add(at(Finding::lengthBeyondKind, length, number, std::move(arguments)).because(meant));
+  Finding finding = entry.length > bytes ? Finding::lengthBeyondKind : Finding::lengthShortOfKind;
+  list.add(at(finding, length, number, std::move(arguments)).because(meant));
 }
 
 // What the field shows, as the formatter makes it.
@@ -231,10 +239,12 @@ void addShown(int16_t number, const FieldEntry& entry, const FieldFacts& facts, 
 void addWithoutLine(const RecordDefinition& definition, const FieldTable& table,
                     const PassFacts& facts, DiagnosticList& list) {
   const TokenFacts& fieldCount = facts.header()[kFieldCountToken];
-  // A number whose line was commented out is left out on purpose: its note tells that.
+  // A number whose line was commented out is left out on purpose: its note tells that; one whose
+  // line begins with a full-width character is told at that line.
   auto unlisted = [&](int n) {
-    return table[static_cast<uint16_t>(n)].number == 0 &&
-           facts.commentedField(static_cast<int16_t>(n)) == nullptr;
+    auto number = static_cast<int16_t>(n);
+    return table[static_cast<uint16_t>(n)].number == 0 && facts.commentedField(number) == nullptr &&
+           facts.misreadField(number) == nullptr;
   };
   for (int n = 1; n <= definition.fieldCount; ++n) {
     if (!unlisted(n)) continue;
@@ -261,15 +271,63 @@ void addCommentedFields(const RecordDefinition& definition, const FieldTable& ta
   }
 }
 
+// Lines that begin with a full-width digit or an ideographic space, where the scan looks for a
+// number, and would be the line of a field without them.
+void addMisreadLines(const PassFacts& facts, DiagnosticList& list) {
+  for (const CommentedField& misread : facts.misreadFields()) {
+    bool digit = misread.start == LineStart::fullWidthDigit;
+    list.add(
+        diagnosticAt(
+            Finding::fullWidthLineStart, misread.at.line, misread.at.column,
+            {.field = misread.number, .text = misread.firstCharacter, .otherText = misread.name}, 2)
+            .because(digit ? Reason::fullWidthDigit : Reason::ideographicSpace));
+  }
+}
+
+// A field's bits, counted from the most significant bit of the record's first byte.
+struct Span {
+  uint64_t first;
+  uint64_t end;
+  int16_t number;
+  bool bit;
+};
+
+// True when `bits`, a BIT field of no more than a byte's bits, runs on past bit 0 of its first
+// byte into `other`, which begins in a later byte: its bit position most likely counts the
+// other way, or is off by some.
+bool runsOnInto(const Span& bits, const Span& other, const FieldEntry& entry) {
+  return bits.bit && entry.length <= 8 && other.first / 8 > bits.first / 8 &&
+         other.first < bits.end;
+}
+
+// A BIT field that runs on past its byte into another field's bits, at its bit position.
+void addRunOn(const FieldEntry& entry, const Span& bits, const Span& other, const FieldTable& table,
+              const PassFacts& facts, DiagnosticList& list) {
+  const FieldFacts* here = facts.field(bits.number);
+  const FieldFacts* there = facts.field(other.number);
+  if (here == nullptr || there == nullptr) return;
+  // Its bits end at bit 0 from the bit position that many bits above it, where there is one.
+  int64_t meant = int64_t{entry.bitPosition} + entry.length - 1;
+  bool fits = entry.bitPosition <= 7 && meant <= 7;
+  const TokenFacts& position = here->parts[kBitPosition];
+  list.add(at(Finding::bitRunsOn, position.seen ? position : here->number, bits.number,
+              {.otherField = other.number,
+               .otherLine = there->number.at.line,
+               .value = meant,
+               .firstByte = static_cast<int64_t>(bits.first / 8),
+               .lastByte = static_cast<int64_t>((bits.end - 1) / 8),
+               .bitPosition = entry.bitPosition,
+               .length = entry.length,
+               .otherText = std::string(textOf(table[static_cast<uint16_t>(other.number)].name))})
+               .because(fits ? Reason::bitPositionMeant : Reason::noBitPositionMeant));
+}
+
 // Fields whose bits meet: each is reported once, beside the earlier field that reaches furthest
-// into it, at whichever of the two lines comes later.
+// into it, at whichever of the two lines comes later; but for a BIT field that runs on past its
+// byte into a later field, which is told at its own line instead. BIT fields that share a byte
+// but none of its bits do not meet.
 void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
                  const PassFacts& facts, DiagnosticList& list) {
-  struct Span {
-    uint64_t first;
-    uint64_t end;
-    int16_t number;
-  };
   std::vector<Span> spans;
   for (int n = 1; n <= definition.fieldCount; ++n) {
     const FieldEntry& entry = table[static_cast<uint16_t>(n)];
@@ -277,34 +335,49 @@ void addOverlaps(const RecordDefinition& definition, const FieldTable& table,
     FieldBytes bytes = fieldBytes(entry);
     if (bytes.bitCount == 0) continue;
     uint64_t first = 8 * uint64_t{bytes.offset} + bytes.firstBit;
-    spans.push_back({first, first + bytes.bitCount, static_cast<int16_t>(n)});
+    spans.push_back(
+        {first, first + bytes.bitCount, static_cast<int16_t>(n), entry.kind == FieldKind::BIT});
   }
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
     return a.first != b.first ? a.first < b.first : a.number < b.number;
   });
-  const Span* furthest = nullptr;
+  auto entryOf = [&](const Span& span) -> const FieldEntry& {
+    return table[static_cast<uint16_t>(span.number)];
+  };
+  // The spans before the current one that reach into it or further.
+  std::vector<const Span*> open;
+  std::vector<bool> runOnTold(table.size(), false);
   for (const Span& span : spans) {
-    if (furthest != nullptr && span.first < furthest->end) {
-      const FieldFacts* here = facts.field(span.number);
-      const FieldFacts* there = facts.field(furthest->number);
-      if (here != nullptr && there != nullptr) {
-        bool hereLater = here->number.at.line >= there->number.at.line;
-        const Span& later = hereLater ? span : *furthest;
-        const Span& earlier = hereLater ? *furthest : span;
-        const FieldFacts& laterFacts = hereLater ? *here : *there;
-        const FieldFacts& earlierFacts = hereLater ? *there : *here;
-        uint64_t shared = std::min(span.end, furthest->end);
-        list.add(at(
-            Finding::overlap, laterFacts.number, later.number,
-            {.otherField = earlier.number,
-             .otherLine = earlierFacts.number.at.line,
-             .firstByte = static_cast<int64_t>(span.first / 8),
-             .lastByte = static_cast<int64_t>((shared - 1) / 8),
-             .text = std::string(textOf(table[static_cast<uint16_t>(later.number)].name)),
-             .otherText = std::string(textOf(table[static_cast<uint16_t>(earlier.number)].name))}));
+    std::erase_if(open, [&](const Span* earlier) { return earlier->end <= span.first; });
+    const Span* furthest = nullptr;
+    for (const Span* earlier : open) {
+      if (runsOnInto(*earlier, span, entryOf(*earlier))) {
+        if (!runOnTold[static_cast<size_t>(earlier->number)]) {
+          runOnTold[static_cast<size_t>(earlier->number)] = true;
+          addRunOn(entryOf(*earlier), *earlier, span, table, facts, list);
+        }
+        continue;
       }
+      if (furthest == nullptr || earlier->end > furthest->end) furthest = earlier;
     }
-    if (furthest == nullptr || span.end > furthest->end) furthest = &span;
+    open.push_back(&span);
+    if (furthest == nullptr) continue;
+    const FieldFacts* here = facts.field(span.number);
+    const FieldFacts* there = facts.field(furthest->number);
+    if (here == nullptr || there == nullptr) continue;
+    bool hereLater = here->number.at.line >= there->number.at.line;
+    const Span& later = hereLater ? span : *furthest;
+    const Span& earlier = hereLater ? *furthest : span;
+    const FieldFacts& laterFacts = hereLater ? *here : *there;
+    const FieldFacts& earlierFacts = hereLater ? *there : *here;
+    uint64_t shared = std::min(span.end, furthest->end);
+    list.add(at(Finding::overlap, laterFacts.number, later.number,
+                {.otherField = earlier.number,
+                 .otherLine = earlierFacts.number.at.line,
+                 .firstByte = static_cast<int64_t>(span.first / 8),
+                 .lastByte = static_cast<int64_t>((shared - 1) / 8),
+                 .text = std::string(textOf(entryOf(later).name)),
+                 .otherText = std::string(textOf(entryOf(earlier).name))}));
   }
 }
 
@@ -327,24 +400,30 @@ void addFieldFindings(const RecordDefinition& definition, const FieldTable& tabl
     const FieldFacts* fieldFacts = facts.field(number);
     if (entry.number == 0 || fieldFacts == nullptr) continue;
     addNumberFindings(fieldFacts->number, NumberUse::signedNumber, LinePart::fieldNumber, list);
+    addJoinedNumber(fieldFacts->number, fieldFacts->parts[kName], NumberUse::signedNumber,
+                    LinePart::fieldNumber, list);
     addRunOn(number, *fieldFacts, list);
     addFirstUnread(number, *fieldFacts, list);
     addNameAndKind(number, entry, *fieldFacts, list);
     addIntegerLength(number, entry, *fieldFacts, list);
     for (size_t i : {kOffset, kLength, kBitPosition}) {
       const TokenFacts& part = fieldFacts->parts[i];
-      if (readFromText(part)) {
+      // The second half of a number read as two is told with the first.
+      if (readFromText(part) && !readAsTwoNumbers(fieldFacts->parts[i - 1], part)) {
         addNumberFindings(part, NumberUse::unsignedNumber, fieldPart(i), list);
+        addJoinedNumber(part, fieldFacts->parts[i + 1], NumberUse::unsignedNumber, fieldPart(i),
+                        list);
       }
     }
     const TokenFacts& options = fieldFacts->parts[kOptions];
     if (readFromText(options) && !options.read.conditions().failed) {
-      addOptionFindings(number, *fieldFacts, reported, list);
+      addOptionFindings(number, entry, *fieldFacts, reported, list);
     }
     addShown(number, entry, *fieldFacts, recordSize, list);
   }
   addWithoutLine(definition, table, facts, list);
   addCommentedFields(definition, table, facts, list);
+  addMisreadLines(facts, list);
   addOverlaps(definition, table, facts, list);
 }
 

@@ -98,6 +98,7 @@ void addHeaderFindings(const RecordDefinition& definition, const PassFacts& fact
     bool faultHere = fault.fault == HeaderFault::numberCut && fault.token == i;
     addNumberFindings(header[i], use, headerPart(i), list,
                       asRead(definition, faultHere ? lines.hiddenLines() : 0));
+    if (i + 1 < header.size()) addJoinedNumber(header[i], header[i + 1], use, headerPart(i), list);
   }
 
   if (fault.fault == HeaderFault::noFields && lines.hiddenLines() > 0) {

@@ -43,6 +43,13 @@ void LineFindings::headerRead(const std::array<TokenFacts, kHeaderTokens.size()>
 }
 
 void LineFindings::scannedLine(const ScannedLine& line) {
+  // A line too long for the scan matters where what follows a cut reads as a line's number: a
+  // separator of 300 "=" does not.
+  if (line.fromLinePiece && line.number.read.stored() && line.cut.line != longLineTold_) {
+    longLineTold_ = line.cut.line;
+    list_.add(diagnosticAt(Finding::longLine, line.cut.line, line.cut.column,
+                           {.byteNumber = static_cast<int64_t>(line.cut.column)}));
+  }
   if (headerKnown_) {
     addLineFindings(line, nullptr);
   } else if (held_.size() < kHeldLines) {
@@ -101,12 +108,8 @@ void LineFindings::addLineFindings(const ScannedLine& line, const std::string* w
   list_.add(std::move(diagnostic));
 }
 
-void LineFindings::longLine(TextPosition firstCut) {
-  list_.add(diagnosticAt(Finding::longLine, firstCut.line, firstCut.column,
-                         {.byteNumber = static_cast<int64_t>(firstCut.column)}));
-}
-
-void LineFindings::ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) {
+void LineFindings::ignoreComment(uint64_t line, IgnoreScope scope,
+                                 std::span<const IgnoredCode> codes) {
   FindingSet silenced;
   for (const IgnoredCode& code : codes) {
     std::optional<Finding> finding = findingOfCode(code.code);
@@ -117,7 +120,11 @@ void LineFindings::ignoreComment(uint64_t line, std::span<const IgnoredCode> cod
                              {.text = std::string(code.code)}, code.code.size()));
     }
   }
-  list_.silenceOnLine(line + 1, silenced);
+  if (scope == IgnoreScope::wholeFile) {
+    list_.silenceInFile(silenced);
+  } else {
+    list_.silenceOnLine(line + 1, silenced);
+  }
 }
 
 }  // namespace rowsplit

@@ -1,6 +1,7 @@
 // Findings on the lines the scan for field lines looks at, made as the reading tells of them:
 // a line that defines nothing, a number defined again, a field defined by what follows the cut
-// of a long line, a line too long, and the codes that comments silence. Lines told before the
+// of a long line, a line too long where a number follows its cut, and the codes that comments
+// silence. Lines told before the
 // header line is read wait for its field count. Lines with a number above a field count that a
 // fault of the header line made are counted into that fault instead
 // (check/findings/header_fault.h).
@@ -32,8 +33,7 @@ class LineFindings final : public LineFactsObserver {
                   const RecordDefinition& definition) override;
   void scannedLine(const ScannedLine& line) override;
   void writtenNumberKnown(uint32_t id, const std::string& written) override;
-  void longLine(TextPosition firstCut) override;
-  void ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) override;
+  void ignoreComment(uint64_t line, IgnoreScope scope, std::span<const IgnoredCode> codes) override;
 
   // The header line's fault, once it has been read, and how many lines with a number above the
   // field count it hides.
@@ -51,6 +51,8 @@ class LineFindings final : public LineFactsObserver {
   int fieldCount_ = 0;
   HeaderFaultAt fault_;
   uint64_t hiddenLines_ = 0;
+  // The last line told too long for the scan.
+  uint64_t longLineTold_ = 0;
   std::vector<ScannedLine> held_;
   // The written forms of the held lines' numbers whose lines have ended, by writtenId.
   std::vector<std::pair<uint32_t, std::string>> heldWritten_;

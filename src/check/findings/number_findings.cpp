@@ -1,5 +1,8 @@
 #include "check/findings/number_findings.h"
 
+#include <string>
+#include <string_view>
+
 namespace rowsplit {
 
 int64_t numberAsUsed(const TokenRead& read, NumberUse use) {
@@ -50,6 +53,42 @@ void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, D
   }
   if (read.base() == 16) list.add(at(Finding::hexadecimalNumber));
   if (whole != used) list.add(at(Finding::numberWraps));
+}
+
+namespace {
+
+// The bytes of `next` up to the whitespace that ends them.
+std::string_view firstWord(const TokenFacts& next) {
+  std::string_view text = next.read.text();
+  return text.substr(0, findWhitespaceClass(text, 0, true));
+}
+
+}  // namespace
+
+bool readAsTwoNumbers(const TokenFacts& number, const TokenFacts& next) {
+  const TokenRead& read = number.read;
+  if (!readFromText(number) || read.kind() != ReadKind::number || !read.stored() ||
+      number.cutByDigit || !readFromText(next) ||
+      next.at.offset != number.at.offset + read.length()) {
+    return false;
+  }
+  std::string_view after = firstWord(next);
+  return after.size() >= 2 && (after[0] == '+' || after[0] == '-') && after[1] >= '0' &&
+         after[1] <= '9';
+}
+
+void addJoinedNumber(const TokenFacts& number, const TokenFacts& next, NumberUse use, LinePart part,
+                     DiagnosticList& list) {
+  if (!readAsTwoNumbers(number, next)) return;
+  const TokenRead& read = number.read;
+  std::string_view after = firstWord(next);
+  std::string written = std::string(read.text()) + std::string(after);
+  list.add(diagnosticAt(Finding::numbersJoined, number.at.line, number.at.column,
+                        {.part = part,
+                         .value = numberAsUsed(read, use),
+                         .text = written,
+                         .otherText = std::string(after)},
+                        written.size()));
 }
 
 }  // namespace rowsplit

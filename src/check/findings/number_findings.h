@@ -22,6 +22,14 @@ int64_t numberAsUsed(const TokenRead& read, NumberUse use);
 void addNumberFindings(const TokenFacts& number, NumberUse use, LinePart part, DiagnosticList& list,
                        FindingArguments arguments = {});
 
+// True when `next`, the token read after `number`, a number read, begins right where it ends
+// with a sign and a digit: "12+2" is read as 12, and +2 as the next value.
+bool readAsTwoNumbers(const TokenFacts& number, const TokenFacts& next);
+
+// Adds the finding on `number` when it and `next` are read so.
+void addJoinedNumber(const TokenFacts& number, const TokenFacts& next, NumberUse use, LinePart part,
+                     DiagnosticList& list);
+
 // What a number written so was most likely meant to be: its decimal digits without the leading
 // zeros ("0018" is 18, "-010" is -10).
 std::string meantNumber(std::string_view written);

@@ -1,5 +1,6 @@
 #include "check/findings/option_findings.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,9 @@
 #include "check/findings/option_look_alikes.h"
 #include "check/reading/raw_offsets.h"
 #include "definitions/display_options.h"
+#include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
+#include "fieldtext/value_format.h"
 #include "text/shift_jis.h"
 
 namespace rowsplit {
@@ -38,10 +41,49 @@ bool wraps(const OptionWidth& width) {
   return negative ? width.value != 0 : width.value > 255;
 }
 
+// The digits a hexadecimal display of `entry` shows without a width; 0 for a display that is
+// not hexadecimal.
+int defaultHexDigits(const FieldEntry& entry) {
+  FieldEntry plain = entry;
+  plain.width = 0;
+  ValueFormat format = valueFormat(plain);
+  return format.conversion == Conversion::hexadecimal ? format.width : 0;
+}
+
+// What the option that decides does to a field of `entry`'s kind, where it is not what it
+// seems: the width of a hexadecimal display counts bytes, that of a CHAR replaces its length,
+// and a CHAR shows characters with /C alone.
+void addOptionAsTaken(const FieldEntry& entry, uint8_t width, const std::string& decidingText,
+                      const std::function<Diagnostic(Finding, FindingArguments)>& atOption,
+                      DiagnosticList& list) {
+  if (entry.kind == FieldKind::CHAR) {
+    if (entry.display == Display::unsigned_ || entry.display == Display::signed_) {
+      list.add(atOption(Finding::charDisplayUnused, {.display = entry.display}));
+    }
+    if (entry.length > 0 && width > entry.length) {
+      list.add(
+          atOption(Finding::charWidthBeyondLength, {.firstByte = entry.offset,
+                                                    .lastByte = int64_t{entry.offset} + width - 1,
+                                                    .length = entry.length,
+                                                    .width = width,
+                                                    .text = decidingText}));
+    }
+    return;
+  }
+  // A width that doubles the digits the kind's values have was meant as those digits.
+  int digits = defaultHexDigits(entry);
+  if (entry.display != Display::hex || width == 0 || width != digits || digits % 2 != 0) return;
+  list.add(atOption(Finding::hexWidthInDigits, {.count = 2 * width,
+                                                .kind = entry.kind,
+                                                .width = width,
+                                                .text = decidingText,
+                                                .otherText = "/X" + std::to_string(width / 2)}));
+}
+
 }  // namespace
 
-void addOptionFindings(int16_t number, const FieldFacts& facts, ReportedPlaces& reported,
-                       DiagnosticList& list) {
+void addOptionFindings(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
+                       ReportedPlaces& reported, DiagnosticList& list) {
   const TokenFacts& options = facts.parts[kOptions];
   std::string_view kept = options.read.text();
   std::string text(kept);
@@ -157,6 +199,12 @@ void addOptionFindings(int16_t number, const FieldFacts& facts, ReportedPlaces& 
         Finding::widthWraps, deciding.at,
         {.width = width, .text = decidingText, .otherText = std::string(deciding.width.number)}));
   }
+  addOptionAsTaken(
+      entry, width, decidingText,
+      [&](Finding what, FindingArguments arguments) {
+        return finding(what, deciding.at, std::move(arguments));
+      },
+      list);
 }
 
 }  // namespace rowsplit

@@ -2,7 +2,7 @@
 
 namespace rowsplit {
 
-void addRawFindings(const RawFacts& raw, DiagnosticList& list) {
+void addRawFindings(const RawFacts& raw, bool namesShown, DiagnosticList& list) {
   auto at = [](Finding finding, RawFacts::Place place, FindingArguments arguments = {}) {
     return diagnosticAt(finding, place.line, place.column, std::move(arguments));
   };
@@ -22,7 +22,10 @@ void addRawFindings(const RawFacts& raw, DiagnosticList& list) {
     list.add(at(Finding::byteOrderMark, RawFacts::Place{}).fixedBy({0, "\xEF\xBB\xBF", ""}));
   }
   RawFacts::Count utf8 = raw.utf8Text();
-  if (utf8.count > 0) add(Finding::utf8Text, utf8.first, {.count = count(utf8)});
+  if (utf8.count > 0) {
+    list.add(at(Finding::utf8Text, utf8.first, {.count = count(utf8)})
+                 .because(namesShown ? Reason::utf8InNames : Reason::utf8InCommentsOnly));
+  }
   // In UTF-16 a line feed follows a carriage return only after a zero byte.
   RawFacts::Count carriageReturns = raw.carriageReturnsAlone();
   if (carriageReturns.count > 0 && !utf16) {

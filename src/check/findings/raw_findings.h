@@ -9,8 +9,10 @@
 
 namespace rowsplit {
 
+// `namesShown` is true when a title or a field's name holds bytes from 0x80 up, which the
+// listing shows: UTF-8 there is a warning, and a note where only comments hold it.
 // REQUIRES: `raw` has been told every byte and finished.
-void addRawFindings(const RawFacts& raw, DiagnosticList& list);
+void addRawFindings(const RawFacts& raw, bool namesShown, DiagnosticList& list);
 
 }  // namespace rowsplit
 

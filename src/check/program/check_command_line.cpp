@@ -27,13 +27,52 @@ bool readCodes(std::string_view list, FindingSet& ignored) {
   }
 }
 
-// The value of `argument` when it is "NAME=VALUE".
-std::optional<std::string_view> valueOf(std::string_view argument, std::string_view name) {
-  if (!argument.starts_with(name) || argument.size() <= name.size() ||
-      argument[name.size()] != '=') {
-    return std::nullopt;
+// The options that take a value, and the values they take as the help writes them (empty where
+// they are too many to list).
+struct ValuedOption {
+  std::string_view name;
+  std::string_view values;
+};
+constexpr ValuedOption kValuedOptions[] = {
+    {"--data", ""},
+    {"--format", "gcc|json|sarif"},
+    {"--column-unit", "display|byte|char"},
+    {"--ignore", ""},
+    {"--lang", "ja|en"},
+    {"--encoding", "utf-8|cp932"},
+    {"--explain", ""},
+};
+
+// Takes `value` for `option` into `command`; false when the option does not take it.
+bool readValue(const ValuedOption& option, std::string_view value, CheckCommandLine& command,
+               std::optional<CheckCommandLine::Action>& only) {
+  std::string_view name = option.name;
+  if (name == "--data") {
+    command.dataFileName = value;
+    return true;
   }
-  return argument.substr(name.size() + 1);
+  if (name == "--ignore") return readCodes(value, command.options.ignored);
+  if (name == "--explain") {
+    std::optional<Finding> finding = findingOfCode(value);
+    if (!finding) return false;
+    command.explained = *finding;
+    only = CheckCommandLine::Action::explain;
+    return true;
+  }
+  auto take = [](auto named, auto& into) {
+    if (named) into = *named;
+    return named.has_value();
+  };
+  if (name == "--format") return take(formatNamed(value), command.format);
+  if (name == "--column-unit") return take(columnUnitNamed(value), command.columnUnit);
+  if (name == "--lang") {
+    std::optional<Language> named = languageNamed(value);
+    if (named) command.language = *named;
+    return named.has_value();
+  }
+  std::optional<ReportEncoding> named = reportEncodingNamed(value);
+  if (named) command.encoding = *named;
+  return named.has_value();
 }
 
 }  // namespace
@@ -41,12 +80,15 @@ std::optional<std::string_view> valueOf(std::string_view argument, std::string_v
 CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
   CheckCommandLine command;
   bool wrong = false;
-  auto setWrong = [&](CheckCommandLine::Wrong why, std::string_view argument) {
+  auto setWrong = [&](CheckCommandLine::Wrong why, std::string_view argument,
+                      std::string_view values = {}) {
     if (wrong) return;
     wrong = true;
     command.wrong = why;
     command.wrongArgument = argument;
+    command.validValues = values;
   };
+  std::optional<CheckCommandLine::Action> only;
   bool options = true;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
@@ -56,62 +98,64 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
     }
     if (argument == "--") {
       options = false;
-    } else if (argument == "--help") {
-      command.action = CheckCommandLine::Action::help;
+      continue;
+    }
+    if (argument == "--help" || argument == "--version") {
+      command.action =
+          argument == "--help" ? CheckCommandLine::Action::help : CheckCommandLine::Action::version;
       return command;
-    } else if (argument == "--version") {
-      command.action = CheckCommandLine::Action::version;
-      return command;
-    } else if (argument == "-q" || argument == "--quiet") {
+    }
+    if (argument == "-q" || argument == "--quiet") {
       command.quiet = true;
-    } else if (argument == "--strict") {
+      continue;
+    }
+    if (argument == "--strict") {
       command.options.strict = true;
-    } else if (argument == "--diff") {
-      command.diff = true;
-    } else if (argument == "--fix") {
-      command.fix = true;
-    } else if (std::optional<std::string_view> data = valueOf(argument, "--data")) {
-      command.dataFileName = *data;
-    } else if (std::optional<std::string_view> format = valueOf(argument, "--format")) {
-      std::optional<OutputFormat> named = formatNamed(*format);
-      if (named) {
-        command.format = *named;
-      } else {
-        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
+      continue;
+    }
+    if (argument == "--diff" || argument == "--fix") {
+      (argument == "--diff" ? command.diff : command.fix) = true;
+      continue;
+    }
+    if (argument == "--list-codes") {
+      if (!only) only = CheckCommandLine::Action::listCodes;
+      continue;
+    }
+    // "--name=value", or "--name" with the next argument as its value.
+    const ValuedOption* option = nullptr;
+    std::string_view value;
+    for (const ValuedOption& valued : kValuedOptions) {
+      if (argument == valued.name) {
+        option = &valued;
+      } else if (argument.starts_with(valued.name) && argument.size() > valued.name.size() &&
+                 argument[valued.name.size()] == '=') {
+        option = &valued;
+        value = argument.substr(valued.name.size() + 1);
       }
-    } else if (std::optional<std::string_view> unit = valueOf(argument, "--column-unit")) {
-      std::optional<ColumnUnit> named = columnUnitNamed(*unit);
-      if (named) {
-        command.columnUnit = *named;
-      } else {
-        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
-      }
-    } else if (std::optional<std::string_view> codes = valueOf(argument, "--ignore")) {
-      if (!readCodes(*codes, command.options.ignored)) {
-        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
-      }
-    } else if (std::optional<std::string_view> lang = valueOf(argument, "--lang")) {
-      std::optional<Language> named = languageNamed(*lang);
-      if (named) {
-        command.language = *named;
-      } else {
-        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
-      }
-    } else if (std::optional<std::string_view> encoding = valueOf(argument, "--encoding")) {
-      std::optional<ReportEncoding> named = reportEncodingNamed(*encoding);
-      if (named) {
-        command.encoding = *named;
-      } else {
-        setWrong(CheckCommandLine::Wrong::wrongValue, argument);
-      }
-    } else if (argument == "--data" || argument == "--format" || argument == "--column-unit" ||
-               argument == "--ignore" || argument == "--lang" || argument == "--encoding") {
-      setWrong(CheckCommandLine::Wrong::wrongValue, argument);
-    } else {
+      if (option != nullptr) break;
+    }
+    if (option == nullptr) {
       setWrong(CheckCommandLine::Wrong::unknownOption, argument);
+      continue;
+    }
+    if (argument == option->name) {
+      if (i + 1 == argc) {
+        setWrong(CheckCommandLine::Wrong::noValue, argument, option->values);
+        break;
+      }
+      value = argv[++i];
+    }
+    if (!readValue(*option, value, command, only)) {
+      setWrong(CheckCommandLine::Wrong::wrongValue, argument, option->values);
+      if (argument == option->name && command.wrongArgument.data() == argument.data()) {
+        command.wrongValue = value;
+      }
     }
   }
-  if (!wrong && !command.definitionFileNames.empty()) {
+  if (wrong) return command;
+  if (only) {
+    command.action = *only;
+  } else if (!command.definitionFileNames.empty()) {
     command.action = CheckCommandLine::Action::check;
   }
   return command;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/common/check_options.h"
+#include "check/common/finding.h"
 #include "check/common/language.h"
 #include "check/report/check_writer.h"
 #include "check/report/report_encoding.h"
@@ -15,7 +16,7 @@
 namespace rowsplit {
 
 struct CheckCommandLine {
-  enum class Action { check, help, version, wrong };
+  enum class Action { check, help, version, explain, listCodes, wrong };
   Action action = Action::wrong;
   // The names are views into the arguments, which live as long as the program. "-" names
   // standard input.
@@ -32,19 +33,27 @@ struct CheckCommandLine {
   std::optional<Language> language;
   // The encoding --encoding names (the last one given); none without it.
   std::optional<ReportEncoding> encoding;
-  // For a wrong command line: an option that does not exist, one whose value is wrong, or no
-  // definition file.
-  enum class Wrong { noFile, unknownOption, wrongValue };
+  // The code --explain names.
+  Finding explained = Finding::cannotOpen;
+  // For a wrong command line: an option that does not exist, one whose value is wrong or
+  // missing, or no definition file.
+  enum class Wrong { noFile, unknownOption, wrongValue, noValue };
   Wrong wrong = Wrong::noFile;
   std::string_view wrongArgument;
+  // The value after it, when it came as the next argument.
+  std::string_view wrongValue;
+  // For a wrong value: the values the option takes, as the help writes them ("gcc|json|sarif"),
+  // or empty where they are too many to list (codes, file names).
+  std::string_view validValues;
 };
 
-// "--help" or "--version" anywhere before "--" asks for that alone; "--" ends the options, so
-// that a file name may begin with "-". The options are -q (--quiet), --strict, --diff, --fix,
-// --data=FILE,
-// --format=gcc|json|sarif, --column-unit=display|byte|char, --ignore=CODE,..., --lang=ja|en and
-// --encoding=utf-8|cp932 (see reportEncodingNamed); any other argument beginning with "-" (but "-"
-// itself) is wrong, as is a command line without a definition file.
+// "--help", "--version", "--list-codes" or "--explain CODE" anywhere before "--" asks for that
+// alone; "--" ends the options, so that a file name may begin with "-". The options are -q
+// (--quiet), --strict, --diff, --fix, --data=FILE, --format=gcc|json|sarif,
+// --column-unit=display|byte|char, --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932
+// (see reportEncodingNamed); each valued option takes its value after "=" or as the next
+// argument, as GNU programs do. Any other argument beginning with "-" (but "-" itself) is wrong,
+// as is a command line without a definition file.
 CheckCommandLine readCheckCommandLine(int argc, const char* const* argv);
 
 }  // namespace rowsplit

@@ -10,6 +10,8 @@
 #include "check/program/check_command_line.h"
 #include "check/program/fix_run.h"
 #include "check/report/check_report.h"
+#include "check/report/code_list.h"
+#include "check/report/joined.h"
 #include "check/report/message_catalog.h"
 #include "check/report/text_output.h"
 #include "platform/input_file.h"
@@ -26,13 +28,35 @@ int finish(TextOutput& out, ByteSink& errors, ReportEncoding errorsEncoding, Lan
   return kCheckError;
 }
 
+// The values an option takes, as "gcc, json, sarif".
+std::string listed(std::string_view values) {
+  std::string out;
+  for (char c : values) {
+    if (c == '|') {
+      out += ", ";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int wrongCommandLine(const CheckCommandLine& command, Language language, ByteSink& errors,
                      ReportEncoding encoding) {
   TextOutput text(errors, encoding);
-  if (command.wrong != CheckCommandLine::Wrong::noFile) {
-    Phrase why = command.wrong == CheckCommandLine::Wrong::unknownOption ? Phrase::noSuchOption
-                                                                         : Phrase::wrongValue;
-    text.line(filled(phrase(why, language), {{"option", std::string(command.wrongArgument)}}));
+  using Wrong = CheckCommandLine::Wrong;
+  if (command.wrong != Wrong::noFile) {
+    std::string_view argument = command.wrongArgument;
+    bool codes = argument.starts_with("--ignore") || argument.starts_with("--explain");
+    Phrase why = command.wrong == Wrong::unknownOption ? Phrase::noSuchOption
+                 : command.wrong == Wrong::noValue     ? Phrase::noValue
+                 : codes                               ? Phrase::wrongCode
+                 : !command.validValues.empty()        ? Phrase::wrongValueOf
+                                                       : Phrase::wrongValue;
+    std::string option(argument);
+    if (!command.wrongValue.empty()) option = joined({option, " ", command.wrongValue});
+    text.line(filled(phrase(why, language),
+                     {{"option", option}, {"values", listed(command.validValues)}}));
   }
   text.line(helpLines(language)[0]);
   text.line(phrase(Phrase::helpHint, language));
@@ -90,6 +114,16 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
       for (std::string_view line : versionLines()) text.line(line);
       return finish(text, errors, encodings.errors, language, kCheckClean);
     }
+    case CheckCommandLine::Action::listCodes: {
+      TextOutput text(out, encodings.out);
+      writeCodeList(language, text);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
+    case CheckCommandLine::Action::explain: {
+      TextOutput text(out, encodings.out);
+      writeCodeExplanation(command.explained, language, text);
+      return finish(text, errors, encodings.errors, language, kCheckClean);
+    }
     case CheckCommandLine::Action::wrong:
       return wrongCommandLine(command, language, errors, encodings.errors);
     case CheckCommandLine::Action::check:
@@ -126,6 +160,10 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
   // again from where standard input began.
   InputFile standardInput(InputFile::kStandardInputName);
   bool standardInputRead = false;
+  // Two names and no data file may be the form of earlier versions, "DEFINITIONFILE DATAFILE":
+  // a second file of binary bytes after a first of text is told so.
+  bool twoOperands = command.definitionFileNames.size() == 2 && !command.dataFileName;
+  bool firstIsText = false;
   for (std::string_view name : command.definitionFileNames) {
     bool definitionIsInput = namesStandardInput(name);
     if (definitionIsInput && standardInputRead) {
@@ -154,6 +192,11 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
     CheckResult check =
         checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
     if (dataReadBefore) addDataReadBefore(check);
+    if (twoOperands && name.data() == command.definitionFileNames.front().data()) {
+      firstIsText = check.definitionReading == FileReading::ok && !check.binaryDefinition;
+    } else if (twoOperands && firstIsText && check.binaryDefinition) {
+      addDataFileHint(check);
+    }
     standardInputRead = standardInputRead || definitionIsInput || dataIsInput;
     writer.add(check, {name, dataName});
     exitStatus = worse(exitStatus, exitStatusOf(check));

@@ -51,11 +51,20 @@ void DefinitionReading::PlaceWatch::longLine(uint64_t at) {
 }
 
 void DefinitionReading::PlaceWatch::textPiece(uint64_t offset, std::string_view piece) {
+  resolve();
   facts_.textPiece(offset, piece);
 }
 
 void DefinitionReading::PlaceWatch::notePlace(uint64_t at) {
-  if (!memoryRanOut()) line_ = facts_.positionOf(at).line;
+  if (memoryRanOut()) return;
+  // Its line is worked out only when asked for, or before the piece it is in goes.
+  place_ = at;
+  placed_ = true;
+}
+
+void DefinitionReading::PlaceWatch::resolve() {
+  if (placed_) line_ = facts_.positionOf(place_).line;
+  placed_ = false;
 }
 
 void DefinitionReading::RawWatch::textBytes(std::string_view raw) {
@@ -87,6 +96,7 @@ FileReading DefinitionReading::read(RecordDefinition& definition, std::optional<
     reading = readingOf(load_.loadFields(definition, *table, true));
     if (reading != FileReading::ok) return reading;
   }
+  watch_.resolve();
   TextModeFile& file = load_.file();
   // The rest of the text, which a refused field count leaves unread, still goes to the facts
   // piece by piece; and what follows a Ctrl-Z is read for the raw facts alone, unless it is

@@ -50,7 +50,10 @@ class DefinitionReading {
   SourceLines takeSourceLines() { return facts_.takeSourceLines(); }
   // The line of the latest place the pass reported before memory ran out: the line that a
   // memory error names.
-  uint64_t lineReached() const { return line_; }
+  uint64_t lineReached() {
+    watch_.resolve();
+    return line_;
+  }
 
  private:
   // Passes on to the facts all that the pass reports, and keeps the line reached.
@@ -64,10 +67,15 @@ class DefinitionReading {
     void longLine(uint64_t at) override;
     void textPiece(uint64_t offset, std::string_view piece) override;
 
+    // Puts the line of the latest place reported into the line reached.
+    void resolve();
+
    private:
     void notePlace(uint64_t at);
     PassFacts& facts_;
     uint64_t& line_;
+    uint64_t place_ = 0;
+    bool placed_ = false;
   };
 
   // Passes the raw bytes to the raw facts, and to the pass facts for the offsets of tokens.

@@ -21,14 +21,17 @@ bool take(std::string_view line, size_t& at, std::string_view word) {
 
 }  // namespace
 
-std::optional<std::vector<IgnoredCode>> ignoreCommentCodes(std::string_view line) {
+std::optional<IgnoreComment> ignoreComment(std::string_view line) {
   size_t at = 0;
   skipBlanks(line, at);
   if (!take(line, at, "//")) return std::nullopt;
   skipBlanks(line, at);
   if (!take(line, at, "rowsplit-check:") || skipBlanks(line, at) == 0) return std::nullopt;
-  if (!take(line, at, "ignore") || skipBlanks(line, at) == 0) return std::nullopt;
-  std::vector<IgnoredCode> codes;
+  if (!take(line, at, "ignore")) return std::nullopt;
+  IgnoreComment comment;
+  if (take(line, at, "-file")) comment.scope = IgnoreScope::wholeFile;
+  if (skipBlanks(line, at) == 0) return std::nullopt;
+  std::vector<IgnoredCode>& codes = comment.codes;
   while (at < line.size()) {
     size_t start = at;
     while (at < line.size() && line[at] != ',' && !isBlank(line[at])) ++at;
@@ -38,7 +41,7 @@ std::optional<std::vector<IgnoredCode>> ignoreCommentCodes(std::string_view line
     skipBlanks(line, at);
   }
   if (codes.empty()) return std::nullopt;
-  return codes;
+  return comment;
 }
 
 }  // namespace rowsplit

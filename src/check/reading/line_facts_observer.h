@@ -1,7 +1,8 @@
 // What the reading of a definition tells while the pass goes on, of the lines the scan for field
 // lines looks at: the header line once it is read, each line whose first token the scan reads, the
-// written form of a number that a digit cut short once its line has ended, the lines too long for
-// the scan, and the comments that silence findings. It is told as it is found, so that whoever
+// written form of a number that a digit cut short once its line has ended (and of each line
+// the scan reads, where it begins after the cut of a line too long for it), and the comments
+// that silence findings. It is told as it is found, so that whoever
 // listens can make what it must of each line at once, and a file of any length is checked in
 // bounded memory.
 #ifndef ROWSPLIT_CHECK_READING_LINE_FACTS_OBSERVER_H_
@@ -26,8 +27,9 @@ struct ScannedLine {
   TokenFacts number;
   // The line is the first to carry its number.
   bool firstOfNumber = false;
-  // It begins where a line too long for the scan is cut.
+  // It begins where a line too long for the scan is cut, at `cut`.
   bool fromLinePiece = false;
+  TextPosition cut{};
   // For a number cut short by a digit (number.cutByDigit), what writtenNumberKnown names it by
   // once its line has ended: no two numbers whose lines have not ended share one. 32 bits, so
   // that lines held until the field count is known take no more room than they must.
@@ -47,10 +49,10 @@ class LineFactsObserver {
   virtual void scannedLine(const ScannedLine& line) = 0;
   // The number of ScannedLine::writtenId `id` is written `written` (see writtenNumber).
   virtual void writtenNumberKnown(uint32_t id, const std::string& written) = 0;
-  // A line is longer than the scan's 254 bytes; `firstCut` is where the scan first cuts it.
-  virtual void longLine(TextPosition firstCut) = 0;
-  // Line `line` is a comment that names `codes` to silence on the line after it.
-  virtual void ignoreComment(uint64_t line, std::span<const IgnoredCode> codes) = 0;
+  // Line `line` is a comment that names `codes` to silence on the line after it, or in the whole
+  // file.
+  virtual void ignoreComment(uint64_t line, IgnoreScope scope,
+                             std::span<const IgnoredCode> codes) = 0;
 };
 
 }  // namespace rowsplit

@@ -3,6 +3,7 @@
 #ifndef ROWSPLIT_CHECK_READING_LINE_INDEX_H_
 #define ROWSPLIT_CHECK_READING_LINE_INDEX_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class LineIndex {
   uint64_t lineStartBeforePiece_ = 0;
   // Offsets of the piece's line feeds, from the piece's start.
   std::vector<uint32_t> lineFeeds_;
+  // The line feeds before the place last asked for; a place further on than kSteps lines from
+  // it is searched for.
+  static constexpr size_t kSteps = 8;
+  mutable size_t hint_ = 0;
 };
 
 }  // namespace rowsplit

@@ -38,6 +38,89 @@ size_t commentMarkLength(std::string_view line) {
   return mark == '/' && end < 2 ? 0 : end;
 }
 
+// False when the comment line that `text` begins can be seen to define no field without its
+// mark: no number follows the mark. True when that cannot be told from `text` alone.
+bool mayDefineAField(std::string_view text) {
+  size_t at = commentMarkLength(text);
+  if (at == 0 && !text.empty()) return text.size() < 2 && text.front() == '/';
+  while (at < text.size() && text[at] != '\n' &&
+         isDefinitionWhitespace(static_cast<unsigned char>(text[at]))) {
+    ++at;
+  }
+  if (at == text.size()) return true;
+  char c = text[at];
+  return (c >= '0' && c <= '9') || c == '+' || c == '-';
+}
+
+// True for a comment line that no finding can be made on: a comment mark after blanks, no
+// number after it, no zero byte, and short enough for the scan to read it whole.
+bool isQuietComment(std::string_view line) {
+  // A line of more than 253 bytes and its line feed is cut by the scan, which reads on after the
+  // cut as on a new line.
+  if (line.size() + 2 > kLineArea) return false;
+  size_t start = findWhitespaceClass(line, 0, false);
+  if (start == line.size() || (line[start] != '/' && line[start] != '#')) return false;
+  std::string_view comment = line.substr(start);
+  return !mayDefineAField(comment) && comment.find('\0') == std::string_view::npos;
+}
+
+// The ideographic space and the full-width digits 0 to 9 in code page 932.
+constexpr unsigned char kFullWidthLead = 0x82;
+constexpr unsigned char kFullWidthZero = 0x4F;
+constexpr unsigned char kFullWidthNine = 0x58;
+constexpr unsigned char kSpaceLead = 0x81;
+constexpr unsigned char kSpaceTrail = 0x40;
+
+bool isFullWidthDigit(std::string_view text, size_t at) {
+  return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == kFullWidthLead &&
+         static_cast<unsigned char>(text[at + 1]) >= kFullWidthZero &&
+         static_cast<unsigned char>(text[at + 1]) <= kFullWidthNine;
+}
+
+bool isIdeographicSpace(std::string_view text, size_t at) {
+  return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == kSpaceLead &&
+         static_cast<unsigned char>(text[at + 1]) == kSpaceTrail;
+}
+
+// False when the line that `text` begins can be seen not to begin with a full-width digit or an
+// ideographic space; true when it does, or when `text` holds its first byte alone.
+bool mayBeginFullWidth(std::string_view text) {
+  if (text.empty()) return false;
+  auto lead = static_cast<unsigned char>(text[0]);
+  if (lead != kFullWidthLead && lead != kSpaceLead) return false;
+  return text.size() == 1 || isFullWidthDigit(text, 0) || isIdeographicSpace(text, 0);
+}
+
+// The line that `rest` begins, as its writer most likely meant it: the ideographic spaces and
+// blanks it begins with left out, and its full-width digits after them in ASCII. False when it
+// begins with neither; `start` says which it begins with, and `first` holds a full-width digit's
+// bytes.
+bool asciiLineStart(std::string_view rest, std::string& line, LineStart& start,
+                    std::string& first) {
+  size_t at = 0;
+  bool space = false;
+  while (at < rest.size()) {
+    if (isIdeographicSpace(rest, at)) {
+      space = space || at == 0;
+      at += 2;
+    } else if (rest[at] == ' ' || rest[at] == '\t') {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  bool digit = false;
+  for (; isFullWidthDigit(rest, at); at += 2) {
+    if (!digit && !space) first = rest.substr(at, 2);
+    digit = true;
+    line += static_cast<char>('0' + (static_cast<unsigned char>(rest[at + 1]) - kFullWidthZero));
+  }
+  if (!space && !digit) return false;
+  start = space ? LineStart::ideographicSpace : LineStart::fullWidthDigit;
+  line += rest.substr(at);
+  return true;
+}
+
 // Bytes of a token quoted: as many as a word area keeps.
 constexpr size_t kQuoted = TokenRead::kKept;
 
@@ -46,7 +129,8 @@ constexpr size_t kQuoted = TokenRead::kKept;
 PassFacts::PassFacts(LineFactsObserver& lines)
     : observer_(lines),
       lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
-      lineEnded_([this](uint64_t line, std::string_view bytes) { takeSourceLine(line, bytes); }) {}
+      lineEnded_(
+          [this](uint64_t line, std::string_view bytes) { return takeSourceLine(line, bytes); }) {}
 
 void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
@@ -122,29 +206,47 @@ void PassFacts::takeLineRest(uint64_t tag, std::string_view rest) {
 }
 
 void PassFacts::takeComment(std::string_view rest) {
-  TextPosition at = comments_.front();
+  AskedLine asked = comments_.front();
   comments_.pop_front();
-  // The line as rowsplit would read it without its comment mark: a number, then the parts of a
-  // field line, read by rowsplit's own reader.
-  size_t mark = commentMarkLength(rest);
-  std::string line(rest.substr(mark));
+  // The line as rowsplit would read it without its comment mark, or with its full-width start
+  // put right: a number, then the parts of a field line, read by rowsplit's own reader.
+  CommentedField field{.at = asked.at};
+  std::string line;
+  if (asked.fullWidth) {
+    if (!asciiLineStart(rest, line, field.start, field.firstCharacter)) return;
+  } else {
+    line = rest.substr(commentMarkLength(rest));
+  }
   line += '\n';
   DefinitionReader reader(line);
-  int16_t number = 0;
-  if (!reader.readNumber(number) || !isTableNumber(number)) return;
+  if (!reader.readNumber(field.number) || !isTableNumber(field.number)) return;
   FieldEntry entry;
-  entry.readFieldTokens(reader, number);
+  entry.readFieldTokens(reader, field.number);
   if (reader.failed() || entry.kind == FieldKind::none) return;
-  uint32_t& first = commentedIndex_[static_cast<size_t>(number)];
+  field.name = std::string(textOf(entry.name));
+  keepLineField(std::move(field));
+}
+
+void PassFacts::keepLineField(CommentedField field) {
+  bool commented = field.start == LineStart::commentMark;
+  std::vector<CommentedField>& fields = commented ? commented_ : misread_;
+  uint32_t& first =
+      (commented ? commentedIndex_ : misreadIndex_)[static_cast<size_t>(field.number)];
   if (first != 0) return;
-  commented_.push_back({at, number, std::string(textOf(entry.name))});
-  first = static_cast<uint32_t>(commented_.size());
+  fields.push_back(std::move(field));
+  first = static_cast<uint32_t>(fields.size());
 }
 
 const CommentedField* PassFacts::commentedField(int16_t number) const {
   if (!isTableNumber(number)) return nullptr;
   uint32_t index = commentedIndex_[static_cast<size_t>(number)];
   return index == 0 ? nullptr : &commented_[index - 1];
+}
+
+const CommentedField* PassFacts::misreadField(int16_t number) const {
+  if (!isTableNumber(number)) return nullptr;
+  uint32_t index = misreadIndex_[static_cast<size_t>(number)];
+  return index == 0 ? nullptr : &misread_[index - 1];
 }
 
 void PassFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset) {
@@ -167,18 +269,23 @@ void PassFacts::candidateLine(uint64_t offset, const TokenRead& number, bool fir
     written_.push_back({line.number, 0, false});
   }
   if (!number.stored() && !number.refusedToRead() && number.started()) {
-    // A comment line: what it would define without its mark is known once it has ended.
+    // A comment line, or one that begins with a full-width character: what it would define is
+    // known once it has ended.
     size_t local = static_cast<size_t>(at.offset - pieceOffset_);
-    if (at.offset >= pieceOffset_ && local < piece_.size() &&
-        (piece_[local] == '/' || piece_[local] == '#')) {
-      lines_.requestRest(at.offset, kCommentTag);
-      comments_.push_back(at);
+    if (at.offset >= pieceOffset_ && local < piece_.size()) {
+      std::string_view from = piece_.substr(local);
+      bool comment = (from[0] == '/' || from[0] == '#') && mayDefineAField(from);
+      if (comment || mayBeginFullWidth(from)) {
+        lines_.requestRest(at.offset, kCommentTag);
+        comments_.push_back({at, !comment});
+      }
     }
   }
   line.firstOfNumber = firstOfNumber;
   // A cut line goes on as if a new line began at its cut: a number standing there is read.
   line.fromLinePiece =
       lastCut_.line == at.line && lastCut_.line != 0 && at.offset >= lastCut_.offset;
+  if (line.fromLinePiece) line.cut = lastCut_;
   if (number.stored()) {
     auto n = static_cast<int16_t>(number.value());
     if (isTableNumber(n) && firstOfNumber) {
@@ -204,22 +311,20 @@ void PassFacts::fieldToken(int16_t number, size_t index, const TokenRead& read, 
   }
 }
 
-void PassFacts::longLine(uint64_t offset) {
-  TextPosition at = index_.positionOf(offset);
-  lastCut_ = at;
-  if (at.line == longLineReported_) return;
-  longLineReported_ = at.line;
-  observer_.longLine(at);
-}
+void PassFacts::longLine(uint64_t offset) { lastCut_ = index_.positionOf(offset); }
 
 void PassFacts::finish() {
   lines_.finish();
   sourceLines_.finish(lineEnded_);
 }
 
-void PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
-  std::optional<std::vector<IgnoredCode>> codes = ignoreCommentCodes(bytes);
-  if (codes) observer_.ignoreComment(line, *codes);
+bool PassFacts::takeSourceLine(uint64_t line, std::string_view bytes) {
+  std::optional<IgnoreComment> comment = ignoreComment(bytes);
+  if (comment) {
+    observer_.ignoreComment(line, comment->scope, comment->codes);
+    return true;
+  }
+  return !isQuietComment(bytes);
 }
 
 const FieldFacts* PassFacts::field(int16_t number) const {

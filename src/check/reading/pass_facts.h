@@ -1,8 +1,8 @@
 // What the checker keeps of one pass over a definition file, as its observer: the header
 // line's tokens, and for each field number its first line and the tokens of that line, all
 // bounded by the field count. What it learns of the lines the scan passes over (their numbers,
-// long lines, comments that silence findings) it tells a LineFactsObserver as the lines go by,
-// and keeps none of it.
+// where long lines are cut, comments that silence findings) it tells a LineFactsObserver as the
+// lines go by, and keeps none of it.
 #ifndef ROWSPLIT_CHECK_READING_PASS_FACTS_H_
 #define ROWSPLIT_CHECK_READING_PASS_FACTS_H_
 
@@ -26,12 +26,18 @@
 
 namespace rowsplit {
 
-// A comment line that would define a field were its comment mark taken away: where the mark
-// stands, and the field's number and name.
+// How a line that defines nothing would define a field: without its comment mark, or with its
+// full-width digits written in ASCII, or without the ideographic spaces it begins with.
+enum class LineStart : uint8_t { commentMark, fullWidthDigit, ideographicSpace };
+
+// Such a line: where its first byte stands, how it begins (and for a full-width digit, its two
+// bytes), and the field's number and name.
 struct CommentedField {
   TextPosition at;
   int16_t number = 0;
-  std::string name;
+  std::string name{};
+  LineStart start = LineStart::commentMark;
+  std::string firstCharacter{};
 };
 
 // A field number's first line and the tokens read from it.
@@ -78,6 +84,9 @@ class PassFacts final : public PassObserver {
   const CommentedField* commentedField(int16_t number) const;
   // Every such first line, in file order.
   const std::vector<CommentedField>& commentedFields() const { return commented_; }
+  // The same for the lines that begin with a full-width digit or an ideographic space.
+  const CommentedField* misreadField(int16_t number) const;
+  const std::vector<CommentedField>& misreadFields() const { return misread_; }
   // The facts of field `number`'s first line, or null when no line carried it.
   const FieldFacts* field(int16_t number) const;
   // For each number i from 1 to `fieldCount`, the line that defines field i in `table`, or 0
@@ -97,12 +106,16 @@ class PassFacts final : public PassObserver {
   // `tag`.
   void keepToken(TokenFacts& token, const TokenRead& read, TextPosition at, uint64_t tag);
   void takeComment(std::string_view rest);
+  // Keeps `field`, read from a line that begins as `start` says, when it is the first such
+  // line for its number.
+  void keepLineField(CommentedField field);
   // Asks for the bytes where token `index` of field `number`'s line (of the header line for
   // number 0) stood, when it failed to read.
   void quoteIfFailed(int16_t number, size_t index, const TokenRead& read, TextPosition at);
   void takeLineRest(uint64_t tag, std::string_view rest);
-  // Line `line` has ended: a comment that silences findings on the next line is told.
-  void takeSourceLine(uint64_t line, std::string_view bytes);
+  // Line `line` has ended: a comment that silences findings is told. False for a comment that
+  // nothing can be found on.
+  bool takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
 
   LineFactsObserver& observer_;
@@ -111,19 +124,24 @@ class PassFacts final : public PassObserver {
   // The current piece of the text.
   uint64_t pieceOffset_ = 0;
   std::string_view piece_;
-  // The last line reported too long, and where its last cut came.
-  uint64_t longLineReported_ = 0;
+  // Where the last cut of a line too long for the scan came.
   TextPosition lastCut_;
   LineKeeper lines_;
   // Entries from writtenBase_ on; those before are known and have been dropped, so that the entries
   // kept are those of the lines not yet ended.
   std::deque<Written> written_;
   size_t writtenBase_ = 0;
-  // Comment lines asked for and not yet ended, where they stand; the first that would define
-  // each number.
-  std::deque<TextPosition> comments_;
+  // Comment lines and lines that begin with a full-width character, asked for and not yet
+  // ended, where they stand; the first of each kind that would define each number.
+  struct AskedLine {
+    TextPosition at;
+    bool fullWidth = false;
+  };
+  std::deque<AskedLine> comments_;
   std::vector<CommentedField> commented_;
   std::array<uint32_t, FieldTable::kMaxElements> commentedIndex_{};
+  std::vector<CommentedField> misread_;
+  std::array<uint32_t, FieldTable::kMaxElements> misreadIndex_{};
   SourceLines sourceLines_;
   SourceLines::LineEnded lineEnded_;
   LineIndex index_;

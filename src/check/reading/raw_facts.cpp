@@ -1,5 +1,7 @@
 #include "check/reading/raw_facts.h"
 
+#include <array>
+
 #include "definitions/token_read.h"
 #include "text/utf8.h"
 
@@ -12,10 +14,17 @@ constexpr unsigned char kLineFeed = 0x0A;
 constexpr unsigned char kCtrlZ = 0x1A;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A byte that is ASCII text and ends no line: it only moves the column on.
-bool isPlain(unsigned char byte) {
-  return byte < 0x80 && byte != kCarriageReturn && byte != kLineFeed && byte != 0;
+// Bytes that only move the column on: text that ends no line, and is no zero byte. Once the
+// text is known not to be UTF-8, a byte from 0x80 up is one of them too.
+constexpr std::array<bool, 256> plainBytes(bool pastAscii) {
+  std::array<bool, 256> table{};
+  for (unsigned c = 1; c < 256; ++c) {
+    table[c] = (c < 0x80 || pastAscii) && c != kCarriageReturn && c != kLineFeed;
+  }
+  return table;
 }
+constexpr std::array<bool, 256> kPlainAscii = plainBytes(false);
+constexpr std::array<bool, 256> kPlainAny = plainBytes(true);
 
 }  // namespace
 
@@ -35,18 +44,21 @@ void RawFacts::textBytes(std::string_view raw) {
     }
     takeTextByte(byte, rawBytes_ + i);
   }
-  // Runs of bytes that tell nothing but their count (ASCII, zero bytes) are taken whole.
+  // Runs of bytes that tell nothing but their count (plain text, zero bytes) are taken whole.
+  auto at = [&](size_t index) { return static_cast<unsigned char>(raw[index]); };
   while (i < raw.size()) {
-    auto byte = static_cast<unsigned char>(raw[i]);
-    if (!isPlain(byte) && byte != 0) {
-      takeTextByte(byte, rawBytes_ + i);
-      ++i;
-      continue;
-    }
+    unsigned char byte = at(i);
     size_t end = i + 1;
-    while (end < raw.size() && static_cast<unsigned char>(raw[end]) == byte && byte == 0) ++end;
-    while (byte != 0 && end < raw.size() && isPlain(static_cast<unsigned char>(raw[end]))) ++end;
-    takeRun(byte == 0, end - i);
+    if (byte == 0) {
+      while (end < raw.size() && at(end) == 0) ++end;
+      takeRun(true, end - i);
+    } else if (const std::array<bool, 256>& plain = utf8Valid_ ? kPlainAscii : kPlainAny;
+               plain[byte]) {
+      while (end < raw.size() && plain[at(end)]) ++end;
+      takeRun(false, end - i);
+    } else {
+      takeTextByte(byte, rawBytes_ + i);
+    }
     i = end;
   }
   rawBytes_ += raw.size();
@@ -60,8 +72,8 @@ void RawFacts::endCarriageReturnsAlone() {
 }
 
 void RawFacts::takeRun(bool zeros, size_t length) {
-  // As takeTextByte for each byte of the run: no carriage return, no line feed, no byte that
-  // goes on a UTF-8 sequence.
+  // As takeTextByte for each byte of the run: no carriage return, no line feed, and no byte that
+  // goes on a UTF-8 sequence, or text that is no UTF-8 already.
   if (inCarriageReturns_) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) {

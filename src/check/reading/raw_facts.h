@@ -74,7 +74,7 @@ class RawFacts final : public RawBytesObserver {
  private:
   // The byte at `offset` in the file.
   void takeTextByte(unsigned char byte, uint64_t offset);
-  // A run of `length` zero bytes, or of ASCII bytes that end no line.
+  // A run of `length` zero bytes, or of bytes that only move the column on.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
   // The run of carriage returns just taken ends no line.

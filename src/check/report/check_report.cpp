@@ -130,21 +130,25 @@ void printTable(const CheckResult& check, Language language, TextOutput& out) {
     rows.push_back(rowOf(n, (*check.table)[static_cast<uint16_t>(n)],
                          check.definingLines[static_cast<size_t>(n)], recordSize, language));
   }
+  // Each cell's columns, counted once.
+  std::vector<std::array<size_t, kColumns>> cellWidths(rows.size());
   std::array<size_t, kColumns> widths{};
-  for (const Row& row : rows) {
+  for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < kColumns; ++c) {
-      widths[c] = std::max(widths[c], displayColumns(row[c]));
+      cellWidths[r][c] = displayColumns(rows[r][c]);
+      widths[c] = std::max(widths[c], cellWidths[r][c]);
     }
   }
   // Two blanks between the columns, or one where two would make the table too wide.
   size_t total = 0;
   for (size_t width : widths) total += width;
   std::string_view gap = total + 2 * (kColumns - 1) <= kTableColumns ? "  " : " ";
-  for (const Row& row : rows) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const Row& row = rows[r];
     std::string text;
     for (size_t c = 0; c < kColumns; ++c) {
       if (c > 0) text += gap;
-      size_t fill = widths[c] - displayColumns(row[c]);
+      size_t fill = widths[c] - cellWidths[r][c];
       if (kRightAligned[c]) text.append(fill, ' ');
       text += row[c];
       if (!kRightAligned[c]) text.append(fill, ' ');
@@ -258,8 +262,28 @@ std::string silencedErrorsText(const DiagnosticList& list, Language language) {
   return said(Phrase::silencedErrors, language, {{"silenced", number(list.silencedErrors())}});
 }
 
+FindingCounts countsOf(const DiagnosticList& list) {
+  return {.errors = list.count(Severity::error),
+          .warnings = list.count(Severity::warning),
+          .notes = list.count(Severity::note),
+          .silencedErrors = list.silencedErrors()};
+}
+
+std::string summaryText(const FindingCounts& counts, Language language) {
+  std::string summary = said(Phrase::summary, language,
+                             {{"errors", number(counts.errors)},
+                              {"warnings", number(counts.warnings)},
+                              {"notes", number(counts.notes)}});
+  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
+  if (counts.silencedErrors > 0) {
+    summary +=
+        said(Phrase::summarySilenced, language, {{"silenced", number(counts.silencedErrors)}});
+  }
+  return summary;
+}
+
 void printFindings(const CheckResult& check, const ReportNames& names, Language language,
-                   ColumnUnit unit, TextOutput& out) {
+                   ColumnUnit unit, TextOutput& out, bool summaryNamesFile) {
   std::vector<Diagnostic> diagnostics = check.diagnostics.sorted();
   for (const Diagnostic& diagnostic : diagnostics) {
     uint64_t column = shownColumns(diagnostic, check.sourceLines, unit).column;
@@ -269,16 +293,8 @@ void printFindings(const CheckResult& check, const ReportNames& names, Language 
   }
   const DiagnosticList& list = check.diagnostics;
   if (list.dropped() > 0) out.line(leftOutText(list, language));
-  std::string summary = said(Phrase::summary, language,
-                             {{"errors", number(list.count(Severity::error))},
-                              {"warnings", number(list.count(Severity::warning))},
-                              {"notes", number(list.count(Severity::note))}});
-  // A silenced error that means rowsplit cannot list is not shown, but still decides the status.
-  if (list.silencedErrors() > 0) {
-    summary +=
-        said(Phrase::summarySilenced, language, {{"silenced", number(list.silencedErrors())}});
-  }
-  out.line(summary);
+  std::string summary = summaryText(countsOf(list), language);
+  out.line(summaryNamesFile ? joined({names.definition, ": ", summary}) : summary);
 }
 
 void printReport(const CheckResult& check, const ReportNames& names, Language language,

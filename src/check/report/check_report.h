@@ -42,9 +42,23 @@ std::string silencedErrorsText(const DiagnosticList& list, Language language);
 void printReport(const CheckResult& check, const ReportNames& names, Language language,
                  ColumnUnit unit, TextOutput& out);
 
-// Its last part alone: the findings, each with the definition's line it is on, and their count.
+// How many findings came of each severity, and how many silenced errors still stop the listing.
+struct FindingCounts {
+  uint64_t errors = 0;
+  uint64_t warnings = 0;
+  uint64_t notes = 0;
+  uint64_t silencedErrors = 0;
+};
+FindingCounts countsOf(const DiagnosticList& list);
+
+// The counts as the report's last line gives them: "エラー 0 件、警告 1 件、注意 0 件".
+std::string summaryText(const FindingCounts& counts, Language language);
+
+// Its last part alone: the findings, each with the definition's line it is on, and their count,
+// after the definition file's name when `summaryNamesFile` (as -q writes it, so that the count
+// of each of many files says whose it is).
 void printFindings(const CheckResult& check, const ReportNames& names, Language language,
-                   ColumnUnit unit, TextOutput& out);
+                   ColumnUnit unit, TextOutput& out, bool summaryNamesFile = false);
 
 }  // namespace rowsplit
 

@@ -9,6 +9,7 @@
 #include "check/report/joined.h"
 #include "check/report/json_text.h"
 #include "check/report/machine_report.h"
+#include "check/report/message_catalog.h"
 #include "check/report/sarif_log.h"
 #include "check/report/shown_columns.h"
 #include "check/report/shown_text.h"
@@ -45,7 +46,12 @@ void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
     case OutputFormat::report:
       if (index > 0) out_.line("");
       if (settings_.quiet) {
-        printFindings(check, names, settings_.language, settings_.columnUnit, out_);
+        printFindings(check, names, settings_.language, settings_.columnUnit, out_, true);
+        FindingCounts counts = countsOf(check.diagnostics);
+        total_.errors += counts.errors;
+        total_.warnings += counts.warnings;
+        total_.notes += counts.notes;
+        total_.silencedErrors += counts.silencedErrors;
       } else {
         printReport(check, names, settings_.language, settings_.columnUnit, out_);
       }
@@ -78,6 +84,14 @@ void CheckWriter::add(const CheckResult& check, const ReportNames& fileNames) {
 void CheckWriter::finish(int exitStatus) {
   switch (settings_.format) {
     case OutputFormat::report:
+      // Many files checked with -q end with the total of their counts.
+      if (settings_.quiet && files_ > 1) {
+        out_.line("");
+        out_.line(joined(
+            {filled(phrase(Phrase::total, settings_.language), {{"files", std::to_string(files_)}}),
+             summaryText(total_, settings_.language)}));
+      }
+      return;
     case OutputFormat::gcc:
       return;
     case OutputFormat::json:

@@ -48,6 +48,8 @@ class CheckWriter {
   CheckSettings settings_;
   TextOutput& out_;
   size_t files_ = 0;
+  // The counts of all files so far, for the total line of -q.
+  FindingCounts total_{};
   size_t results_ = 0;
   // SARIF's notifications of the files so far, for the invocation at the end of the log.
   std::vector<std::string> notifications_;

@@ -31,13 +31,21 @@ ColumnWidth columnWidth(const FieldDefinition& field, int recordSize) {
   FieldDefinition shown = field;
   shown.csv = 0;
   FieldBytes bytes = fieldBytes(shown);
-  std::vector<uint8_t> record(size_t{bytes.offset} + bytes.count + 1, 0);
+  // The field is shown at the start of a record of its own bytes, which ends where the real
+  // record would: its text is the same, and the record costs no more than the field.
+  shown.offset = 0;
+  std::vector<uint8_t> record(size_t{bytes.count} + 1, 0);
   RecordBytes shownRecord(record);
-  if (recordSize >= 1) shownRecord = shownRecord.first(std::min(record.size(), size_t(recordSize)));
+  if (recordSize >= 1) {
+    size_t left = static_cast<size_t>(recordSize) > bytes.offset
+                      ? static_cast<size_t>(recordSize) - bytes.offset
+                      : 0;
+    shownRecord = shownRecord.first(std::min(record.size(), left));
+  }
   std::vector<char> text(shown.maxTextLength() + 1);
   ColumnWidth width{SIZE_MAX, 0};
   for (const auto& pattern : kPatterns) {
-    for (uint32_t i = 0; i < bytes.count; ++i) record[bytes.offset + i] = pattern[i % 4];
+    for (uint32_t i = 0; i < bytes.count; ++i) record[i] = pattern[i % 4];
     char* end = shown.appendText(shownRecord, text.data());
     auto length = static_cast<size_t>(end - text.data());
     width.least = std::min(width.least, length);

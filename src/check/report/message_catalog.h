@@ -81,6 +81,7 @@ enum class Phrase : uint8_t {
   moreFindings,
   summary,
   summarySilenced,
+  total,
   silencedErrors,
   // A code's example and its fix, from the catalog of codes.
   codeExample,
@@ -101,7 +102,12 @@ enum class Phrase : uint8_t {
   // The command line.
   noSuchOption,
   wrongValue,
+  wrongValueOf,
+  wrongCode,
+  noValue,
   helpHint,
+  // --list-codes and --explain.
+  codeHeading,
   cannotWriteOutput,
 };
 
