@@ -38,6 +38,10 @@ struct CommentedField {
   std::string name{};
   LineStart start = LineStart::commentMark;
   std::string firstCharacter{};
+  // For a full-width start: the bytes it was read from (ideographic spaces, blanks, full-width
+  // digits), and the offset of the first in the file (RawOffsets::npos when it is not known).
+  std::string writtenStart{};
+  uint64_t rawOffset = ~uint64_t{0};
 };
 
 // A field number's first line and the tokens read from it.
@@ -136,6 +140,7 @@ class PassFacts final : public PassObserver {
   struct AskedLine {
     TextPosition at;
     bool fullWidth = false;
+    uint64_t rawOffset = ~uint64_t{0};
   };
   std::deque<AskedLine> comments_;
   std::vector<CommentedField> commented_;
