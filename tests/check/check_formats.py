@@ -166,6 +166,58 @@ with tempfile.TemporaryDirectory() as directory:
     document, _ = json_run(["kinds.cfg"], directory)
     assert finding(document, "RC706")["line"] == 8
 
+    # Fixes: each replacement removes the bytes the finding is about, found by byte offsets in
+    # the file as it is (carriage returns and Shift-JIS pairs counted as bytes), and puts in what
+    # was meant; made, they leave no such finding.
+    meant = {
+        "RC111": lambda removed, inserted: removed == b"\xef\xbb\xbf" and inserted == b"",
+        "RC113": lambda removed, inserted: removed == b"\r" and inserted == b"\r\n",
+        "RC115": lambda removed, inserted: removed == b"\x1a" and inserted == b"",
+        "RC408": lambda removed, inserted: (removed, inserted) == (b"\x81\x40", b"") or (
+            removed[:1] == b"\x82" and inserted == bytes([removed[1] - 0x4F + 0x30])),
+        "RC506": lambda removed, inserted: removed.upper() == inserted != removed,
+        "RC601": lambda removed, inserted: removed.upper() == inserted != removed,
+        "RC607": lambda removed, inserted: inserted in (b"/U", b"/S", b"/X", b"/C"),
+    }
+    copies = {"crs.cfg": b"1 T 8 0 1\r1 \x8c\xa9 CHAR 0 4 0 /C\r\r",
+              "bom.cfg": b"\xef\xbb\xbf" + format_cases.FILES["fixes.cfg"],
+              "space.cfg": b"1 T 8 0 2\n1 A INT8 0 1 0\n\x81\x40\x82\x51 B INT8 1 1 0\n"}
+    for name in ("fixes.cfg", "kanji.cfg", "options.cfg", "mistakes.cfg"):
+        copies["copy of " + name] = format_cases.FILES[name]
+    for name, data in copies.items():
+        with open(os.path.join(directory, name), "wb") as f:
+            f.write(data)
+    fixed_codes = set()
+    for name, rounds in (("copy of fixes.cfg", 1), ("bom.cfg", 2), ("crs.cfg", 1),
+                         ("copy of kanji.cfg", 1), ("copy of options.cfg", 1),
+                         ("copy of mistakes.cfg", 1), ("space.cfg", 1)):
+        data = copies[name]
+        for _ in range(rounds):
+            log, _ = sarif_run([name], directory)
+            edits = []
+            for r in log["runs"][0]["results"]:
+                for fix in r.get("fixes", []):
+                    (change,) = fix["artifactChanges"]
+                    assert change["artifactLocation"] == \
+                        r["locations"][0]["physicalLocation"]["artifactLocation"], change
+                    assert fix["description"]["text"], fix
+                    for replacement in change["replacements"]:
+                        region = replacement["deletedRegion"]
+                        start, length = region["byteOffset"], region["byteLength"]
+                        removed = data[start:start + length]
+                        inserted = replacement.get("insertedContent", {"text": ""})["text"].encode()
+                        assert meant[r["ruleId"]](removed, inserted), (name, r, removed)
+                        edits.append((start, length, inserted))
+                    fixed_codes.add(r["ruleId"])
+            for start, length, inserted in sorted(edits, reverse=True):
+                data = data[:start] + inserted + data[start + length:]
+            with open(os.path.join(directory, name), "wb") as f:
+                f.write(data)
+        log, _ = sarif_run([name], directory)
+        left = [r["ruleId"] for r in log["runs"][0]["results"] if r["ruleId"] in meant]
+        assert left == [], (name, left)
+    assert fixed_codes == set(meant), sorted(fixed_codes)
+
     # Related places: a number defined again names the line that defined it first.
     document, _ = json_run(["lines.cfg"], directory)
     again = finding(document, "RC403")

@@ -46,6 +46,11 @@ FILES = {
                    b"8 H CHAR 0 8 0 /C 3rd column\n",
     # Japanese before the token of a finding, and a 16-bit BIT field, which shows all its bits.
     "kanji.cfg": b"1 T 8 0 2\n1 \x8C\xA9\x8F\x6F\tCHAR 0 4 0 /c\n2 \x8C\xA9 BIT 0 16 7\n",
+    # Fixes: a kind in lower case after a kanji name, a full-width option, a lower-case one, and
+    # a Ctrl-Z before a field line, on CR LF lines (with blank.cfg has a BOM, a\b.cfg a CR).
+    "fixes.cfg": b"1 T 8 0 4\r\n1 \x8c\xa9 int16 0 2 0\r\n"
+                 b"2 \x8c\xa9\x8f\x6f INT8 2 1 0 \x81\x5e\x82\x77\r\n"
+                 b"3 C INT8 3 1 0 /x\r\n\x1a4 D CHAR 4 4 0\r\n",
     # A line that begins with a full-width 1, a sum, a short length, a width in digits, a CHAR
     # width beyond its length, /S on a CHAR and a BIT field that runs on into the next byte.
     "mistakes.cfg": b"1 T 16 0 9\n\x82\x50 A INT8 0 1 0\n1 A INT8 12+2 1 0\n2 B INT32 0 2 0\n"

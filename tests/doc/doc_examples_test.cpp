@@ -6,7 +6,8 @@
 // The program's output must be, byte for byte, the lines the document shows under the command
 // (in Shift-JIS with CR LF line ends, or in UTF-8 after the iconv stage), its exit code the one
 // "echo $?" shows (0 when none is shown), and nothing may go to standard error. The contents of
-// example files are shown with cat and od, and compared with cmp; "cd" moves the later commands,
+// example files are shown with cat and od, and compared with cmp; "cd" moves the later commands
+// ("cd ~" to the home directory),
 // the Debian package's /usr/share/doc/rowsplit standing for wherever the examples are; the
 // examples of the Python module run the scripts of examples/ with python3.
 #include <cstdlib>
@@ -180,7 +181,8 @@ void checkExample(const Example& example, const Surroundings& where, const char*
     const std::string& name = command.words.front();
     if (name == "cd") {
       ASSERT_EQ(command.words.size(), 2u);
-      directory = placed(command.words[1], where);
+      // "~" is the home directory, where a command may change the copy of a file it made.
+      directory = command.words[1] == "~" ? home.path() : placed(command.words[1], where);
       ASSERT_TRUE(std::filesystem::is_directory(directory)) << directory;
       lastExitCode = 0;
       continue;

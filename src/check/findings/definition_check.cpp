@@ -72,6 +72,12 @@ FileReading findInDefinition(DefinitionReading& reading, LineFindings& lines,
     addFieldFindings(check.definition, *check.table, reading.facts(), check.diagnostics);
     check.definingLines = reading.facts().definingLines(*check.table, check.definition.fieldCount);
   }
+  // A carriage return alone within a line moves the file offsets of the bytes after it off
+  // those a token's offset gives: only the line ends are fixed then, and the rest on the next
+  // check.
+  if (reading.raw().carriageReturnsAlone().count > 0) {
+    check.diagnostics.dropFixesBut(Finding::carriageReturnAlone);
+  }
   return FileReading::ok;
 }
 

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/contract.h"
+#include "check/common/byte_edit.h"
 #include "check/common/finding.h"
 #include "check/findings/line_part.h"
 #include "check/reading/token_facts.h"
@@ -101,6 +103,9 @@ struct Diagnostic {
   // opened or read, a data file that cannot be opened): silencing it hides the finding, never
   // the error status.
   bool stopsListing = false;
+  // The one fix the finding names, as edits of the file's bytes; empty when it names none, or
+  // more than one.
+  std::vector<ByteEdit> fix{};
 
   Severity severity() const {
     return raisedToWarning ? Severity::warning : severityOf(finding, reason);
@@ -111,6 +116,12 @@ struct Diagnostic {
   Diagnostic because(Reason why) && {
     ROWSPLIT_ASSERT(rowOf(finding).texts.find(why) != nullptr);
     reason = why;
+    return std::move(*this);
+  }
+
+  // This diagnostic, with `edit` added to its fix.
+  Diagnostic fixedBy(ByteEdit edit) && {
+    fix.push_back(std::move(edit));
     return std::move(*this);
   }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/contract.h"
+#include "check/common/fixable_findings.h"
+
 namespace rowsplit {
 
 bool DiagnosticList::before(const Entry& a, const Entry& b) {
@@ -56,6 +59,7 @@ bool DiagnosticList::silenced(const Diagnostic& diagnostic) const {
 }
 
 void DiagnosticList::add(Diagnostic diagnostic) {
+  ROWSPLIT_ASSERT(diagnostic.fix.empty() || canCarryFix(diagnostic.finding));
   if (silenced(diagnostic)) {
     if (diagnostic.stopsListing) ++silencedErrors_;
     return;
@@ -88,6 +92,12 @@ std::vector<Diagnostic> DiagnosticList::sorted() const {
   diagnostics.reserve(entries.size());
   for (Entry& entry : entries) diagnostics.push_back(std::move(entry.diagnostic));
   return diagnostics;
+}
+
+void DiagnosticList::dropFixesBut(Finding finding) {
+  for (Entry& entry : heap_) {
+    if (entry.diagnostic.finding != finding) entry.diagnostic.fix.clear();
+  }
 }
 
 }  // namespace rowsplit

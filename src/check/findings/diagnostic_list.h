@@ -38,6 +38,9 @@ class DiagnosticList {
   // the listing is counted still (silencedErrors).
   void add(Diagnostic diagnostic);
 
+  // Takes the fix away from every kept diagnostic but those of `finding`.
+  void dropFixesBut(Finding finding);
+
   // The kept diagnostics: in the order of their places when none was left out; else errors,
   // then warnings, then notes, each in the order of their places.
   std::vector<Diagnostic> sorted() const;

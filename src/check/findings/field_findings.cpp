@@ -8,6 +8,7 @@
 #include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
 #include "check/findings/option_findings.h"
+#include "check/reading/raw_offsets.h"
 #include "definitions/header_refusal.h"
 #include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
@@ -131,9 +132,15 @@ void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& f
     Reason near = suggested == FieldKind::none                 ? Reason::noKindNear
                   : spellsKeyword(kind.read.text(), suggested) ? Reason::kindInOtherCase
                                                                : Reason::kindNear;
-    list.add(at(Finding::unknownKind, kind, number,
-                {.kind = suggested, .text = std::string(kind.read.text())})
-                 .because(near));
+    Diagnostic diagnostic = at(Finding::unknownKind, kind, number,
+                               {.kind = suggested, .text = std::string(kind.read.text())})
+                                .because(near);
+    // Only the keyword in other letter case is sure to be what was meant.
+    if (near == Reason::kindInOtherCase && kind.rawOffset != RawOffsets::npos) {
+      diagnostic.fix.push_back(
+          {kind.rawOffset, std::string(kind.read.text()), std::string(kindKeyword(suggested))});
+    }
+    list.add(std::move(diagnostic));
   }
 }
 
@@ -264,16 +271,39 @@ void addCommentedFields(const RecordDefinition& definition, const FieldTable& ta
   }
 }
 
+// The edits that make the line's full-width start what was meant: each ideographic space
+// taken out, each full-width digit (0x82 0x4F to 0x58 in code page 932) its ASCII digit.
+std::vector<ByteEdit> asciiStart(const CommentedField& misread) {
+  std::vector<ByteEdit> edits;
+  std::string_view written = misread.writtenStart;
+  for (size_t at = 0; at < written.size();) {
+    auto lead = static_cast<unsigned char>(written[at]);
+    if (lead != 0x81 && lead != 0x82) {
+      ++at;  // a blank
+      continue;
+    }
+    // The start was read a whole character at a time: a lead byte has its trail byte.
+    std::string pair(written.substr(at, 2));
+    std::string ascii;
+    if (lead == 0x82) ascii = static_cast<char>('0' + (static_cast<unsigned char>(pair[1]) - 0x4F));
+    edits.push_back({misread.rawOffset + at, std::move(pair), std::move(ascii)});
+    at += 2;
+  }
+  return edits;
+}
+
 // Lines that begin with a full-width digit or an ideographic space, where the scan looks for a
 // number, and would be the line of a field without them.
 void addMisreadLines(const PassFacts& facts, DiagnosticList& list) {
   for (const CommentedField& misread : facts.misreadFields()) {
     bool digit = misread.start == LineStart::fullWidthDigit;
-    list.add(
+    Diagnostic diagnostic =
         diagnosticAt(
             Finding::fullWidthLineStart, misread.at.line, misread.at.column,
             {.field = misread.number, .text = misread.firstCharacter, .otherText = misread.name}, 2)
-            .because(digit ? Reason::fullWidthDigit : Reason::ideographicSpace));
+            .because(digit ? Reason::fullWidthDigit : Reason::ideographicSpace);
+    if (misread.rawOffset != RawOffsets::npos) diagnostic.fix = asciiStart(misread);
+    list.add(std::move(diagnostic));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "check/findings/line_part.h"
 #include "check/findings/option_look_alikes.h"
+#include "check/reading/raw_offsets.h"
 #include "definitions/display_options.h"
 #include "definitions/kind_table.h"
 #include "definitions/line_tokens.h"
@@ -102,9 +103,22 @@ void addOptionFindings(int16_t number, const FieldEntry& entry, const FieldFacts
   auto notYetReported = [&](const Diagnostic& diagnostic) {
     return reported.emplace(diagnostic.line, diagnostic.column).second;
   };
+  // An edit of the option text's bytes from `at`: the option text stands on one line, whose
+  // bytes up to its line feed are the file's but for a carriage return alone, which the check
+  // leaves the fixes of tokens out for (definition_check.cpp).
+  auto edit = [&](size_t at, size_t length, std::string inserted) {
+    return ByteEdit{options.rawOffset + at, text.substr(at, length), std::move(inserted)};
+  };
+  bool placed = options.rawOffset != RawOffsets::npos;
   if (search.lowerCaseAt != npos) {
+    std::string upper = text.substr(search.lowerCaseAt, 2);
+    upper[1] = static_cast<char>(upper[1] - 'a' + 'A');
     Diagnostic diagnostic = finding(Finding::lowerCaseOption, search.lowerCaseAt,
                                     {.text = text.substr(search.lowerCaseAt, 2)});
+    // With an option that decides already, "/c" is more likely a comment's than an option.
+    if (placed && search.deciding == npos) {
+      diagnostic.fix.push_back(edit(search.lowerCaseAt, 2, std::move(upper)));
+    }
     if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.beyondAt != npos) {
@@ -123,6 +137,9 @@ void addOptionFindings(int16_t number, const FieldEntry& entry, const FieldFacts
         finding(Finding::optionLookAlike, alike.at,
                 {.text = text.substr(alike.at, alike.length), .otherText = std::move(meant)})
             .because(why);
+    if (placed && alike.meant != 0) {
+      diagnostic.fix.push_back(edit(alike.at, alike.length, diagnostic.arguments.otherText));
+    }
     if (notYetReported(diagnostic)) list.add(std::move(diagnostic));
   }
   if (search.deciding == npos) return;

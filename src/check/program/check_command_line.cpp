@@ -113,6 +113,10 @@ CheckCommandLine readCheckCommandLine(int argc, const char* const* argv) {
       command.options.strict = true;
       continue;
     }
+    if (argument == "--diff" || argument == "--fix") {
+      (argument == "--diff" ? command.diff : command.fix) = true;
+      continue;
+    }
     if (argument == "--list-codes") {
       if (!only) only = CheckCommandLine::Action::listCodes;
       continue;

@@ -27,6 +27,9 @@ struct CheckCommandLine {
   OutputFormat format = OutputFormat::report;
   ColumnUnit columnUnit = ColumnUnit::display;
   bool quiet = false;
+  // --diff: the fixes as a diff, in place of the report; --fix: the fixes made in the files.
+  bool diff = false;
+  bool fix = false;
   std::optional<Language> language;
   // The encoding --encoding names (the last one given); none without it.
   std::optional<ReportEncoding> encoding;
@@ -46,11 +49,11 @@ struct CheckCommandLine {
 
 // "--help", "--version", "--list-codes" or "--explain CODE" anywhere before "--" asks for that
 // alone; "--" ends the options, so that a file name may begin with "-". The options are -q
-// (--quiet), --strict, --data=FILE, --format=gcc|json|sarif, --column-unit=display|byte|char,
-// --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932 (see reportEncodingNamed); each
-// valued option takes its value after "=" or as the next argument, as GNU programs do. Any
-// other argument beginning with "-" (but "-" itself) is wrong, as is a command line without a
-// definition file.
+// (--quiet), --strict, --diff, --fix, --data=FILE, --format=gcc|json|sarif,
+// --column-unit=display|byte|char, --ignore=CODE,..., --lang=ja|en and --encoding=utf-8|cp932
+// (see reportEncodingNamed); each valued option takes its value after "=" or as the next
+// argument, as GNU programs do. Any other argument beginning with "-" (but "-" itself) is wrong,
+// as is a command line without a definition file.
 CheckCommandLine readCheckCommandLine(int argc, const char* const* argv);
 
 }  // namespace rowsplit

@@ -8,6 +8,7 @@
 #include "check/common/exit_status.h"
 #include "check/findings/definition_check.h"
 #include "check/program/check_command_line.h"
+#include "check/program/fix_run.h"
 #include "check/report/check_report.h"
 #include "check/report/code_list.h"
 #include "check/report/joined.h"
@@ -133,6 +134,21 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
                          .quiet = command.quiet,
                          .options = command.options,
                          .columnUnit = command.columnUnit};
+  if (command.diff || command.fix) {
+    TextOutput error(errors, encodings.errors);
+    if (command.diff && command.fix) {
+      error.line(phrase(Phrase::diffAndFix, language));
+      error.line(phrase(Phrase::helpHint, language));
+      return kCheckError;
+    }
+    if (command.diff) {
+      int status = kCheckClean;
+      for (std::string_view name : command.definitionFileNames) {
+        status = worse(status, diffDefinitionFile(name, settings, out, error));
+      }
+      return status;
+    }
+  }
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   int exitStatus = kCheckClean;
@@ -156,6 +172,12 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
       exitStatus = worse(exitStatus, exitStatusOf(check));
       if (text.failed()) break;
       continue;
+    }
+    if (command.fix) {
+      TextOutput error(errors, encodings.errors);
+      // The count goes with the report; JSON and SARIF show the fixed file alone.
+      exitStatus =
+          worse(exitStatus, fixDefinitionFile(name, settings, machine ? nullptr : &text, error));
     }
     // Nothing is opened before the check asks for it; an empty name opens nothing.
     InputFile namedDefinition(definitionIsInput ? std::string_view() : name);

@@ -67,8 +67,18 @@ void DefinitionReading::PlaceWatch::resolve() {
   placed_ = false;
 }
 
+void DefinitionReading::RawWatch::textBytes(std::string_view raw) {
+  uint64_t before = raw_.carriageReturns();
+  raw_.textBytes(raw);
+  facts_.rawText(raw, raw_.carriageReturns() != before);
+}
+
 DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines)
-    : source_(source), facts_(lines), watch_(facts_, line_), load_(source, &watch_, &raw_) {
+    : source_(source),
+      facts_(lines),
+      watch_(facts_, line_),
+      rawWatch_(raw_, facts_),
+      load_(source, &watch_, &rawWatch_) {
   source_.countAfter(load_.pass());
 }
 

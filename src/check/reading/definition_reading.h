@@ -78,12 +78,25 @@ class DefinitionReading {
     bool placed_ = false;
   };
 
+  // Passes the raw bytes to the raw facts, and to the pass facts for the offsets of tokens.
+  class RawWatch final : public RawBytesObserver {
+   public:
+    RawWatch(RawFacts& raw, PassFacts& facts) : raw_(raw), facts_(facts) {}
+    void textBytes(std::string_view raw) override;
+    void bytesAfterEnd(std::string_view raw) override { raw_.bytesAfterEnd(raw); }
+
+   private:
+    RawFacts& raw_;
+    PassFacts& facts_;
+  };
+
   LimitedSource& source_;
   bool dataFollows_ = false;
   uint64_t line_ = 1;
   RawFacts raw_;
   PassFacts facts_;
   PlaceWatch watch_;
+  RawWatch rawWatch_;
   DefinitionLoad load_;
 };
 

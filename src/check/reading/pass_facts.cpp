@@ -95,8 +95,8 @@ bool mayBeginFullWidth(std::string_view text) {
 // blanks it begins with left out, and its full-width digits after them in ASCII. False when it
 // begins with neither; `start` says which it begins with, and `first` holds a full-width digit's
 // bytes.
-bool asciiLineStart(std::string_view rest, std::string& line, LineStart& start,
-                    std::string& first) {
+bool asciiLineStart(std::string_view rest, std::string& line, LineStart& start, std::string& first,
+                    std::string& written) {
   size_t at = 0;
   bool space = false;
   while (at < rest.size()) {
@@ -117,6 +117,7 @@ bool asciiLineStart(std::string_view rest, std::string& line, LineStart& start,
   }
   if (!space && !digit) return false;
   start = space ? LineStart::ideographicSpace : LineStart::fullWidthDigit;
+  written = rest.substr(0, at);
   line += rest.substr(at);
   return true;
 }
@@ -136,6 +137,7 @@ void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
   sourceLines_.piece(piece, lineEnded_);
   index_.piece(offset, piece);
+  rawOffsets_.piece(offset, piece);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -212,7 +214,10 @@ void PassFacts::takeComment(std::string_view rest) {
   CommentedField field{.at = asked.at};
   std::string line;
   if (asked.fullWidth) {
-    if (!asciiLineStart(rest, line, field.start, field.firstCharacter)) return;
+    if (!asciiLineStart(rest, line, field.start, field.firstCharacter, field.writtenStart)) {
+      return;
+    }
+    field.rawOffset = asked.rawOffset;
   } else {
     line = rest.substr(commentMarkLength(rest));
   }
@@ -276,7 +281,9 @@ void PassFacts::candidateLine(uint64_t offset, const TokenRead& number, bool fir
       bool comment = (from[0] == '/' || from[0] == '#') && mayDefineAField(from);
       if (comment || mayBeginFullWidth(from)) {
         lines_.requestRest(at.offset, kCommentTag);
-        comments_.push_back({at, !comment});
+        // A full-width start is fixed in place: its line needs its offset in the file.
+        comments_.push_back(
+            {at, !comment, comment ? RawOffsets::npos : rawOffsets_.rawOffsetOf(at.offset)});
       }
     }
   }
@@ -301,6 +308,8 @@ void PassFacts::fieldToken(int16_t number, size_t index, const TokenRead& read, 
   TextPosition at = index_.positionOf(offset);
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
+  // Only a field line's parts are fixed in place; the scan's many tokens need no offset.
+  facts.parts[index].rawOffset = rawOffsets_.rawOffsetOf(at.offset);
   quoteIfFailed(number, index, read, at);
   // An option text that took all its bytes may be followed by options that are never seen.
   if (kFieldTokens[index].kind == ReadKind::rest && read.length() == TokenRead::kKept) {

@@ -17,6 +17,7 @@
 #include "check/reading/line_facts_observer.h"
 #include "check/reading/line_index.h"
 #include "check/reading/line_keeper.h"
+#include "check/reading/raw_offsets.h"
 #include "check/reading/source_lines.h"
 #include "check/reading/token_facts.h"
 #include "definitions/field_table.h"
@@ -37,6 +38,10 @@ struct CommentedField {
   std::string name{};
   LineStart start = LineStart::commentMark;
   std::string firstCharacter{};
+  // For a full-width start: the bytes it was read from (ideographic spaces, blanks, full-width
+  // digits), and the offset of the first in the file (RawOffsets::npos when it is not known).
+  std::string writtenStart{};
+  uint64_t rawOffset = ~uint64_t{0};
 };
 
 // A field number's first line and the tokens read from it.
@@ -60,6 +65,12 @@ class PassFacts final : public PassObserver {
   void fieldToken(int16_t number, size_t index, const TokenRead& read, uint64_t at) override;
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
+  // The file's bytes that the next piece of text is made of, before its carriage returns are
+  // dropped (RawBytesObserver::textBytes), and whether they hold one, so that the parts of
+  // field lines know their offsets in the file.
+  void rawText(std::string_view raw, bool carriageReturns) {
+    rawOffsets_.rawText(raw, carriageReturns);
+  }
 
   // The offset in the text just after the last piece passed in.
   uint64_t textEnd() const { return pieceOffset_ + piece_.size(); }
@@ -129,6 +140,7 @@ class PassFacts final : public PassObserver {
   struct AskedLine {
     TextPosition at;
     bool fullWidth = false;
+    uint64_t rawOffset = ~uint64_t{0};
   };
   std::deque<AskedLine> comments_;
   std::vector<CommentedField> commented_;
@@ -138,6 +150,7 @@ class PassFacts final : public PassObserver {
   SourceLines sourceLines_;
   SourceLines::LineEnded lineEnded_;
   LineIndex index_;
+  RawOffsets rawOffsets_;
 };
 
 }  // namespace rowsplit

@@ -42,7 +42,7 @@ void RawFacts::textBytes(std::string_view raw) {
     } else {
       rawOffset_ = kByteOrderMark.size();  // no mark: stop looking
     }
-    takeTextByte(byte);
+    takeTextByte(byte, rawBytes_ + i);
   }
   // Runs of bytes that tell nothing but their count (plain text, zero bytes) are taken whole.
   auto at = [&](size_t index) { return static_cast<unsigned char>(raw[index]); };
@@ -57,16 +57,24 @@ void RawFacts::textBytes(std::string_view raw) {
       while (end < raw.size() && plain[at(end)]) ++end;
       takeRun(false, end - i);
     } else {
-      takeTextByte(byte);
+      takeTextByte(byte, rawBytes_ + i);
     }
     i = end;
+  }
+  rawBytes_ += raw.size();
+}
+
+void RawFacts::endCarriageReturnsAlone() {
+  carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (carriageReturnsAloneEnds_.size() < kMostRunEnds) {
+    carriageReturnsAloneEnds_.push_back(carriageReturnsEnd_);
   }
 }
 
 void RawFacts::takeRun(bool zeros, size_t length) {
   // As takeTextByte for each byte of the run: no carriage return, no line feed, and no byte that
   // goes on a UTF-8 sequence, or text that is no UTF-8 already.
-  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) {
     utf8Valid_ = false;
@@ -79,13 +87,15 @@ void RawFacts::takeRun(bool zeros, size_t length) {
   at_.column += length;
 }
 
-void RawFacts::takeTextByte(unsigned char byte) {
+void RawFacts::takeTextByte(unsigned char byte, uint64_t offset) {
   if (byte == kCarriageReturn) {
     if (!inCarriageReturns_) carriageReturnsAt_ = at_;
     inCarriageReturns_ = true;
+    ++carriageReturns_;
+    carriageReturnsEnd_ = offset + 1;
     return;
   }
-  if (inCarriageReturns_ && byte != kLineFeed) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_ && byte != kLineFeed) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (byte == 0) zeroBytes_.add(at_);
   takeUtf8(byte);
@@ -127,9 +137,11 @@ void RawFacts::bytesAfterEnd(std::string_view raw) {
     if (!ctrlZ_) {
       ctrlZ_ = true;
       ctrlZAt_ = at_;
+      ctrlZOffset_ = rawBytes_;
       continue;
     }
     ++afterCtrlZ_;
+    if (byte == 0) ++zerosAfterCtrlZ_;
     if (byte != kCtrlZ && !isDefinitionWhitespace(byte)) ++textAfterCtrlZ_;
   }
 }
@@ -152,7 +164,7 @@ bool RawFacts::holdsBinaryBytes() const {
 }
 
 void RawFacts::finish() {
-  if (inCarriageReturns_) carriageReturnsAlone_.add(carriageReturnsAt_);
+  if (inCarriageReturns_) endCarriageReturnsAlone();
   inCarriageReturns_ = false;
   if (utf8Pending_ > 0) utf8Valid_ = false;
   utf8Pending_ = 0;

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "definitions/text_mode_file.h"
 
@@ -47,22 +49,40 @@ class RawFacts final : public RawBytesObserver {
   Count utf8Text() const { return utf8Valid_ ? utf8Sequences_ : Count{}; }
   // Runs of carriage returns that no line feed follows.
   Count carriageReturnsAlone() const { return carriageReturnsAlone_; }
+  // The file offset just after each of those runs, while there are at most kMostRunEnds of
+  // them (the offsets a fix puts a line feed at); empty when there are more.
+  static constexpr size_t kMostRunEnds = 4096;
+  std::span<const uint64_t> carriageReturnsAloneEnds() const {
+    if (carriageReturnsAlone_.count > carriageReturnsAloneEnds_.size()) return {};
+    return carriageReturnsAloneEnds_;
+  }
   uint64_t lineFeeds() const { return lineFeeds_; }
+  // Every carriage return of the text so far.
+  uint64_t carriageReturns() const { return carriageReturns_; }
   Count zeroBytes() const { return zeroBytes_; }
   // The Ctrl-Z that ends the text, if any, where it stands, the bytes after it, and of those
   // the ones that are not blanks, line ends or further Ctrl-Z bytes.
   bool ctrlZ() const { return ctrlZ_; }
   Place ctrlZAt() const { return ctrlZAt_; }
+  // The file offset of that Ctrl-Z.
+  uint64_t ctrlZOffset() const { return ctrlZOffset_; }
   uint64_t bytesAfterCtrlZ() const { return afterCtrlZ_; }
   uint64_t textAfterCtrlZ() const { return textAfterCtrlZ_; }
+  // Zero bytes after that Ctrl-Z.
+  uint64_t zeroBytesAfterCtrlZ() const { return zerosAfterCtrlZ_; }
 
  private:
-  void takeTextByte(unsigned char byte);
+  // The byte at `offset` in the file.
+  void takeTextByte(unsigned char byte, uint64_t offset);
   // A run of `length` zero bytes, or of bytes that only move the column on.
   void takeRun(bool zeros, size_t length);
   void takeUtf8(unsigned char byte);
+  // The run of carriage returns just taken ends no line.
+  void endCarriageReturnsAlone();
 
   Place at_;  // of the next byte of text
+  // The file offset of the bytes passed in so far.
+  uint64_t rawBytes_ = 0;
   // Bytes of the file matched against a byte-order mark, up to its 3.
   uint64_t rawOffset_ = 0;
   uint64_t lineFeeds_ = 0;
@@ -70,6 +90,9 @@ class RawFacts final : public RawBytesObserver {
   bool inCarriageReturns_ = false;
   Place carriageReturnsAt_;
   Count carriageReturnsAlone_;
+  uint64_t carriageReturns_ = 0;
+  uint64_t carriageReturnsEnd_ = 0;
+  std::vector<uint64_t> carriageReturnsAloneEnds_;
   Count zeroBytes_;
   bool byteOrderMark_ = false;
   // UTF-16: its byte-order marks (FF FE, FE FF), and the zero bytes at even and at odd offsets
@@ -88,8 +111,10 @@ class RawFacts final : public RawBytesObserver {
   // further Ctrl-Z bytes.
   bool ctrlZ_ = false;
   Place ctrlZAt_;
+  uint64_t ctrlZOffset_ = 0;
   uint64_t afterCtrlZ_ = 0;
   uint64_t textAfterCtrlZ_ = 0;
+  uint64_t zerosAfterCtrlZ_ = 0;
 };
 
 }  // namespace rowsplit

@@ -86,6 +86,19 @@ enum class Phrase : uint8_t {
   // A code's example and its fix, from the catalog of codes.
   codeExample,
   codeFix,
+  // Fixes: how many were made in a file, or why it is not rewritten.
+  fixedFindings,
+  notFixed,
+  fixStandardInput,
+  fixCannotOpen,
+  fixNotRegular,
+  fixHardLinks,
+  fixTooLong,
+  fixCannotRead,
+  fixChanged,
+  fixCannotWrite,
+  fixCannotRename,
+  diffAndFix,
   // The command line.
   noSuchOption,
   wrongValue,

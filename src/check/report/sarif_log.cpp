@@ -94,6 +94,23 @@ std::string location(std::string_view name, const std::string& region) {
   return jsonObject({{"physicalLocation", physicalLocation(name, region)}});
 }
 
+// The fix of `d` as SARIF gives it: its edits as replacements of the file's bytes, by byte
+// offsets, which carriage returns and Shift-JIS leave as they are.
+std::string fixOf(const Diagnostic& d, std::string_view file, Language language) {
+  std::vector<std::string> replacements;
+  for (const ByteEdit& edit : d.fix) {
+    std::vector<JsonMember> members = {
+        {"deletedRegion", jsonObject({{"byteOffset", number(edit.offset)},
+                                      {"byteLength", number(edit.removed.size())}})}};
+    if (!edit.inserted.empty()) members.emplace_back("insertedContent", textObject(edit.inserted));
+    replacements.push_back(jsonObject(members));
+  }
+  std::string change = jsonObject(
+      {{"artifactLocation", artifactLocation(file)}, {"replacements", jsonArray(replacements)}});
+  return jsonObject({{"description", textObject(catalogEntry(d.finding).fix.in(language))},
+                     {"artifactChanges", jsonArray({change})}});
+}
+
 }  // namespace
 
 std::string sarifStart(Language language) {
@@ -139,7 +156,7 @@ std::vector<std::string> sarifResults(const CheckResult& check, const ReportName
         {"locations", jsonArray({location(file, region)})},
         {"relatedLocations", jsonArray(related)},
     };
-    // A finding that names one edit of the file will give it here, as its "fixes".
+    if (!d.fix.empty()) members.emplace_back("fixes", jsonArray({fixOf(d, file, language)}));
     results.push_back(jsonObject(members));
   }
   return results;
