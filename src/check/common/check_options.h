@@ -1,5 +1,5 @@
 // What a check is asked to leave out or to take harder: codes silenced for the whole run, and
-// notes taken as warnings.
+// notes taken as warnings; and whether its findings carry their fixes.
 #ifndef ROWSPLIT_CHECK_COMMON_CHECK_OPTIONS_H_
 #define ROWSPLIT_CHECK_COMMON_CHECK_OPTIONS_H_
 
@@ -19,6 +19,9 @@ inline bool holds(const FindingSet& set, Finding finding) {
 struct CheckOptions {
   FindingSet ignored{};
   bool strict = false;
+  // The fixes need the file offset of every part of every field line, which costs time on each
+  // token: only --diff, --fix and SARIF, which show them, ask for them.
+  bool fixes = false;
 };
 
 }  // namespace rowsplit

@@ -128,7 +128,7 @@ CheckResult checkDefinition(ByteSource& definition, ByteSource* data, uint64_t l
   check.diagnostics = DiagnosticList(DiagnosticList::kKept, options);
   LimitedSource limited(definition, limit);
   LineFindings lines(check.diagnostics);
-  DefinitionReading reading(limited, lines);
+  DefinitionReading reading(limited, lines, options.fixes);
   uint64_t line = 1;
   check.definitionReading = findInDefinition(reading, lines, data, check, line);
   if (check.definitionReading == FileReading::readError && limited.memoryRanOut()) {

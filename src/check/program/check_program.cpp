@@ -72,10 +72,13 @@ bool namesStandardInput(std::string_view name) {
 int worse(int a, int b) { return std::max(a, b); }
 
 // The check of one definition, with memory set aside before it takes any, so that memory that
-// runs out while it reads still leaves enough to write the report.
+// runs out while it reads still leaves enough to write the report. Its findings carry their
+// fixes where the format shows them.
 CheckResult checkWithReserve(ByteSource& definition, ByteSource* data,
-                             const CheckOptions& options) {
+                             const CheckSettings& settings) {
   if (!setMemoryAside()) return uncheckedForLackOfMemory();
+  CheckOptions options = settings.options;
+  options.fixes = settings.format == OutputFormat::sarif;
   return checkDefinition(definition, data, kCheckedBytes, options);
 }
 
@@ -84,7 +87,7 @@ CheckResult checkWithReserve(ByteSource& definition, ByteSource* data,
 int runCheck(std::string_view definitionName, ByteSource& definition, std::string_view dataName,
              ByteSource* data, const CheckSettings& settings, ByteSink& out, ByteSink& errors,
              const ReportEncodings& encodings) {
-  CheckResult check = checkWithReserve(definition, data, settings.options);
+  CheckResult check = checkWithReserve(definition, data, settings);
   TextOutput text(out, encodings.out);
   CheckWriter writer(settings, text);
   writer.add(check, {definitionName, dataName});
@@ -189,8 +192,7 @@ int runCheckProgram(int argc, const char* const* argv, Language localeLanguage, 
                        : definitionIsInput || standardInputRead ? &inputAgain
                                                                 : &standardInput;
     bool dataReadBefore = dataIsInput && standardInputRead && inputAgain.continues(standardInput);
-    CheckResult check =
-        checkWithReserve(definition, dataReadBefore ? nullptr : data, settings.options);
+    CheckResult check = checkWithReserve(definition, dataReadBefore ? nullptr : data, settings);
     if (dataReadBefore) addDataReadBefore(check);
     if (twoOperands && name.data() == command.definitionFileNames.front().data()) {
       firstIsText = check.definitionReading == FileReading::ok && !check.binaryDefinition;

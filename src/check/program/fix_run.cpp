@@ -48,7 +48,9 @@ class HeldBytes final : public ByteSource {
 CheckResult checkBytes(std::string_view bytes, const CheckSettings& settings) {
   if (!setMemoryAside()) return uncheckedForLackOfMemory();
   HeldBytes source(bytes);
-  return checkDefinition(source, nullptr, kCheckedBytes, settings.options);
+  CheckOptions options = settings.options;
+  options.fixes = true;
+  return checkDefinition(source, nullptr, kCheckedBytes, options);
 }
 
 // What the fixes make of a file: its bytes, and the edits of the bytes it had that make them.

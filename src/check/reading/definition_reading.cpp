@@ -73,9 +73,10 @@ void DefinitionReading::RawWatch::textBytes(std::string_view raw) {
   facts_.rawText(raw, raw_.carriageReturns() != before);
 }
 
-DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines)
+DefinitionReading::DefinitionReading(LimitedSource& source, LineFactsObserver& lines,
+                                     bool placesInFile)
     : source_(source),
-      facts_(lines),
+      facts_(lines, placesInFile),
       watch_(facts_, line_),
       rawWatch_(raw_, facts_),
       load_(source, &watch_, &rawWatch_) {

@@ -25,8 +25,9 @@ namespace rowsplit {
 class DefinitionReading {
  public:
   // Reads `source`, which must outlive this, telling `lines` of the lines as they go by. The
-  // source's limit counts only from where rowsplit would stop reading.
-  DefinitionReading(LimitedSource& source, LineFactsObserver& lines);
+  // source's limit counts only from where rowsplit would stop reading. With `placesInFile`, the
+  // facts know the offsets in the file that fixes name (PassFacts).
+  DefinitionReading(LimitedSource& source, LineFactsObserver& lines, bool placesInFile = false);
   DefinitionReading(const DefinitionReading&) = delete;
   DefinitionReading& operator=(const DefinitionReading&) = delete;
 

@@ -127,17 +127,18 @@ constexpr size_t kQuoted = TokenRead::kKept;
 
 }  // namespace
 
-PassFacts::PassFacts(LineFactsObserver& lines)
+PassFacts::PassFacts(LineFactsObserver& lines, bool placesInFile)
     : observer_(lines),
       lines_([this](uint64_t tag, std::string_view rest) { takeLineRest(tag, rest); }),
       lineEnded_(
-          [this](uint64_t line, std::string_view bytes) { return takeSourceLine(line, bytes); }) {}
+          [this](uint64_t line, std::string_view bytes) { return takeSourceLine(line, bytes); }),
+      placesInFile_(placesInFile) {}
 
 void PassFacts::textPiece(uint64_t offset, std::string_view piece) {
   lines_.piece(offset, piece);
   sourceLines_.piece(piece, lineEnded_);
   index_.piece(offset, piece);
-  rawOffsets_.piece(offset, piece);
+  if (placesInFile_) rawOffsets_.piece(offset, piece);
   pieceOffset_ = offset;
   piece_ = piece;
 }
@@ -282,8 +283,7 @@ void PassFacts::candidateLine(uint64_t offset, const TokenRead& number, bool fir
       if (comment || mayBeginFullWidth(from)) {
         lines_.requestRest(at.offset, kCommentTag);
         // A full-width start is fixed in place: its line needs its offset in the file.
-        comments_.push_back(
-            {at, !comment, comment ? RawOffsets::npos : rawOffsets_.rawOffsetOf(at.offset)});
+        comments_.push_back({at, !comment, comment ? RawOffsets::npos : rawOffsetOf(at.offset)});
       }
     }
   }
@@ -309,7 +309,7 @@ void PassFacts::fieldToken(int16_t number, size_t index, const TokenRead& read, 
   FieldFacts& facts = factsOf(number);
   keepToken(facts.parts[index], read, at, tagOf(number, index));
   // Only a field line's parts are fixed in place; the scan's many tokens need no offset.
-  facts.parts[index].rawOffset = rawOffsets_.rawOffsetOf(at.offset);
+  facts.parts[index].rawOffset = rawOffsetOf(at.offset);
   quoteIfFailed(number, index, read, at);
   // An option text that took all its bytes may be followed by options that are never seen.
   if (kFieldTokens[index].kind == ReadKind::rest && read.length() == TokenRead::kKept) {

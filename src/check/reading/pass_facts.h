@@ -56,8 +56,10 @@ struct FieldFacts {
 
 class PassFacts final : public PassObserver {
  public:
-  // `lines`, which must outlive this, is told of the lines as they go by.
-  explicit PassFacts(LineFactsObserver& lines);
+  // `lines`, which must outlive this, is told of the lines as they go by. Only with
+  // `placesInFile` do the parts of field lines, and lines that begin full-width, know their
+  // offsets in the file (else npos), which fixes need.
+  PassFacts(LineFactsObserver& lines, bool placesInFile);
 
   void headerToken(size_t index, const TokenRead& read, uint64_t at) override;
   void headerRead(const RecordDefinition& definition) override;
@@ -69,7 +71,7 @@ class PassFacts final : public PassObserver {
   // dropped (RawBytesObserver::textBytes), and whether they hold one, so that the parts of
   // field lines know their offsets in the file.
   void rawText(std::string_view raw, bool carriageReturns) {
-    rawOffsets_.rawText(raw, carriageReturns);
+    if (placesInFile_) rawOffsets_.rawText(raw, carriageReturns);
   }
 
   // The offset in the text just after the last piece passed in.
@@ -121,6 +123,10 @@ class PassFacts final : public PassObserver {
   // nothing can be found on.
   bool takeSourceLine(uint64_t line, std::string_view bytes);
   FieldFacts& factsOf(int16_t number);
+  // The file offset of the text's byte at `offset`, when this keeps places in the file.
+  uint64_t rawOffsetOf(uint64_t offset) const {
+    return placesInFile_ ? rawOffsets_.rawOffsetOf(offset) : RawOffsets::npos;
+  }
 
   LineFactsObserver& observer_;
   std::array<TokenFacts, kHeaderTokens.size()> header_;
@@ -150,6 +156,7 @@ class PassFacts final : public PassObserver {
   SourceLines sourceLines_;
   SourceLines::LineEnded lineEnded_;
   LineIndex index_;
+  bool placesInFile_;
   RawOffsets rawOffsets_;
 };
 
