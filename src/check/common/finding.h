@@ -181,6 +181,10 @@ enum class Reason : uint8_t {
   // fault leaves no field line defining nothing, or some.
   hidesNoLine,
   hidesLines,
+  // headerNumberUnread, when the number holds full-width digits or a full-width sign: as
+  // hidesNoLine and hidesLines.
+  fullWidthHidesNoLine,
+  fullWidthHidesLines,
   // zeroBeforeDigit: on a field line, where no value of the header line shifts.
   onFieldLine,
   // recordSizeBelowOne, recordSizeTooLarge: the record size was read as a number, or is what
@@ -224,6 +228,10 @@ enum class Reason : uint8_t {
   // bitRunsOn: the field's bits fit its byte from another bit position (the value), or not.
   bitPositionMeant,
   noBitPositionMeant,
+  // readFailsPartway: bytes that are no number, or a number in full-width digits (otherText in
+  // ASCII).
+  notANumber,
+  fullWidthNumber,
 };
 
 // One way a finding is said, and its severity when it is not the finding's own.
@@ -441,13 +449,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "か?",
         "This file holds binary bytes, as a data file does, and was checked as a definition: "
         "the form with a definition file and a data file is gone; did you mean --data=FILE?"}},
-      // Header part `part` does not read as a number (text is what stands there). The header is
-      // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
-      // number above that count.
+      // Header part `part` does not read as a number (text is what stands there; otherText the
+      // number it holds in full-width digits, in ASCII). The header is read as id, recordSize,
+      // reserved and fieldCount, and hiddenLines field lines have a number above that count.
       {Finding::headerNumberUnread,
        "RC201",
        Severity::warning,
-       {part, text, id, recordSize, reserved, fieldCount, hiddenLines},
+       {part, text, otherText, id, recordSize, reserved, fieldCount, hiddenLines},
        {{Reason::hidesNoLine,
          {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}",
           "The header line's {part} does not read as a number ({text}).{laterUnread}"
@@ -456,7 +464,18 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
          {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}"
           "{hiddenLinesNote}",
           "The header line's {part} does not read as a number ({text}).{laterUnread}"
-          "{headerAsRead}{hiddenLinesNote}"}}}},
+          "{headerAsRead}{hiddenLinesNote}"}},
+        {Reason::fullWidthHidesNoLine,
+         {"ヘッダ行の{part}の{text}は全角の文字を含むので数として読めません。半角の数字で "
+          "{meant} と書いてください。{laterUnread}{headerAsRead}",
+          "The header line's {part}, {text}, holds full-width characters, so it does not read "
+          "as a number. Write it in ASCII digits: {meant}.{laterUnread}{headerAsRead}"}},
+        {Reason::fullWidthHidesLines,
+         {"ヘッダ行の{part}の{text}は全角の文字を含むので数として読めません。半角の数字で "
+          "{meant} と書いてください。{laterUnread}{headerAsRead}{hiddenLinesNote}",
+          "The header line's {part}, {text}, holds full-width characters, so it does not read "
+          "as a number. Write it in ASCII digits: {meant}.{laterUnread}{headerAsRead}"
+          "{hiddenLinesNote}"}}}},
       // The file ends in the header line before part `part`.
       {Finding::headerEndsEarly,
        "RC202",
@@ -712,15 +731,22 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {partLine,
         {"フィールド {field} の{part}は、ここにある{text}から読まれます。",
          "The {part} of field {field} is read from {text} here."}}},
-      // Part `part` of field `field`'s line does not read (text stands there), or the file ends
-      // before it.
+      // Part `part` of field `field`'s line does not read (text stands there; otherText the
+      // number it holds in full-width digits, in ASCII), or the file ends before it.
       {Finding::readFailsPartway,
        "RC503",
        Severity::warning,
-       {field, part, text},
-       {"フィールド {field} の{part}が数として読めません ({text})。{partsAfter}は読まれません。",
-        "The {part} of field {field} does not read as a number ({text}), and these are not "
-        "read: {partsAfter}."}},
+       {field, part, text, otherText},
+       {{Reason::notANumber,
+         {"フィールド {field} の{part}が数として読めません ({text})。{partsAfter}は読まれません。",
+          "The {part} of field {field} does not read as a number ({text}), and these are not "
+          "read: {partsAfter}."}},
+        {Reason::fullWidthNumber,
+         {"フィールド {field} の{part}の{text}は全角の文字を含むので数として読めず、{partsAfter}"
+          "も読まれません。半角の数字で {meant} と書いてください。",
+          "The {part} of field {field}, {text}, holds full-width characters, so it does not read "
+          "as a number, and these are not read: {partsAfter}. Write it in ASCII digits: "
+          "{meant}."}}}},
       {Finding::fileEndsInFieldLine,
        "RC504",
        Severity::warning,
