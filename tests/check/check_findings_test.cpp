@@ -636,6 +636,24 @@ TEST(CheckFindings, TellTheOptionText) {
        {"t.cfg:2:16: 警告: 「/U-1」の幅 -1 は 0 から 255 に収まらず、下位 8 ビットの 255 になりま"
         "す。 [RC606]"},
        1},
+      {"a width in a full-width digit",
+       line + "/U\x82\x53\n",
+       {"t.cfg:2:16: 警告: 「/U４」の幅には全角の文字があり、rowsplit はそれを数字として読まないの"
+        "で、幅は 0 になります。半角の数字で /U4 と書いてください。 [RC611]"},
+       1},
+      {"width digits that go on in full-width ones",
+       line + "/U1\x82\x4F\n",
+       {"t.cfg:2:16: 警告: 「/U1０」の幅には全角の文字があり、rowsplit はそれを数字として読まない"
+        "ので、幅は 1 になります。半角の数字で /U10 と書いてください。 [RC611]"},
+       1},
+      // After a blank, or before a letter, they are a comment's.
+      {"a full-width digit after a blank", line + "/U \x82\x53\n", {}, 0},
+      {"width digits after a blank that go on in full-width ones",
+       line + "/U 1\x82\x53\n",
+       {"t.cfg:2:19: 警告: 「/U 1」の幅 1 は、後のコメントの語「1４」の数字から読まれます。幅を付け"
+        "ないなら、オプションの直後に 0 を書くか、コメントを数字で始めないでください。 [RC608]"},
+       1},
+      {"a full-width digit before a letter", line + "/U\x82\x53th\n", {}, 0},
       {"an option in a double-byte character's second byte", line + "\x81/X\n", {}, 0},
       {"a backslash for the slash",
        line + "\\X\n",

@@ -77,6 +77,7 @@ enum class Finding : uint8_t {
   widthFromComment,
   hexWidthInDigits,
   charWidthBeyondLength,
+  widthInFullWidth,
   kindShowsNothing,
   displayShowsNothing,
   charLengthZero,
@@ -919,6 +920,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "バイト ({bytes}) を読みます。列の幅ではありません。",
         "The width {width} of {text} replaces the CHAR's length {length}, so the field reads "
         "{width} bytes ({bytes}): it is no column width."}},
+      // The width of option text, which rowsplit takes as `width`, goes on in full-width digits;
+      // otherText is the option with the width in ASCII.
+      {Finding::widthInFullWidth,
+       "RC611",
+       Severity::warning,
+       {field, text, otherText, width},
+       {"{text}の幅には全角の文字があり、rowsplit はそれを数字として読まないので、幅は {width} "
+        "になります。半角の数字で {meant} と書いてください。",
+        "The width of {text} holds full-width characters, which rowsplit does not read as "
+        "digits, so the width is {width}. Write it in ASCII digits: {meant}."}},
       // `kind`, or `kind` with `display`, shows nothing.
       {Finding::kindShowsNothing,
        "RC701",

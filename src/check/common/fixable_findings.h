@@ -22,6 +22,7 @@ inline constexpr std::array kFindingsWithFixes = {
     Finding::unknownKind,          // a keyword in other letter case, in capitals
     Finding::lowerCaseOption,      // the letter in capitals
     Finding::optionLookAlike,      // the option it stands for, where it stands for one
+    Finding::widthInFullWidth,     // the width's full-width digits and sign in ASCII
 };
 
 constexpr bool canCarryFix(Finding finding) {

@@ -30,24 +30,19 @@ bool runsOnInto(const TokenFacts& before, const TokenFacts& failed) {
 
 }  // namespace
 
-std::optional<FullWidthNumber> fullWidthNumber(const TokenFacts& failed, const TokenFacts* before) {
-  std::string_view written = failed.asWritten;
-  // A quote as long as a read keeps may end before the token does (a character is 2 bytes).
-  if (written.empty() || written.size() + 2 > TokenRead::kKept) return std::nullopt;
+std::optional<FullWidthNumber> fullWidthDigits(std::string_view written, bool signFirst,
+                                               uint64_t rawOffset) {
   FullWidthNumber number;
-  number.begunBefore = before != nullptr && runsOnInto(*before, failed);
-  if (number.begunBefore) number.meant = before->read.text();
-  bool digits = number.begunBefore;
+  bool digits = false;
   bool fullWidth = false;
   for (size_t at = 0; at < written.size();) {
-    // A sign stands only before the first digit.
-    bool signHere = at == 0 && !number.begunBefore;
+    bool signHere = at == 0 && signFirst;
     char ascii = asciiOfFullWidthDigit(written, at);
     if (ascii == '\0' && signHere) ascii = asciiOfFullWidthSign(written, at);
     if (ascii != '\0') {
-      if (failed.rawOffset != RawOffsets::npos) {
+      if (rawOffset != RawOffsets::npos) {
         number.fix.push_back(
-            {failed.rawOffset + at, std::string(written.substr(at, 2)), std::string(1, ascii)});
+            {rawOffset + at, std::string(written.substr(at, 2)), std::string(1, ascii)});
       }
       digits = digits || isAsciiDigit(ascii);
       fullWidth = true;
@@ -62,8 +57,20 @@ std::optional<FullWidthNumber> fullWidthNumber(const TokenFacts& failed, const T
     ++at;
   }
   if (!digits || !fullWidth) return std::nullopt;
-  number.written = number.begunBefore ? std::string(before->read.text()) : std::string();
-  number.written += written;
+  number.written = written;
+  return number;
+}
+
+std::optional<FullWidthNumber> fullWidthNumber(const TokenFacts& failed, const TokenFacts* before) {
+  std::string_view written = failed.asWritten;
+  // A quote as long as a read keeps may end before the token does (a character is 2 bytes).
+  if (written.size() + 2 > TokenRead::kKept) return std::nullopt;
+  bool begunBefore = before != nullptr && runsOnInto(*before, failed);
+  std::optional<FullWidthNumber> number = fullWidthDigits(written, !begunBefore, failed.rawOffset);
+  if (!number || !begunBefore) return number;
+  number->begunBefore = true;
+  number->written.insert(0, before->read.text());
+  number->meant.insert(0, before->read.text());
   return number;
 }
 

@@ -3,8 +3,10 @@
 #ifndef ROWSPLIT_CHECK_FINDINGS_FULL_WIDTH_NUMBER_H_
 #define ROWSPLIT_CHECK_FINDINGS_FULL_WIDTH_NUMBER_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/common/byte_edit.h"
@@ -22,6 +24,12 @@ struct FullWidthNumber {
   // Each full-width character made its ASCII one; empty when the offset in the file is unknown.
   std::vector<ByteEdit> fix;
 };
+
+// `written` in ASCII, with the edits from `rawOffset` in the file (none for RawOffsets::npos):
+// when it is digits of either width, a sign of either width first where `signFirst` allows
+// one, and one character at least is full-width. `begunBefore` is false.
+std::optional<FullWidthNumber> fullWidthDigits(std::string_view written, bool signFirst,
+                                               uint64_t rawOffset);
 
 // The number meant where `failed`, a number's read that found no number, stands: its bytes up to
 // the next whitespace are digits, full-width or ASCII, a sign of either width first, and one at
