@@ -191,6 +191,22 @@ TEST(CheckFindings, TellTheHeaderLineAsRead) {
         "t.cfg:1:5: エラー: レコードサイズ 0 (読めなかったため) は rowsplit が使えない値です (1 "
         "から 21844 まで)。 [RC206]"},
        2},
+      {"a record size in a full-width digit",
+       "186 T \x82\x53 0 1\n1 A CHAR 0 4 0\n",
+       {"t.cfg:1:7: 警告: ヘッダ行のレコードサイズの「４」は全角の文字を含むので数として読めませ"
+        "ん。半角の数字で 4 と書いてください。これより後の値 (予備、フィールドの数) も読まれませ"
+        "ん。rowsplit はヘッダ行を識別番号 186、レコードサイズ 0、予備 0、フィールドの数 0 と読み"
+        "ます。このため、番号がフィールドの数より大きいフィールド行 1 行は何も定義しません。 "
+        "[RC201]",
+        "t.cfg:1:7: エラー: レコードサイズ 0 (読めなかったため) は rowsplit が使えない値です (1 "
+        "から 21844 まで)。 [RC206]"},
+       2},
+      {"a field count in a full-width digit, hiding no line",
+       "1 T 8 0 \x82\x50\n",
+       {"t.cfg:1:9: 警告: ヘッダ行のフィールドの数の「１」は全角の文字を含むので数として読めません"
+        "。半角の数字で 1 と書いてください。rowsplit はヘッダ行を識別番号 1、レコードサイズ 8、予"
+        "備 0、フィールドの数 0 と読みます。 [RC201]"},
+       1},
       {"the file ends in the header line",
        "1 T 8",
        {"t.cfg:1:6: 警告: ヘッダ行の途中でファイルが終わり、予備、フィールドの数は読まれません。 "
@@ -488,6 +504,27 @@ TEST(CheckFindings, TellTheParts) {
        {"t.cfg:2:14: 警告: フィールド 1 のビット位置が数として読めません (「seven」)。オプションは"
         "読まれません。 [RC503]"},
        1},
+      {"a length in a full-width digit",
+       "1 T 8 0 1\n1 A CHAR 0 \x82\x53 0\n",
+       {"t.cfg:2:12: 警告: フィールド 1 の長さの「４」は全角の文字を含むので数として読めず、ビット"
+        "位置、オプションも読まれません。半角の数字で 4 と書いてください。 [RC503]",
+        "t.cfg:2:12: 警告: 長さ 0 の CHAR は何も表示しません。 [RC703]"},
+       1},
+      {"a full-width digit after ASCII ones, told from the first",
+       "1 T 8 0 1\n1 A INT8 0 1\x82\x52 0\n",
+       {"t.cfg:2:12: 警告: フィールド 1 の長さの「1３」は全角の文字を含むので数として読めず、ビッ"
+        "ト位置、オプションも読まれません。半角の数字で 13 と書いてください。 [RC503]"},
+       1},
+      {"an offset with a full-width minus",
+       "1 T 8 0 1\n1 A INT8 \x81\x7C\x82\x50 1 0\n",
+       {"t.cfg:2:10: 警告: フィールド 1 のオフセットの「－１」は全角の文字を含むので数として読めず"
+        "、長さ、ビット位置、オプションも読まれません。半角の数字で -1 と書いてください。 [RC503]"},
+       1},
+      {"a full-width digit and a letter, no number",
+       "1 T 8 0 1\n1 A INT8 0 1 \x82\x50x\n",
+       {"t.cfg:2:14: 警告: フィールド 1 のビット位置が数として読めません (「１x」)。オプションは読"
+        "まれません。 [RC503]"},
+       1},
       {"the file ends in a field line",
        "1 T 8 0 1\n1 A CHAR 0",
        {"t.cfg:2:11: 警告: フィールド 1 の行の途中でファイルが終わり、長さ、ビット位置、オプション"
@@ -599,6 +636,24 @@ TEST(CheckFindings, TellTheOptionText) {
        {"t.cfg:2:16: 警告: 「/U-1」の幅 -1 は 0 から 255 に収まらず、下位 8 ビットの 255 になりま"
         "す。 [RC606]"},
        1},
+      {"a width in a full-width digit",
+       line + "/U\x82\x53\n",
+       {"t.cfg:2:16: 警告: 「/U４」の幅には全角の文字があり、rowsplit はそれを数字として読まないの"
+        "で、幅は 0 になります。半角の数字で /U4 と書いてください。 [RC611]"},
+       1},
+      {"width digits that go on in full-width ones",
+       line + "/U1\x82\x4F\n",
+       {"t.cfg:2:16: 警告: 「/U1０」の幅には全角の文字があり、rowsplit はそれを数字として読まない"
+        "ので、幅は 1 になります。半角の数字で /U10 と書いてください。 [RC611]"},
+       1},
+      // After a blank, or before a letter, they are a comment's.
+      {"a full-width digit after a blank", line + "/U \x82\x53\n", {}, 0},
+      {"width digits after a blank that go on in full-width ones",
+       line + "/U 1\x82\x53\n",
+       {"t.cfg:2:19: 警告: 「/U 1」の幅 1 は、後のコメントの語「1４」の数字から読まれます。幅を付け"
+        "ないなら、オプションの直後に 0 を書くか、コメントを数字で始めないでください。 [RC608]"},
+       1},
+      {"a full-width digit before a letter", line + "/U\x82\x53th\n", {}, 0},
       {"an option in a double-byte character's second byte", line + "\x81/X\n", {}, 0},
       {"a backslash for the slash",
        line + "\\X\n",

@@ -78,6 +78,13 @@ def memory_stopped(cwd, *arguments):
     return None
 
 
+def full_width_ascii(removed):
+    """The ASCII digit or sign for a full-width one of code page 932, or None."""
+    if len(removed) == 2 and removed[0] == 0x82 and 0x4F <= removed[1] <= 0x58:
+        return bytes([removed[1] - 0x4F + 0x30])
+    return {b"\x81\x7b": b"+", b"\x81\x7c": b"-"}.get(removed)
+
+
 def finding(document, code, file_index=0):
     found = [x for x in document["files"][file_index]["findings"] if x["code"] == code]
     assert len(found) == 1, (code, document["files"][file_index]["findings"])
@@ -175,6 +182,9 @@ with tempfile.TemporaryDirectory() as directory:
         "RC115": lambda removed, inserted: removed == b"\x1a" and inserted == b"",
         "RC408": lambda removed, inserted: (removed, inserted) == (b"\x81\x40", b"") or (
             removed[:1] == b"\x82" and inserted == bytes([removed[1] - 0x4F + 0x30])),
+        "RC201": lambda removed, inserted: full_width_ascii(removed) == inserted,
+        "RC503": lambda removed, inserted: full_width_ascii(removed) == inserted,
+        "RC611": lambda removed, inserted: full_width_ascii(removed) == inserted,
         "RC506": lambda removed, inserted: removed.upper() == inserted != removed,
         "RC601": lambda removed, inserted: removed.upper() == inserted != removed,
         "RC607": lambda removed, inserted: inserted in (b"/U", b"/S", b"/X", b"/C"),
@@ -182,7 +192,8 @@ with tempfile.TemporaryDirectory() as directory:
     copies = {"crs.cfg": b"1 T 8 0 1\r1 \x8c\xa9 CHAR 0 4 0 /C\r\r",
               "bom.cfg": b"\xef\xbb\xbf" + format_cases.FILES["fixes.cfg"],
               "space.cfg": b"1 T 8 0 2\n1 A INT8 0 1 0\n\x81\x40\x82\x51 B INT8 1 1 0\n"}
-    for name in ("fixes.cfg", "kanji.cfg", "options.cfg", "mistakes.cfg"):
+    for name in ("fixes.cfg", "kanji.cfg", "options.cfg", "mistakes.cfg", "digits.cfg",
+                 "width.cfg"):
         copies["copy of " + name] = format_cases.FILES[name]
     for name, data in copies.items():
         with open(os.path.join(directory, name), "wb") as f:
@@ -190,7 +201,9 @@ with tempfile.TemporaryDirectory() as directory:
     fixed_codes = set()
     for name, rounds in (("copy of fixes.cfg", 1), ("bom.cfg", 2), ("crs.cfg", 1),
                          ("copy of kanji.cfg", 1), ("copy of options.cfg", 1),
-                         ("copy of mistakes.cfg", 1), ("space.cfg", 1)):
+                         ("copy of mistakes.cfg", 1), ("space.cfg", 1),
+                         # the header first, then the field lines it hid
+                         ("copy of digits.cfg", 2), ("copy of width.cfg", 1)):
         data = copies[name]
         for _ in range(rounds):
             log, _ = sarif_run([name], directory)

@@ -56,6 +56,11 @@ FILES = {
     "mistakes.cfg": b"1 T 16 0 9\n\x82\x50 A INT8 0 1 0\n1 A INT8 12+2 1 0\n2 B INT32 0 2 0\n"
                     b"3 C INT8 4 1 0 /X2\n4 D CHAR 5 2 0 /C4\n5 E CHAR 9 2 0 /S\n"
                     b"6 HI BIT 11 4 0\n7 N INT8 12 1 0\n8 F INT8 13 1 0\n9 G INT8 14 1 0\n",
+    # Numbers in full-width digits: the record size, a length, and a length with a full-width
+    # plus; and a width, on CR LF lines.
+    "digits.cfg": b"1 T \x82\x58 0 2\r\n1 A INT8 0 \x82\x50 0\r\n"
+                  b"2 B CHAR 1 \x81\x7b\x82\x55 0\r\n",
+    "width.cfg": b"1 T 8 0 1\r\n1 A CHAR 0 8 0 /C\x82\x57\r\n",
     "many.cfg": b"1 T 8 0 2620\n" + b"".join(
         b"%d F%d INT8 %d 1 0 /x\n" % (n, n, n % 8) for n in range(1, 2621)),
 }

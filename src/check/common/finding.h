@@ -77,6 +77,7 @@ enum class Finding : uint8_t {
   widthFromComment,
   hexWidthInDigits,
   charWidthBeyondLength,
+  widthInFullWidth,
   kindShowsNothing,
   displayShowsNothing,
   charLengthZero,
@@ -181,6 +182,10 @@ enum class Reason : uint8_t {
   // fault leaves no field line defining nothing, or some.
   hidesNoLine,
   hidesLines,
+  // headerNumberUnread, when the number holds full-width digits or a full-width sign: as
+  // hidesNoLine and hidesLines.
+  fullWidthHidesNoLine,
+  fullWidthHidesLines,
   // zeroBeforeDigit: on a field line, where no value of the header line shifts.
   onFieldLine,
   // recordSizeBelowOne, recordSizeTooLarge: the record size was read as a number, or is what
@@ -224,6 +229,10 @@ enum class Reason : uint8_t {
   // bitRunsOn: the field's bits fit its byte from another bit position (the value), or not.
   bitPositionMeant,
   noBitPositionMeant,
+  // readFailsPartway: bytes that are no number, or a number in full-width digits (otherText in
+  // ASCII).
+  notANumber,
+  fullWidthNumber,
 };
 
 // One way a finding is said, and its severity when it is not the finding's own.
@@ -441,13 +450,13 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "か?",
         "This file holds binary bytes, as a data file does, and was checked as a definition: "
         "the form with a definition file and a data file is gone; did you mean --data=FILE?"}},
-      // Header part `part` does not read as a number (text is what stands there). The header is
-      // read as id, recordSize, reserved and fieldCount, and hiddenLines field lines have a
-      // number above that count.
+      // Header part `part` does not read as a number (text is what stands there; otherText the
+      // number it holds in full-width digits, in ASCII). The header is read as id, recordSize,
+      // reserved and fieldCount, and hiddenLines field lines have a number above that count.
       {Finding::headerNumberUnread,
        "RC201",
        Severity::warning,
-       {part, text, id, recordSize, reserved, fieldCount, hiddenLines},
+       {part, text, otherText, id, recordSize, reserved, fieldCount, hiddenLines},
        {{Reason::hidesNoLine,
          {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}",
           "The header line's {part} does not read as a number ({text}).{laterUnread}"
@@ -456,7 +465,18 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
          {"ヘッダ行の{part}が数として読めません ({text})。{laterUnread}{headerAsRead}"
           "{hiddenLinesNote}",
           "The header line's {part} does not read as a number ({text}).{laterUnread}"
-          "{headerAsRead}{hiddenLinesNote}"}}}},
+          "{headerAsRead}{hiddenLinesNote}"}},
+        {Reason::fullWidthHidesNoLine,
+         {"ヘッダ行の{part}の{text}は全角の文字を含むので数として読めません。半角の数字で "
+          "{meant} と書いてください。{laterUnread}{headerAsRead}",
+          "The header line's {part}, {text}, holds full-width characters, so it does not read "
+          "as a number. Write it in ASCII digits: {meant}.{laterUnread}{headerAsRead}"}},
+        {Reason::fullWidthHidesLines,
+         {"ヘッダ行の{part}の{text}は全角の文字を含むので数として読めません。半角の数字で "
+          "{meant} と書いてください。{laterUnread}{headerAsRead}{hiddenLinesNote}",
+          "The header line's {part}, {text}, holds full-width characters, so it does not read "
+          "as a number. Write it in ASCII digits: {meant}.{laterUnread}{headerAsRead}"
+          "{hiddenLinesNote}"}}}},
       // The file ends in the header line before part `part`.
       {Finding::headerEndsEarly,
        "RC202",
@@ -712,15 +732,22 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
        {partLine,
         {"フィールド {field} の{part}は、ここにある{text}から読まれます。",
          "The {part} of field {field} is read from {text} here."}}},
-      // Part `part` of field `field`'s line does not read (text stands there), or the file ends
-      // before it.
+      // Part `part` of field `field`'s line does not read (text stands there; otherText the
+      // number it holds in full-width digits, in ASCII), or the file ends before it.
       {Finding::readFailsPartway,
        "RC503",
        Severity::warning,
-       {field, part, text},
-       {"フィールド {field} の{part}が数として読めません ({text})。{partsAfter}は読まれません。",
-        "The {part} of field {field} does not read as a number ({text}), and these are not "
-        "read: {partsAfter}."}},
+       {field, part, text, otherText},
+       {{Reason::notANumber,
+         {"フィールド {field} の{part}が数として読めません ({text})。{partsAfter}は読まれません。",
+          "The {part} of field {field} does not read as a number ({text}), and these are not "
+          "read: {partsAfter}."}},
+        {Reason::fullWidthNumber,
+         {"フィールド {field} の{part}の{text}は全角の文字を含むので数として読めず、{partsAfter}"
+          "も読まれません。半角の数字で {meant} と書いてください。",
+          "The {part} of field {field}, {text}, holds full-width characters, so it does not read "
+          "as a number, and these are not read: {partsAfter}. Write it in ASCII digits: "
+          "{meant}."}}}},
       {Finding::fileEndsInFieldLine,
        "RC504",
        Severity::warning,
@@ -893,6 +920,16 @@ inline constexpr std::array<FindingRow, kFindingCount> kFindings = [] {
         "バイト ({bytes}) を読みます。列の幅ではありません。",
         "The width {width} of {text} replaces the CHAR's length {length}, so the field reads "
         "{width} bytes ({bytes}): it is no column width."}},
+      // The width of option text, which rowsplit takes as `width`, goes on in full-width digits;
+      // otherText is the option with the width in ASCII.
+      {Finding::widthInFullWidth,
+       "RC611",
+       Severity::warning,
+       {field, text, otherText, width},
+       {"{text}の幅には全角の文字があり、rowsplit はそれを数字として読まないので、幅は {width} "
+        "になります。半角の数字で {meant} と書いてください。",
+        "The width of {text} holds full-width characters, which rowsplit does not read as "
+        "digits, so the width is {width}. Write it in ASCII digits: {meant}."}},
       // `kind`, or `kind` with `display`, shows nothing.
       {Finding::kindShowsNothing,
        "RC701",

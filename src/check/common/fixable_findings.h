@@ -16,10 +16,13 @@ inline constexpr std::array kFindingsWithFixes = {
     Finding::byteOrderMark,        // the mark removed
     Finding::carriageReturnAlone,  // a line feed after each run of them
     Finding::textAfterCtrlZ,       // the Ctrl-Z removed
+    Finding::headerNumberUnread,   // a number's full-width digits and sign in ASCII
     Finding::fullWidthLineStart,   // full-width digits in ASCII, ideographic spaces removed
+    Finding::readFailsPartway,     // a number's full-width digits and sign in ASCII
     Finding::unknownKind,          // a keyword in other letter case, in capitals
     Finding::lowerCaseOption,      // the letter in capitals
     Finding::optionLookAlike,      // the option it stands for, where it stands for one
+    Finding::widthInFullWidth,     // the width's full-width digits and sign in ASCII
 };
 
 constexpr bool canCarryFix(Finding finding) {

@@ -1,9 +1,11 @@
 #include "check/findings/field_findings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "check/findings/full_width_number.h"
 #include "check/findings/kind_suggestion.h"
 #include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
@@ -15,6 +17,7 @@
 #include "definitions/text_area.h"
 #include "fieldtext/field_bytes.h"
 #include "fieldtext/value_format.h"
+#include "text/full_width_digits.h"
 
 namespace rowsplit {
 
@@ -106,13 +109,36 @@ void addRunOn(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   list.add(std::move(diagnostic));
 }
 
-// The first part not read as it stands; those after it fail unread.
+// The first part not read as it stands; those after it fail unread. A number in full-width
+// digits is told as the number meant, from its first digit, which may be the part before's.
 void addFirstUnread(int16_t number, const FieldFacts& facts, DiagnosticList& list) {
   size_t i = firstUnread(std::span<const TokenFacts>(facts.parts).first(kOptions));
   if (i == std::string_view::npos) return;
   const TokenFacts& part = facts.parts[i];
-  list.add(at(endedUnread(part.read) ? Finding::fileEndsInFieldLine : Finding::readFailsPartway,
-              part, number, {.part = fieldPart(i), .text = part.asWritten}));
+  if (endedUnread(part.read)) {
+    list.add(at(Finding::fileEndsInFieldLine, part, number, {.part = fieldPart(i)}));
+    return;
+  }
+  bool numberBefore = i > 0 && kFieldTokens[i - 1].kind == ReadKind::number;
+  std::optional<FullWidthNumber> meant =
+      fullWidthNumber(part, numberBefore ? &facts.parts[i - 1] : nullptr);
+  if (!meant) {
+    list.add(
+        at(Finding::readFailsPartway, part, number, {.part = fieldPart(i), .text = part.asWritten})
+            .because(Reason::notANumber));
+    return;
+  }
+  size_t first = meant->begunBefore ? i - 1 : i;
+  const TextPosition& place = facts.parts[first].at;
+  Diagnostic diagnostic = diagnosticAt(Finding::readFailsPartway, place.line, place.column,
+                                       {.field = number,
+                                        .part = fieldPart(first),
+                                        .text = meant->written,
+                                        .otherText = meant->meant},
+                                       meant->written.size())
+                              .because(Reason::fullWidthNumber);
+  diagnostic.fix = std::move(meant->fix);
+  list.add(std::move(diagnostic));
 }
 
 void addNameAndKind(int16_t number, const FieldEntry& entry, const FieldFacts& facts,
@@ -285,7 +311,7 @@ std::vector<ByteEdit> asciiStart(const CommentedField& misread) {
     // The start was read a whole character at a time: a lead byte has its trail byte.
     std::string pair(written.substr(at, 2));
     std::string ascii;
-    if (lead == 0x82) ascii = static_cast<char>('0' + (static_cast<unsigned char>(pair[1]) - 0x4F));
+    if (lead == 0x82) ascii = asciiOfFullWidthDigit(pair, 0);
     edits.push_back({misread.rawOffset + at, std::move(pair), std::move(ascii)});
     at += 2;
   }

@@ -1,5 +1,8 @@
 #include "check/findings/header_findings.h"
 
+#include <optional>
+
+#include "check/findings/full_width_number.h"
 #include "check/findings/header_fault.h"
 #include "check/findings/line_part.h"
 #include "check/findings/number_findings.h"
@@ -37,10 +40,30 @@ void addFirstUnread(const std::array<TokenFacts, kHeaderTokens.size()>& header,
     list.add(diagnosticAt(Finding::headerEndsEarly, token, {.part = headerPart(i)}));
     return;
   }
-  arguments.part = headerPart(i);
-  arguments.text = token.asWritten;
-  Reason hiding = arguments.hiddenLines > 0 ? Reason::hidesLines : Reason::hidesNoLine;
-  list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments)).because(hiding));
+  bool hides = arguments.hiddenLines > 0;
+  bool numberBefore = i > 0 && kHeaderTokens[i - 1].kind == ReadKind::number;
+  std::optional<FullWidthNumber> meant =
+      fullWidthNumber(token, numberBefore ? &header[i - 1] : nullptr);
+  if (!meant) {
+    arguments.part = headerPart(i);
+    arguments.text = token.asWritten;
+    list.add(diagnosticAt(Finding::headerNumberUnread, token, std::move(arguments))
+                 .because(hides ? Reason::hidesLines : Reason::hidesNoLine));
+    return;
+  }
+  // A number in full-width digits is told as the number meant, from its first digit, which may
+  // be the part before's.
+  size_t first = meant->begunBefore ? i - 1 : i;
+  const TextPosition& place = header[first].at;
+  arguments.part = headerPart(first);
+  arguments.text = meant->written;
+  arguments.otherText = meant->meant;
+  Diagnostic diagnostic =
+      diagnosticAt(Finding::headerNumberUnread, place.line, place.column, std::move(arguments),
+                   meant->written.size())
+          .because(hides ? Reason::fullWidthHidesLines : Reason::fullWidthHidesNoLine);
+  diagnostic.fix = std::move(meant->fix);
+  list.add(std::move(diagnostic));
 }
 
 // The first token read from a later line than the first, reported at the end of the first line,

@@ -1,9 +1,11 @@
 #include "check/findings/option_findings.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "check/findings/full_width_number.h"
 #include "check/findings/line_part.h"
 #include "check/findings/option_look_alikes.h"
 #include "check/reading/raw_offsets.h"
@@ -164,6 +166,31 @@ void addOptionFindings(int16_t number, const FieldEntry& entry, const FieldFacts
       list.add(finding(Finding::widthFromComment, digitsAt,
                        {.width = width, .text = decidingText, .otherText = std::string(word)}));
     }
+  }
+  // Width digits that go on in full-width ones, which the width's reading stops at; right after
+  // the option, as after a blank they are more likely a comment's.
+  bool widthAfterBlank = !deciding.width.number.empty() &&
+                         deciding.width.number.data() != text.data() + deciding.at + 2;
+  size_t widthEnd = deciding.at + decidingText.size();
+  size_t wordEnd = widthEnd;
+  while (wordEnd < searched && text[wordEnd] != '\0' &&
+         !isDefinitionWhitespace(static_cast<unsigned char>(text[wordEnd]))) {
+    ++wordEnd;
+  }
+  std::optional<FullWidthNumber> fullWidth =
+      widthAfterBlank || (wordEnd == searched && wordEnd < text.size() && text[wordEnd] != '\0' &&
+                          !isDefinitionWhitespace(static_cast<unsigned char>(text[wordEnd])))
+          ? std::nullopt  // or the word goes on past what the search sees
+          : fullWidthDigits(std::string_view(text).substr(widthEnd, wordEnd - widthEnd),
+                            deciding.width.number.empty(),
+                            placed ? options.rawOffset + widthEnd : RawOffsets::npos);
+  if (fullWidth) {
+    Diagnostic diagnostic = finding(Finding::widthInFullWidth, deciding.at,
+                                    {.width = width,
+                                     .text = decidingText + fullWidth->written,
+                                     .otherText = decidingText + fullWidth->meant});
+    diagnostic.fix = std::move(fullWidth->fix);
+    list.add(std::move(diagnostic));
   }
   if (search.widthCut) {
     list.add(finding(

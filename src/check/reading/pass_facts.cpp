@@ -5,6 +5,7 @@
 #include "check/reading/ignore_comment.h"
 #include "definitions/definition_reader.h"
 #include "definitions/text_area.h"
+#include "text/full_width_digits.h"
 #include "text/shift_jis.h"
 
 namespace rowsplit {
@@ -64,17 +65,13 @@ bool isQuietComment(std::string_view line) {
   return !mayDefineAField(comment) && comment.find('\0') == std::string_view::npos;
 }
 
-// The ideographic space and the full-width digits 0 to 9 in code page 932.
+// The ideographic space in code page 932, and the lead byte of its full-width digits.
 constexpr unsigned char kFullWidthLead = 0x82;
-constexpr unsigned char kFullWidthZero = 0x4F;
-constexpr unsigned char kFullWidthNine = 0x58;
 constexpr unsigned char kSpaceLead = 0x81;
 constexpr unsigned char kSpaceTrail = 0x40;
 
 bool isFullWidthDigit(std::string_view text, size_t at) {
-  return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == kFullWidthLead &&
-         static_cast<unsigned char>(text[at + 1]) >= kFullWidthZero &&
-         static_cast<unsigned char>(text[at + 1]) <= kFullWidthNine;
+  return asciiOfFullWidthDigit(text, at) != '\0';
 }
 
 bool isIdeographicSpace(std::string_view text, size_t at) {
@@ -113,7 +110,7 @@ bool asciiLineStart(std::string_view rest, std::string& line, LineStart& start, 
   for (; isFullWidthDigit(rest, at); at += 2) {
     if (!digit && !space) first = rest.substr(at, 2);
     digit = true;
-    line += static_cast<char>('0' + (static_cast<unsigned char>(rest[at + 1]) - kFullWidthZero));
+    line += asciiOfFullWidthDigit(rest, at);
   }
   if (!space && !digit) return false;
   start = space ? LineStart::ideographicSpace : LineStart::fullWidthDigit;
@@ -257,6 +254,8 @@ const CommentedField* PassFacts::misreadField(int16_t number) const {
 void PassFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset) {
   TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at, tagOf(0, index));
+  // A number of the header line in full-width digits is fixed in place too.
+  header_[index].rawOffset = rawOffsets_.rawOffsetOf(at.offset);
   quoteIfFailed(0, index, read, at);
 }
 

@@ -68,8 +68,8 @@ class PassFacts final : public PassObserver {
   void longLine(uint64_t at) override;
   void textPiece(uint64_t offset, std::string_view piece) override;
   // The file's bytes that the next piece of text is made of, before its carriage returns are
-  // dropped (RawBytesObserver::textBytes), and whether they hold one, so that the parts of
-  // field lines know their offsets in the file.
+  // dropped (RawBytesObserver::textBytes), and whether they hold one, so that the header's tokens
+  // and the parts of field lines know their offsets in the file.
   void rawText(std::string_view raw, bool carriageReturns) {
     if (placesInFile_) rawOffsets_.rawText(raw, carriageReturns);
   }

@@ -18,8 +18,9 @@ struct TokenFacts {
   // Set once the pass has reported a read in this token's place, even one that read nothing.
   bool seen = false;
   TextPosition at;
-  // For a part of a field line, the offset of its first byte in the file, carriage returns
-  // counted; RawOffsets::npos when it is not known, and for every other token.
+  // For a part of the header line or of a field line, the offset of its first byte in the
+  // file, carriage returns counted; RawOffsets::npos when it is not known, and for every other
+  // token.
   uint64_t rawOffset = ~uint64_t{0};
   TokenRead read;
   // The bytes that stood at `at` up to the next whitespace, at most 49, for a token that failed
