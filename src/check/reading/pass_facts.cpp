@@ -255,7 +255,7 @@ void PassFacts::headerToken(size_t index, const TokenRead& read, uint64_t offset
   TextPosition at = index_.positionOf(offset);
   keepToken(header_[index], read, at, tagOf(0, index));
   // A number of the header line in full-width digits is fixed in place too.
-  header_[index].rawOffset = rawOffsets_.rawOffsetOf(at.offset);
+  header_[index].rawOffset = rawOffsetOf(at.offset);
   quoteIfFailed(0, index, read, at);
 }
 
