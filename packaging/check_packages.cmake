@@ -2,7 +2,7 @@
 # meet it: its exact file list (with modes and owners where the archive keeps them), a control
 # file that names the package, its version, section and priority (Debian), and the sources of a
 # static runtime in Built-Using, every document the build's own and naming the project's
-# version, every program linked as the build says on Linux (static-pie or static in a release
+# version, the third-party notices naming the runtime libraries linked in, every program linked as the build says on Linux (static-pie or static in a release
 # build; on Windows free of MinGW's DLLs, and with a version resource that names the product,
 # its version and its copyright), and every program, run from the unpacked package on the
 # bundled examples (through the build's emulator when it is cross-built), writing exactly the
@@ -297,6 +297,38 @@ function(check_documents kind root)
       fail("${path} is not ${original}")
     endif()
   endforeach()
+endfunction()
+
+# The third-party notices, where the package holds them, name each library that the programs
+# hold and its licence, and point to no Debian system's licence files, which a system the package
+# is unpacked on may lack; on Windows every line ends with CR LF.
+function(check_notices kind root)
+  set(path "${ROWSPLIT_PACKAGE_NOTICES_${kind}}")
+  if(path STREQUAL "" OR NOT EXISTS "${root}/${path}")
+    return()  # a missing one is reported with the file list
+  endif()
+  file(READ "${root}/${path}" text)
+  foreach(name IN LISTS ROWSPLIT_NOTICES_NAMES)
+    string(FIND "${text}" "${name}" at)
+    if(at EQUAL -1)
+      fail("${path} does not name ${name}")
+    endif()
+  endforeach()
+  foreach(debian_only "On Debian systems" "/usr/share/common-licenses")
+    string(FIND "${text}" "${debian_only}" at)
+    if(NOT at EQUAL -1)
+      fail("${path} says '${debian_only}'")
+    endif()
+  endforeach()
+  # (file(READ) reads CR LF as LF: the bytes are read as hexadecimal, one " XX" a byte.)
+  file(READ "${root}/${path}" bytes HEX)
+  string(REGEX REPLACE "(..)" " \\1" bytes "${bytes}")
+  string(REPLACE " 0d 0a" "" without_crlf "${bytes}")
+  if(ROWSPLIT_NOTICES_CRLF AND without_crlf MATCHES " 0[ad]")
+    fail("${path} has a line that does not end with CR LF")
+  elseif(NOT ROWSPLIT_NOTICES_CRLF AND bytes MATCHES " 0d")
+    fail("${path} has a carriage return")
+  endif()
 endfunction()
 
 # A Linux program is linked as the build says (ROWSPLIT_LINKING): static-pie, position-
@@ -619,6 +651,7 @@ foreach(kind IN LISTS ROWSPLIT_PACKAGES)
   set(root "${WORK_DIR}/${kind}")
   unpack(${kind} "${archive}" "${root}")
   check_documents(${kind} "${root}")
+  check_notices(${kind} "${root}")
   if(kind STREQUAL "deb")
     check_control("${archive}")
     check_changelog("${root}" rowsplit)

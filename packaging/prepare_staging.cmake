@@ -5,7 +5,8 @@
 # - in a Debian package, the man pages are gzipped, with no name or time stamp in the gzip
 #   header, as Debian's own tools leave them; and each package that rowsplit_debian_package()
 #   named (debian_package.cmake) gets its copyright file, its changelog gzipped the same way and
-#   its lintian overrides, while LICENSE, whose text the copyright file holds, is left out.
+#   its lintian overrides, while LICENSE and the third-party notices, whose text the copyright
+#   file holds, are left out (CPACK_ROWSPLIT_COPYRIGHT_DOCUMENTS).
 
 # Runs a command and fails the packing when it fails.
 function(run_or_fail)
@@ -78,7 +79,9 @@ foreach(package IN LISTS CPACK_ROWSPLIT_DEBIAN_PACKAGES)
   endif()
   set(made "${CPACK_ROWSPLIT_DEBIAN_DIR_${package}}")
   set(doc "${root}/usr/share/doc/${package}")
-  file(REMOVE "${doc}/LICENSE")
+  foreach(document IN LISTS CPACK_ROWSPLIT_COPYRIGHT_DOCUMENTS)
+    file(REMOVE "${doc}/${document}")
+  endforeach()
   place("${made}/copyright" "${doc}/copyright")
   place("${CPACK_ROWSPLIT_DEBIAN_CHANGELOG}" "${doc}/changelog")
   gzip_file("${doc}/changelog")
