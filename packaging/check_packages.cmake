@@ -477,11 +477,9 @@ function(check_readme_commands root)
   endforeach()
 endfunction()
 
-# The control file names the package, its version, architecture, section and priority; a static
-# program depends on no other package, one linked against shared libraries on theirs.
-function(check_control archive)
-  foreach(field_value "Package=rowsplit" "Version=${ROWSPLIT_VERSION}"
-      "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=utils" "Priority=optional")
+# Each FIELD=VALUE after the archive: the control file's FIELD holds VALUE.
+function(check_control_fields archive)
+  foreach(field_value ${ARGN})
     string(REPLACE "=" ";" field_value "${field_value}")
     list(GET field_value 0 field)
     list(GET field_value 1 value)
@@ -491,6 +489,13 @@ function(check_control archive)
       fail("${field} is '${output}', not '${value}'")
     endif()
   endforeach()
+endfunction()
+
+# The control file names the package, its version, architecture, section and priority; a static
+# program depends on no other package, one linked against shared libraries on theirs.
+function(check_control archive)
+  check_control_fields("${archive}" "Package=rowsplit" "Version=${ROWSPLIT_VERSION}"
+    "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=utils" "Priority=optional")
   foreach(field Maintainer Description)
     run(dpkg-deb --field "${archive}" ${field})
     string(STRIP "${output}" output)
@@ -544,18 +549,9 @@ endfunction()
 # on pandas; on the C and C++ libraries where dpkg-shlibdeps was there to name them. It
 # suggests Dask, which rowsplit.dask alone needs.
 function(check_python_control archive)
-  foreach(field_value "Package=${ROWSPLIT_PYTHON_PACKAGE}" "Source=rowsplit"
-      "Version=${ROWSPLIT_VERSION}" "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=python"
-      "Priority=optional")
-    string(REPLACE "=" ";" field_value "${field_value}")
-    list(GET field_value 0 field)
-    list(GET field_value 1 value)
-    run(dpkg-deb --field "${archive}" ${field})
-    string(STRIP "${output}" output)
-    if(NOT output STREQUAL value)
-      fail("${field} is '${output}', not '${value}'")
-    endif()
-  endforeach()
+  check_control_fields("${archive}" "Package=${ROWSPLIT_PYTHON_PACKAGE}" "Source=rowsplit"
+    "Version=${ROWSPLIT_VERSION}" "Architecture=${ROWSPLIT_DEB_ARCHITECTURE}" "Section=python"
+    "Priority=optional")
   run(dpkg-deb --field "${archive}" Depends)
   string(STRIP "${output}" depends)
   string(FIND "${depends}" "${ROWSPLIT_PYTHON_DEPENDS}" at)
